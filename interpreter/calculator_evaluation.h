@@ -1,0 +1,16 @@
+// How the general calculator's "=" evaluates what the user keyed in: the expression becomes
+// the initialiser of a one-function program whose literals all read as decimal numbers.
+#pragma once
+
+#include <string_view>
+
+#include "interpreter/script_run_result.h"
+
+namespace numiko {
+
+// Fills the calculator's program template with the expression, runs its function "result"
+// on a fresh interpreter with the given radix and decimal literals, and returns the record.
+// On success result holds a float value (BigNumber).
+ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix);
+
+}  // namespace numiko
