@@ -16,7 +16,7 @@ namespace numiko {
 class BigNumber;
 
 class BigInteger {
-public:
+  public:
     static constexpr int kBits = 1024;
     static constexpr int kWords = 32;  // 32-bit words, word 0 least significant
     static constexpr int kLimbs = 16;  // storage: 64-bit limbs, limb 0 least significant
@@ -96,7 +96,7 @@ public:
     friend bool operator==(const BigInteger& a, const BigInteger& b) = default;
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
 
-private:
+  private:
     Limbs limbs_{};
 };
 
@@ -112,7 +112,11 @@ BigInteger operator%(const BigInteger& a, const BigInteger& b);
 BigInteger operator&(BigInteger a, const BigInteger& b);
 BigInteger operator|(BigInteger a, const BigInteger& b);
 BigInteger operator^(BigInteger a, const BigInteger& b);
-inline BigInteger operator<<(const BigInteger& a, int n) { return BigInteger::shiftLeft(a, n); }
-inline BigInteger operator>>(const BigInteger& a, int n) { return BigInteger::shiftRight(a, n); }
+inline BigInteger operator<<(const BigInteger& a, int n) {
+    return BigInteger::shiftLeft(a, n);
+}
+inline BigInteger operator>>(const BigInteger& a, int n) {
+    return BigInteger::shiftRight(a, n);
+}
 
 }  // namespace numiko

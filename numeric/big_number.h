@@ -15,7 +15,7 @@
 namespace numiko {
 
 class BigNumber {
-public:
+  public:
     BigInteger magnitude;       // non-negative digits
     std::int16_t exponent = 0;  // value = sign x magnitude x 10^exponent
     std::int8_t sign = 1;       // +1 or -1
@@ -27,9 +27,9 @@ public:
     static int maxDigits();   // 308
     static int halfDigits();  // 154
 
-    static BigNumber fromInt(int v);                   // as its "%d" text
-    static BigNumber fromDouble(double v);             // as its "%.20lf" text
-    static BigNumber fromLongDouble(long double v);    // as its "%.20Lf" text
+    static BigNumber fromInt(int v);                       // as its "%d" text
+    static BigNumber fromDouble(double v);                 // as its "%.20lf" text
+    static BigNumber fromLongDouble(long double v);        // as its "%.20Lf" text
     static BigNumber fromBigInteger(const BigInteger& v);  // unsigned decimal text
 
     // The decimal reader behind every conversion: ignores what is not a digit, keeps 128
@@ -45,11 +45,11 @@ public:
     static std::string format(const BigNumber& x, int radix, int maxFraction);
 
     // Internal steps shared by the arithmetic.
-    static int digitCount(const BigInteger& v);   // 0 for zero
-    static BigInteger powerOfTen(int n);          // 10^n modulo 2^1024 (1 for n <= 0)
-    static void normalize(BigNumber& x);          // trailing decimal zeros into the exponent
-    static void limitDigits(BigNumber& x);        // at most 153 significant digits
-    static void widen(BigNumber& x);              // magnitude scaled up to 307 digits
+    static int digitCount(const BigInteger& v);  // 0 for zero
+    static BigInteger powerOfTen(int n);         // 10^n modulo 2^1024 (1 for n <= 0)
+    static void normalize(BigNumber& x);         // trailing decimal zeros into the exponent
+    static void limitDigits(BigNumber& x);       // at most 153 significant digits
+    static void widen(BigNumber& x);             // magnitude scaled up to 307 digits
 
     bool isZero() const { return magnitude.isZero(); }
 
@@ -72,14 +72,23 @@ public:
 // int, a double or a long double; the others are converted with the from* readers first.
 template <typename T>
 concept DecimalOperand = std::same_as<T, BigNumber> || std::same_as<T, BigInteger> ||
-                         std::same_as<T, int> || std::same_as<T, double> ||
-                         std::same_as<T, long double>;
+    std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, long double>;
 
-inline const BigNumber& toBigNumber(const BigNumber& v) { return v; }
-inline BigNumber toBigNumber(const BigInteger& v) { return BigNumber::fromBigInteger(v); }
-inline BigNumber toBigNumber(int v) { return BigNumber::fromInt(v); }
-inline BigNumber toBigNumber(double v) { return BigNumber::fromDouble(v); }
-inline BigNumber toBigNumber(long double v) { return BigNumber::fromLongDouble(v); }
+inline const BigNumber& toBigNumber(const BigNumber& v) {
+    return v;
+}
+inline BigNumber toBigNumber(const BigInteger& v) {
+    return BigNumber::fromBigInteger(v);
+}
+inline BigNumber toBigNumber(int v) {
+    return BigNumber::fromInt(v);
+}
+inline BigNumber toBigNumber(double v) {
+    return BigNumber::fromDouble(v);
+}
+inline BigNumber toBigNumber(long double v) {
+    return BigNumber::fromLongDouble(v);
+}
 
 template <DecimalOperand T>
 BigNumber operator+(const BigNumber& a, const T& b) {

@@ -7,7 +7,7 @@
 namespace numiko {
 
 class DivisionByZero : public std::domain_error {
-public:
+  public:
     DivisionByZero() : std::domain_error("division by zero") {}
 };
 

@@ -1,0 +1,499 @@
+#include "numeric/big_integer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "numeric/division_by_zero.h"
+#include "numeric/limb_division.h"
+#include "numeric/radix_digits.h"
+
+namespace numiko {
+
+using detail::LimbDivisor;
+using detail::u128;
+using detail::u64;
+
+constinit const BigInteger BigInteger::zero{};
+constinit const BigInteger BigInteger::one{1};
+constinit const BigInteger BigInteger::two{2};
+
+BigInteger BigInteger::fromU32(std::uint32_t v) {
+    return BigInteger(v);
+}
+BigInteger BigInteger::fromU64(std::uint64_t v) {
+    return BigInteger(v);
+}
+
+BigInteger BigInteger::allOnes() {
+    BigInteger r;
+    r.limbs_.fill(~u64{0});
+    return r;
+}
+
+void BigInteger::setWord(int i, std::uint32_t v) {
+    const int shift = 32 * (i % 2);
+    u64& limb = limbs_[i / 2];
+    limb = (limb & ~(u64{0xffffffff} << shift)) | (u64{v} << shift);
+}
+
+bool BigInteger::isZero() const {
+    return std::all_of(limbs_.begin(), limbs_.end(), [](u64 l) { return l == 0; });
+}
+
+int BigInteger::usedLimbs() const {
+    int n = kLimbs;
+    while (n > 0 && limbs_[n - 1] == 0)
+        --n;
+    return n;
+}
+
+int BigInteger::bitLength() const {
+    const int n = usedLimbs();
+    return n == 0 ? 0 : 64 * (n - 1) + std::bit_width(limbs_[n - 1]);
+}
+
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+    for (int i = BigInteger::kLimbs - 1; i >= 0; --i) {
+        if (a.limbs()[i] != b.limbs()[i]) return a.limbs()[i] <=> b.limbs()[i];
+    }
+    return std::strong_ordering::equal;
+}
+
+// ---- addition and subtraction ------------------------------------------------------------
+
+BigInteger& BigInteger::operator+=(const BigInteger& b) {
+    u64 carry = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+        const u128 s = (u128)limbs_[i] + b.limbs_[i] + carry;
+        limbs_[i] = static_cast<u64>(s);
+        carry = static_cast<u64>(s >> 64);
+    }
+    return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& b) {
+    u64 borrow = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+        const u128 d = (u128)limbs_[i] - b.limbs_[i] - borrow;
+        limbs_[i] = static_cast<u64>(d);
+        borrow = static_cast<u64>(d >> 64) & 1;
+    }
+    return *this;
+}
+
+BigInteger operator+(BigInteger a, const BigInteger& b) {
+    return a += b;
+}
+BigInteger operator-(BigInteger a, const BigInteger& b) {
+    return a -= b;
+}
+BigInteger BigInteger::add(const BigInteger& a, const BigInteger& b) {
+    return a + b;
+}
+BigInteger BigInteger::subtract(const BigInteger& a, const BigInteger& b) {
+    return a - b;
+}
+
+BigInteger& BigInteger::operator++() {
+    for (u64& l : limbs_) {
+        if (++l != 0) break;
+    }
+    return *this;
+}
+
+BigInteger& BigInteger::operator--() {
+    for (u64& l : limbs_) {
+        if (l-- != 0) break;
+    }
+    return *this;
+}
+
+BigInteger BigInteger::operator++(int) {
+    BigInteger old = *this;
+    ++*this;
+    return old;
+}
+
+BigInteger BigInteger::operator--(int) {
+    BigInteger old = *this;
+    --*this;
+    return old;
+}
+
+BigInteger BigInteger::negate(const BigInteger& a) {
+    BigInteger r = ~a;
+    return ++r;
+}
+
+// ---- bitwise ------------------------------------------------------------------------------
+
+BigInteger BigInteger::operator~() const {
+    BigInteger r;
+    for (int i = 0; i < kLimbs; ++i)
+        r.limbs_[i] = ~limbs_[i];
+    return r;
+}
+
+BigInteger& BigInteger::operator&=(const BigInteger& b) {
+    for (int i = 0; i < kLimbs; ++i)
+        limbs_[i] &= b.limbs_[i];
+    return *this;
+}
+
+BigInteger& BigInteger::operator|=(const BigInteger& b) {
+    for (int i = 0; i < kLimbs; ++i)
+        limbs_[i] |= b.limbs_[i];
+    return *this;
+}
+
+BigInteger& BigInteger::operator^=(const BigInteger& b) {
+    for (int i = 0; i < kLimbs; ++i)
+        limbs_[i] ^= b.limbs_[i];
+    return *this;
+}
+
+BigInteger operator&(BigInteger a, const BigInteger& b) {
+    return a &= b;
+}
+BigInteger operator|(BigInteger a, const BigInteger& b) {
+    return a |= b;
+}
+BigInteger operator^(BigInteger a, const BigInteger& b) {
+    return a ^= b;
+}
+
+BigInteger BigInteger::shiftLeft(const BigInteger& a, int n) {
+    if (n < 1) return a;
+    if (n >= kBits) return zero;
+    const int limbShift = n / 64;
+    const int bitShift = n % 64;
+    BigInteger r;
+    for (int i = kLimbs - 1; i >= limbShift; --i) {
+        u64 v = a.limbs_[i - limbShift] << bitShift;
+        if (bitShift != 0 && i - limbShift - 1 >= 0) {
+            v |= a.limbs_[i - limbShift - 1] >> (64 - bitShift);
+        }
+        r.limbs_[i] = v;
+    }
+    return r;
+}
+
+BigInteger BigInteger::shiftRight(const BigInteger& a, int n) {
+    if (n < 1) return a;
+    if (n >= kBits) return zero;
+    const int limbShift = n / 64;
+    const int bitShift = n % 64;
+    BigInteger r;
+    for (int i = 0; i + limbShift < kLimbs; ++i) {
+        u64 v = a.limbs_[i + limbShift] >> bitShift;
+        if (bitShift != 0 && i + limbShift + 1 < kLimbs) {
+            v |= a.limbs_[i + limbShift + 1] << (64 - bitShift);
+        }
+        r.limbs_[i] = v;
+    }
+    return r;
+}
+
+// ---- multiplication -----------------------------------------------------------------------
+
+// Schoolbook product on 64-bit limbs, keeping only the low 1024 bits (which is also the exact
+// two's-complement product modulo 2^1024).
+BigInteger BigInteger::multiply(const BigInteger& a, const BigInteger& b) {
+    const int na = a.usedLimbs();
+    const int nb = b.usedLimbs();
+    BigInteger r;
+    for (int i = 0; i < na; ++i) {
+        const u64 ai = a.limbs_[i];
+        if (ai == 0) continue;
+        u64 carry = 0;
+        const int jEnd = std::min(nb, kLimbs - i);
+        for (int j = 0; j < jEnd; ++j) {
+            const u128 t = (u128)ai * b.limbs_[j] + r.limbs_[i + j] + carry;
+            r.limbs_[i + j] = static_cast<u64>(t);
+            carry = static_cast<u64>(t >> 64);
+        }
+        if (i + jEnd < kLimbs) r.limbs_[i + jEnd] = carry;
+    }
+    return r;
+}
+
+BigInteger BigInteger::multiplySmall(const BigInteger& a, std::uint64_t m) {
+    const int na = a.usedLimbs();
+    BigInteger r;
+    u64 carry = 0;
+    for (int i = 0; i < na; ++i) {
+        const u128 t = (u128)a.limbs_[i] * m + carry;
+        r.limbs_[i] = static_cast<u64>(t);
+        carry = static_cast<u64>(t >> 64);
+    }
+    if (na < kLimbs) r.limbs_[na] = carry;
+    return r;
+}
+
+// ---- division -----------------------------------------------------------------------------
+
+std::uint64_t BigInteger::divideSmallInPlace(std::uint64_t d) {
+    if (d == 0) throw DivisionByZero();
+    const int n = usedLimbs();
+    if (n == 0) return 0;
+    // Dividing the value shifted left by s by d << s gives the same quotient, and the
+    // shifted divisor has its top bit set as the reciprocal division needs.
+    const int s = std::countl_zero(d);
+    const LimbDivisor divisor(d << s);
+    u64 rem = s ? limbs_[n - 1] >> (64 - s) : 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const u64 lo = (limbs_[i] << s) | (s && i > 0 ? limbs_[i - 1] >> (64 - s) : 0);
+        limbs_[i] = divisor.divide(rem, lo, rem);
+    }
+    return rem >> s;
+}
+
+namespace {
+
+// Knuth's algorithm D on 64-bit limbs: u (m + n limbs) / v (n >= 2 limbs, top limb non-zero).
+void longDivide(const u64* u, int m, const u64* v, int n, u64* q, u64* rem) {
+    const int s = std::countl_zero(v[n - 1]);
+    u64 vn[BigInteger::kLimbs];
+    u64 un[BigInteger::kLimbs + 1];
+    for (int i = n - 1; i > 0; --i)
+        vn[i] = (v[i] << s) | (s ? v[i - 1] >> (64 - s) : 0);
+    vn[0] = v[0] << s;
+    un[m] = s ? u[m - 1] >> (64 - s) : 0;
+    for (int i = m - 1; i > 0; --i)
+        un[i] = (u[i] << s) | (s ? u[i - 1] >> (64 - s) : 0);
+    un[0] = u[0] << s;
+
+    const LimbDivisor top(vn[n - 1]);
+    for (int j = m - n; j >= 0; --j) {
+        u64 qhat;
+        u64 rhat;
+        bool rhatOverflow = false;
+        if (un[j + n] >= vn[n - 1]) {
+            qhat = ~u64{0};
+            const u128 r = (u128)un[j + n - 1] + vn[n - 1];
+            rhat = static_cast<u64>(r);
+            rhatOverflow = (r >> 64) != 0;
+        } else {
+            qhat = top.divide(un[j + n], un[j + n - 1], rhat);
+        }
+        while (!rhatOverflow && (u128)qhat * vn[n - 2] > (((u128)rhat << 64) | un[j + n - 2])) {
+            --qhat;
+            const u128 r = (u128)rhat + vn[n - 1];
+            rhat = static_cast<u64>(r);
+            rhatOverflow = (r >> 64) != 0;
+        }
+        // Multiply and subtract.
+        __int128 k = 0;
+        __int128 t;
+        for (int i = 0; i < n; ++i) {
+            const u128 p = (u128)qhat * vn[i];
+            t = (__int128)un[i + j] - k - (__int128)(u64)p;
+            un[i + j] = static_cast<u64>(t);
+            k = (__int128)(p >> 64) - (t >> 64);
+        }
+        t = (__int128)un[j + n] - k;
+        un[j + n] = static_cast<u64>(t);
+        if (t < 0) {  // qhat was one too large: add the divisor back
+            --qhat;
+            u64 carry = 0;
+            for (int i = 0; i < n; ++i) {
+                const u128 sum = (u128)un[i + j] + vn[i] + carry;
+                un[i + j] = static_cast<u64>(sum);
+                carry = static_cast<u64>(sum >> 64);
+            }
+            un[j + n] += carry;
+        }
+        q[j] = qhat;
+    }
+    if (rem) {
+        for (int i = 0; i < n - 1; ++i)
+            rem[i] = (un[i] >> s) | (s ? un[i + 1] << (64 - s) : 0);
+        rem[n - 1] = un[n - 1] >> s;
+    }
+}
+
+}  // namespace
+
+BigInteger BigInteger::divide(const BigInteger& a, const BigInteger& b, BigInteger* remainder) {
+    const int nb = b.usedLimbs();
+    if (nb == 0) throw DivisionByZero();
+    if (a < b) {
+        if (remainder) *remainder = a;
+        return zero;
+    }
+    if (nb == 1) {
+        BigInteger q = a;
+        const u64 r = q.divideSmallInPlace(b.limbs_[0]);
+        if (remainder) *remainder = BigInteger(r);
+        return q;
+    }
+    const int na = a.usedLimbs();
+    BigInteger q;
+    BigInteger r;
+    longDivide(a.limbs_.data(), na, b.limbs_.data(), nb, q.limbs_.data(),
+               remainder ? r.limbs_.data() : nullptr);
+    if (remainder) *remainder = r;
+    return q;
+}
+
+BigInteger& BigInteger::operator%=(const BigInteger& b) {
+    BigInteger r;
+    divide(*this, b, &r);
+    return *this = r;
+}
+
+BigInteger operator%(const BigInteger& a, const BigInteger& b) {
+    BigInteger r;
+    BigInteger::divide(a, b, &r);
+    return r;
+}
+
+// ---- square root --------------------------------------------------------------------------
+
+// Newton's iteration from an over-estimate taken from the top bits in double precision;
+// the iterates fall monotonically to the floor of the root.
+BigInteger BigInteger::isqrt(const BigInteger& a) {
+    if (a.isZero()) return zero;
+    const int bits = a.bitLength();
+    int shift = std::max(0, bits - 104);
+    shift += shift % 2;
+    const BigInteger top = shiftRight(a, shift);
+    const double topValue =
+        std::ldexp(static_cast<double>(top.limbs_[1]), 64) + static_cast<double>(top.limbs_[0]);
+    const u64 rootOfTop = static_cast<u64>(std::sqrt(topValue + 1.0)) + 2;
+    BigInteger x = shiftLeft(BigInteger(rootOfTop), shift / 2);
+    for (;;) {
+        BigInteger y = shiftRight(divide(a, x) + x, 1);
+        if (!(y < x)) return x;
+        x = y;
+    }
+}
+
+// ---- decimal text -------------------------------------------------------------------------
+
+namespace {
+
+constexpr u64 kTenPow19 = 10000000000000000000ull;
+
+// Writes v as exactly `width` decimal digits ending just before `end`.
+void writeDigits(u64 v, int width, char* end) {
+    for (int i = 0; i < width; ++i) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+}  // namespace
+
+std::string BigInteger::toDecimalText(const BigInteger& a) {
+    // Chunks of 19 digits, least significant first; 17 chunks cover 2^1024.
+    u64 chunks[20];
+    int count = 0;
+    BigInteger work = a;
+    do {
+        chunks[count++] = work.divideSmallInPlace(kTenPow19);
+    } while (!work.isZero());
+    char buffer[20 * 19];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    for (int i = 0; i < count - 1; ++i) {
+        writeDigits(chunks[i], 19, p);
+        p -= 19;
+    }
+    u64 last = chunks[count - 1];
+    do {
+        *--p = static_cast<char>('0' + last % 10);
+        last /= 10;
+    } while (last != 0);
+    return std::string(p, end);
+}
+
+// ---- radix text ---------------------------------------------------------------------------
+
+namespace detail {
+
+BigInteger integerFromDigits(const std::uint8_t* digits, std::size_t count, int radix) {
+    // Horner's rule modulo 2^1024, gathering as many digits into one limb as fit.
+    const u64 base = static_cast<u64>(radix);
+    u64 chunkScale = base;
+    std::size_t chunkDigits = 1;
+    while (chunkScale <= ~u64{0} / base) {
+        chunkScale *= base;
+        ++chunkDigits;
+    }
+    BigInteger result;
+    for (std::size_t i = 0; i < count;) {
+        const std::size_t take = std::min(chunkDigits, count - i);
+        u64 chunk = 0;
+        u64 scale = 1;
+        for (std::size_t k = 0; k < take; ++k, ++i) {
+            chunk = chunk * base + digits[i];
+            scale *= base;
+        }
+        result = BigInteger::multiplySmall(result, scale);
+        result += BigInteger(chunk);
+    }
+    return result;
+}
+
+}  // namespace detail
+
+BigInteger BigInteger::fromRadixText(std::string_view text, int radix) {
+    if (text.empty() || radix < 2 || radix > 16) return zero;
+    // Only the integer part is read: start before the last point unless it is the first
+    // character, then walk backwards over the digits of the radix.
+    std::size_t end = text.size();
+    const std::size_t point = text.rfind('.');
+    if (point != std::string_view::npos && point > 0) end = point;
+    std::size_t first = end;
+    while (first > 0 && detail::digitValue(text[first - 1]) < radix)
+        --first;
+
+    std::uint8_t digits[512];
+    BigInteger result;
+    while (first < end) {  // in blocks, so that a text of any length needs no allocation
+        const std::size_t take = std::min(sizeof digits, end - first);
+        for (std::size_t k = 0; k < take; ++k) {
+            digits[k] = static_cast<std::uint8_t>(detail::digitValue(text[first + k]));
+        }
+        BigInteger block = detail::integerFromDigits(digits, take, radix);
+        for (std::size_t k = 0; k < take && !result.isZero(); ++k) {
+            result = multiplySmall(result, static_cast<u64>(radix));
+        }
+        result += block;
+        first += take;
+    }
+    return result;
+}
+
+// ---- from floating point ------------------------------------------------------------------
+
+namespace {
+
+// The integer part of |v|, as reading back its fixed-point text would give it: exact, and
+// modulo 2^1024 (a binary integer of 2^1024 or more has no bits left there). NaN and
+// infinities print as letters, which read as zero.
+template <typename Float>
+BigInteger integerPartOf(Float v) {
+    if (!std::isfinite(v)) return BigInteger::zero;
+    v = std::fabs(std::trunc(v));
+    if (v < static_cast<Float>(18446744073709551616.0L)) {
+        return BigInteger::fromU64(static_cast<u64>(v));
+    }
+    int exp = 0;
+    const Float fraction = std::frexp(v, &exp);  // v = fraction x 2^exp, exp > 64
+    const u64 mantissa = static_cast<u64>(std::ldexp(fraction, 64));
+    return BigInteger::shiftLeft(BigInteger::fromU64(mantissa), exp - 64);
+}
+
+}  // namespace
+
+BigInteger BigInteger::fromDouble(double v) {
+    return integerPartOf(v);
+}
+BigInteger BigInteger::fromLongDouble(long double v) {
+    return integerPartOf(v);
+}
+
+}  // namespace numiko

@@ -1,0 +1,162 @@
+// The four operations and the comparisons of BigNumber. Operands are copied, brought to a
+// common scale that fits 1024 bits, and combined exactly; what does not fit is truncated.
+#include <algorithm>
+#include <utility>
+
+#include "numeric/big_number.h"
+#include "numeric/division_by_zero.h"
+#include "numeric/power_of_ten.h"
+
+namespace numiko {
+
+using detail::scaleDown;
+using detail::scaleUp;
+
+namespace {
+
+std::int16_t wrapExponent(long long e) {
+    return static_cast<std::int16_t>(e);
+}
+
+// Brings both operands to one exponent: the one with the higher exponent is widened first,
+// exactly, as far as 307 digits allow; only what still differs costs low-order digits of
+// the other.
+void alignExponents(BigNumber& a, BigNumber& b) {
+    BigNumber::normalize(a);
+    BigNumber::normalize(b);
+    if (a.exponent == b.exponent) return;
+    BigNumber& high = a.exponent > b.exponent ? a : b;
+    BigNumber& low = a.exponent > b.exponent ? b : a;
+    int diff = high.exponent - low.exponent;
+    const int digits = BigNumber::digitCount(high.magnitude);
+    if (digits == 0) {
+        high.exponent = low.exponent;
+        return;
+    }
+    const int up = std::min(diff, BigNumber::maxDigits() - digits - 1);
+    if (up > 0) {
+        high.magnitude = scaleUp(high.magnitude, up);
+        high.exponent = wrapExponent(high.exponent - static_cast<long long>(up));
+        diff -= up;
+    }
+    if (diff != 0) {
+        low.magnitude = scaleDown(low.magnitude, diff);
+        low.exponent = high.exponent;
+    }
+}
+
+// Signed sum or difference of two aligned operands through two's complement magnitudes.
+BigNumber addSigned(BigNumber a, BigNumber b, bool subtract) {
+    alignExponents(a, b);
+    if (a.sign < 0) a.magnitude = BigInteger::negate(a.magnitude);
+    if (b.sign < 0) b.magnitude = BigInteger::negate(b.magnitude);
+    BigNumber r;
+    r.magnitude = subtract ? a.magnitude - b.magnitude : a.magnitude + b.magnitude;
+    r.exponent = a.exponent;
+    if (r.magnitude.isNegative()) {
+        r.magnitude = BigInteger::negate(r.magnitude);
+        r.sign = -1;
+    }
+    BigNumber::normalize(r);
+    return r;
+}
+
+// Cuts the factors so that their digits add up to at most 307 (308 when the excess is odd):
+// first the longer one down towards the shorter, then both by half of what is left.
+void fitForProduct(BigNumber& a, BigNumber& b) {
+    BigNumber::normalize(a);
+    BigNumber::normalize(b);
+    const int limit = BigNumber::maxDigits() - 1;
+    int dA = BigNumber::digitCount(a.magnitude);
+    int dB = BigNumber::digitCount(b.magnitude);
+    BigNumber* shorter = &a;
+    BigNumber* longer = &b;
+    if (dA > dB) {
+        std::swap(shorter, longer);
+        std::swap(dA, dB);
+    }
+    int total = dA + dB;
+    if (total <= limit) return;
+    const int cut = std::min(total - limit, dB - dA);
+    if (cut != 0) {
+        longer->magnitude = scaleDown(longer->magnitude, cut);
+        longer->exponent = wrapExponent(longer->exponent + static_cast<long long>(cut));
+        total -= cut;
+    }
+    if (total > limit) {
+        const int half = std::max(1, (total - limit) / 2);
+        for (BigNumber* factor : {shorter, longer}) {
+            factor->magnitude = scaleDown(factor->magnitude, half);
+            factor->exponent = wrapExponent(factor->exponent + static_cast<long long>(half));
+        }
+    }
+}
+
+// Sign-aware ordering of two aligned operands: -1, 0 or +1.
+int compareAligned(BigNumber a, BigNumber b) {
+    if (a.sign != b.sign) return a.sign > 0 ? 1 : -1;
+    alignExponents(a, b);
+    int order;
+    if (a.exponent != b.exponent) {
+        order = a.exponent > b.exponent ? 1 : -1;
+    } else {
+        const auto c = a.magnitude <=> b.magnitude;
+        order = c < 0 ? -1 : c > 0 ? 1 : 0;
+        if (a.sign < 0) order = -order;
+    }
+    return order;
+}
+
+}  // namespace
+
+BigNumber BigNumber::add(const BigNumber& a, const BigNumber& b) {
+    return addSigned(a, b, false);
+}
+
+BigNumber BigNumber::subtract(const BigNumber& a, const BigNumber& b) {
+    return addSigned(a, b, true);
+}
+
+BigNumber BigNumber::multiply(const BigNumber& a, const BigNumber& b) {
+    BigNumber x = a;
+    BigNumber y = b;
+    fitForProduct(x, y);
+    BigNumber r;
+    r.magnitude = BigInteger::multiply(x.magnitude, y.magnitude);
+    r.exponent = wrapExponent(static_cast<long long>(x.exponent) + y.exponent);
+    r.sign = static_cast<std::int8_t>(x.sign * y.sign);
+    normalize(r);
+    return r;
+}
+
+BigNumber BigNumber::divide(const BigNumber& a, const BigNumber& b) {
+    BigNumber dividend = a;
+    widen(dividend);
+    BigNumber divisor = b;
+    limitDigits(divisor);
+    if (divisor.magnitude.isZero()) throw DivisionByZero();
+    BigNumber r;
+    r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude);
+    r.exponent = wrapExponent(static_cast<long long>(dividend.exponent) - divisor.exponent);
+    r.sign = static_cast<std::int8_t>(dividend.sign * divisor.sign);
+    normalize(r);
+    return r;
+}
+
+bool BigNumber::equal(const BigNumber& a, const BigNumber& b) {
+    BigNumber x = a;
+    BigNumber y = b;
+    normalize(x);
+    normalize(y);
+    return x.sign == y.sign && x.exponent == y.exponent && x.magnitude == y.magnitude;
+}
+
+bool BigNumber::less(const BigNumber& a, const BigNumber& b) {
+    return compareAligned(a, b) < 0;
+}
+
+bool BigNumber::lessOrEqual(const BigNumber& a, const BigNumber& b) {
+    return compareAligned(a, b) <= 0;
+}
+
+}  // namespace numiko
