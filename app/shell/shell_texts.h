@@ -1,0 +1,27 @@
+// Texts of the main window: home form, toolbar tips and the About box.
+#pragma once
+
+#include <string_view>
+
+namespace numiko::shell_texts {
+
+inline constexpr std::string_view kProductName = "Numiko";
+inline constexpr std::string_view kVersionLine = "Numiko 1.0";
+inline constexpr std::string_view kWindowTitle = "Numiko";
+
+inline constexpr std::string_view kHomeTitle = "Numiko 계산기 모음  버전 1.0";
+inline constexpr std::string_view kHomeNotices[] = {
+    "이 프로그램은 자유롭게 사용할 수 있으며, 계산 결과는 참고용으로만 사용하십시오.",
+    "메뉴의 \"도구 > 프로그래밍\"에서 직접 작성한 프로그램을 불러와 실행할 수 있습니다.",
+    "만든 사람: Numiko 개발팀",
+};
+
+inline constexpr std::string_view kAboutTitle = "Numiko 버전 정보";
+
+inline constexpr std::string_view kTipCut = "잘라내기";
+inline constexpr std::string_view kTipCopy = "복사";
+inline constexpr std::string_view kTipPaste = "붙여넣기";
+inline constexpr std::string_view kTipAbout = "Numiko에 대해서";
+inline constexpr std::string_view kNotBuiltYet = "이 화면은 아직 준비 중입니다.";
+
+}  // namespace numiko::shell_texts
