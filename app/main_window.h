@@ -1,0 +1,33 @@
+// The main window: the menu, the toolbar and the home form. It computes nothing; each
+// command opens its screen from the table it was given.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+
+#include "app/screens.h"
+
+class QAction;
+
+namespace numiko {
+
+class MainWindow : public QMainWindow {
+  public:
+    explicit MainWindow(ScreenTable screens, QWidget* parent = nullptr);
+
+    QAction* action(MenuCommand command) const;
+
+  private:
+    void buildMenu();
+    void buildToolbar();
+    QAction* makeAction(MenuCommand command, const QString& caption);
+    void run(MenuCommand command);
+
+    ScreenTable screens_;
+    std::map<MenuCommand, QAction*> actions_;
+};
+
+// Cut, copy or paste in whichever text field has the focus.
+void editFocusedField(MenuCommand command);
+
+}  // namespace numiko

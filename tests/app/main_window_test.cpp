@@ -1,0 +1,116 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "../calculators/basic/fake_evaluator.h"
+#include "calculators/basic/general_dialog.h"
+
+namespace numiko {
+namespace {
+
+// Runs check on the modal screen once the command has opened it, then closes the screen.
+template <typename Dialog>
+void whileOpen(std::function<void(Dialog&)> check) {
+    QTimer::singleShot(0, [check] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        check(*dialog);
+        dialog->close();
+    });
+}
+
+class MainWindowTest : public testing::Test {
+  protected:
+    MainWindowTest()
+        : window({{MenuCommand::GeneralCalculator, [this](QWidget* parent) {
+                       runModal<GeneralDialog>(parent, fakeEvaluator());
+                       ++closedScreens;
+                   }}}) {
+        window.show();
+    }
+
+    int closedScreens = 0;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, MenuHasItsThreePopupsInOrder) {
+    QStringList popups;
+    for (QAction* popup : window.menuBar()->actions())
+        popups << popup->text();
+    EXPECT_EQ(popups, (QStringList{"계산기", "도구", "기타"}));
+
+    QStringList items;
+    for (QAction* item : window.menuBar()->actions()[0]->menu()->actions())
+        items << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(items, (QStringList{"일반 계산기", "공학용 계산기", "재무용 계산기",
+                                  "단위변환 계산기", "-", "종료"}));
+}
+
+TEST_F(MainWindowTest, CommandsWithoutAScreenAreDisabled) {
+    EXPECT_TRUE(window.action(MenuCommand::GeneralCalculator)->isEnabled());
+    EXPECT_TRUE(window.action(MenuCommand::Exit)->isEnabled());
+    for (MenuCommand command :
+         {MenuCommand::ScientificCalculator, MenuCommand::Programming, MenuCommand::HowTo})
+        EXPECT_FALSE(window.action(command)->isEnabled()) << static_cast<int>(command);
+}
+
+TEST_F(MainWindowTest, ReopenedScreenStartsFromScratch) {
+    QPointer<GeneralDialog> first;
+    whileOpen<GeneralDialog>([&first](GeneralDialog& dialog) {
+        first = &dialog;
+        for (GeneralControl id :
+             {GeneralControl::Key7, GeneralControl::Evaluate, GeneralControl::MemoryStore})
+            QTest::mouseClick(dialog.button(id), Qt::LeftButton);
+        EXPECT_EQ(dialog.button(GeneralControl::Slot1)->text(), "7");
+    });
+    window.action(MenuCommand::GeneralCalculator)->trigger();
+    EXPECT_EQ(closedScreens, 1);
+    EXPECT_TRUE(first.isNull());  // destroyed on close
+
+    whileOpen<GeneralDialog>([](GeneralDialog& dialog) {
+        EXPECT_EQ(dialog.button(GeneralControl::Slot1)->text(), "");
+        EXPECT_EQ(dialog.display()->toPlainText(), "");
+        EXPECT_EQ(dialog.logic().memory().count(), 0);
+    });
+    window.action(MenuCommand::GeneralCalculator)->trigger();
+    EXPECT_EQ(closedScreens, 2);
+}
+
+TEST_F(MainWindowTest, ExitLeavesTheEventLoopAtOnce) {
+    QEventLoop loop;
+    QTimer::singleShot(0, [this] { window.action(MenuCommand::Exit)->trigger(); });
+    QTimer::singleShot(5000, [&loop] { loop.exit(1); });  // a hang fails instead of blocking
+    EXPECT_EQ(loop.exec(), 0);
+}
+
+TEST_F(MainWindowTest, ToolbarEditsTheFocusedField) {
+    auto* field = new QLineEdit("12345", &window);
+    field->show();
+    window.activateWindow();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setSelection(0, 3);
+    window.action(MenuCommand::Copy)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123");
+    window.action(MenuCommand::Cut)->trigger();
+    EXPECT_EQ(field->text(), "45");
+    field->setCursorPosition(2);
+    window.action(MenuCommand::Paste)->trigger();
+    EXPECT_EQ(field->text(), "45123");
+}
+
+}  // namespace
+}  // namespace numiko

@@ -1,0 +1,134 @@
+#include "calculators/basic/general_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "calculators/basic/general_texts.h"
+#include "fake_evaluator.h"
+
+namespace numiko {
+namespace {
+
+using Id = GeneralControl;
+
+class GeneralDialogTest : public testing::Test {
+  protected:
+    GeneralDialogTest() {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    void click(Id id) {
+        QPushButton* button = dialog.button(id);
+        ASSERT_NE(button, nullptr) << static_cast<int>(id);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString shown() const { return dialog.display()->toPlainText(); }
+    QString slotCaption(int slot) const { return dialog.button(kGeneralSlotKeys[slot])->text(); }
+
+    GeneralDialog dialog{fakeEvaluator()};
+};
+
+TEST_F(GeneralDialogTest, ClickedKeysReachTheDisplay) {
+    click(Id::Key1);
+    click(Id::Plus);
+    click(Id::Key2);
+    EXPECT_EQ(shown(), "1 + 2");
+    click(Id::Evaluate);
+    EXPECT_EQ(shown(), "1 + 2 = 3");
+    EXPECT_EQ(dialog.display()->textCursor().position(), 9);  // the caret follows the text
+}
+
+TEST_F(GeneralDialogTest, BackspaceAndClearKeys) {
+    click(Id::Key1);
+    click(Id::Key2);
+    click(Id::Backspace);
+    EXPECT_EQ(shown(), "1");
+    click(Id::Clear);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(GeneralDialogTest, ErrorTextReplacesTheExpression) {
+    click(Id::Plus);
+    click(Id::Evaluate);
+    EXPECT_EQ(shown(), QString::fromUtf8(general_texts::kEvaluationError.data()));
+}
+
+TEST_F(GeneralDialogTest, MemoryKeysFillAndEmptyTheSlotButtons) {
+    click(Id::Key7);
+    click(Id::Evaluate);
+    click(Id::MemoryStore);
+    EXPECT_EQ(slotCaption(0), "7");
+    EXPECT_EQ(slotCaption(1), "");
+    click(Id::Clear);
+    click(Id::Slot1);
+    click(Id::Slot2);  // empty: nothing
+    EXPECT_EQ(shown(), "7");
+    click(Id::MemoryClear);
+    EXPECT_EQ(slotCaption(0), "");
+}
+
+TEST_F(GeneralDialogTest, LongExpressionWrapsIntoLinesOf23) {
+    for (int i = 0; i < 24; ++i)
+        click(Id::Key1);
+    EXPECT_EQ(shown(), QString(23, '1') + "\n1");
+}
+
+TEST_F(GeneralDialogTest, OffClosesTheDialog) {
+    click(Id::Off);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(GeneralDialogTest, KeyboardTypesAndEvaluates) {
+    QTest::keyClicks(dialog.display(), "1+2");
+    EXPECT_EQ(shown(), "1 + 2");
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    EXPECT_EQ(shown(), "1 + 2 = 3");
+}
+
+TEST_F(GeneralDialogTest, KeyboardBackspaceAndEscape) {
+    QTest::keyClicks(dialog.display(), "12*");
+    QTest::keyClick(dialog.display(), Qt::Key_Backspace);
+    EXPECT_EQ(shown(), "12 *");
+    QTest::keyClick(dialog.display(), Qt::Key_Escape);
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(dialog.isVisible());  // Escape is "C" here, not "close"
+    QTest::keyClick(dialog.display(), Qt::Key_Enter);
+    EXPECT_EQ(shown(), QString::fromUtf8(general_texts::kEvaluationError.data()));
+}
+
+TEST_F(GeneralDialogTest, ClickPlacesTheCaret) {
+    QTest::keyClicks(dialog.display(), "2+2");
+    QTextCursor start = dialog.display()->textCursor();
+    start.setPosition(0);
+    const QPoint point = dialog.display()->cursorRect(start).center();
+    QTest::mouseClick(dialog.display()->viewport(), Qt::LeftButton, {}, point);
+    QTest::keyClicks(dialog.display(), "1");
+    EXPECT_EQ(shown(), "12 + 2");
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    EXPECT_EQ(shown(), "12 + 2 = 14");
+}
+
+TEST_F(GeneralDialogTest, CaretMovedByArrowKeysIsWhereKeysInsert) {
+    QTest::keyClicks(dialog.display(), "12");
+    QTest::keyClick(dialog.display(), Qt::Key_Left);
+    click(Id::Plus);
+    EXPECT_EQ(shown(), "1 + 2");
+}
+
+TEST_F(GeneralDialogTest, DisplayTextCanBeSelectedAndCopied) {
+    QTest::keyClicks(dialog.display(), "1+2=");
+    QTest::keyClick(dialog.display(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 + 2 = 3");
+    EXPECT_EQ(shown(), "1 + 2 = 3");
+}
+
+}  // namespace
+}  // namespace numiko
