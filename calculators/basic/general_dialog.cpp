@@ -90,6 +90,9 @@ QWidget* GeneralDialog::makeSlotRows() {
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot) {
         QPushButton* button = addButton(kGeneralSlotKeys[slot], {});
+        // Six equal slots however long a stored value is; the tooltip shows it whole.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        button->setMinimumWidth(0);
         grid->addWidget(button, static_cast<int>(slot / 3), static_cast<int>(slot % 3));
     }
     return rows;
@@ -116,6 +119,9 @@ QPushButton* GeneralDialog::addButton(GeneralControl id, std::string_view captio
     button->setAutoDefault(false);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setMinimumSize(48, 36);
+    QFont font = button->font();
+    font.setPointSize(14);
+    button->setFont(font);
     connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
     buttons_[id] = button;
     return button;
@@ -156,8 +162,11 @@ void GeneralDialog::refresh() {
     refreshing_ = false;
 
     const MemorySlots& memory = logic_.memory();
-    for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot)
-        button(kGeneralSlotKeys[slot])->setText(qtText(memory.caption(static_cast<int>(slot))));
+    for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot) {
+        const QString caption = qtText(memory.caption(static_cast<int>(slot)));
+        button(kGeneralSlotKeys[slot])->setText(caption);
+        button(kGeneralSlotKeys[slot])->setToolTip(caption);
+    }
     display_->setFocus();
 }
 
