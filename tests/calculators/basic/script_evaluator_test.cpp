@@ -1,0 +1,55 @@
+// The general calculator's "=" with the real interpreter behind it.
+#include "calculators/basic/script_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/basic/general_calculator.h"
+#include "calculators/basic/general_texts.h"
+
+namespace numiko {
+namespace {
+
+TEST(EvaluateWithInterpreter, WholeNumberComesWithATrailingPoint) {
+    const CalculatorOutcome outcome = evaluateWithInterpreter("1+2");
+    EXPECT_EQ(outcome.code, 0) << outcome.message;
+    EXPECT_EQ(outcome.resultText, "3.");
+}
+
+TEST(EvaluateWithInterpreter, ErrorCarriesTheRunsCodeAndMessage) {
+    const CalculatorOutcome outcome = evaluateWithInterpreter("1 +");
+    EXPECT_NE(outcome.code, 0);
+    EXPECT_FALSE(outcome.message.empty());
+}
+
+struct TypedCase {
+    const char* typed;  // keys as typed on the keyboard; "=" evaluates
+    const char* shown;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
+
+class GeneralCalculatorWithInterpreter : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(GeneralCalculatorWithInterpreter, ShowsTheResult) {
+    GeneralCalculator calculator{evaluateWithInterpreter};
+    for (const char* c = GetParam().typed; *c != '\0'; ++c)
+        calculator.press(*generalKeyForTypedText(std::string_view(c, 1)));
+    EXPECT_EQ(calculator.displayText(), GetParam().shown);
+}
+
+constexpr const char* kError = general_texts::kEvaluationError.data();
+
+INSTANTIATE_TEST_SUITE_P(KeyedIn, GeneralCalculatorWithInterpreter,
+                         testing::Values(TypedCase{"1+2=", "1 + 2 = 3"},
+                                         TypedCase{"10/3=", "10 / 3 = 3.3333"},
+                                         TypedCase{"2/3=", "2 / 3 = 0.6666"},  // cut, not rounded
+                                         TypedCase{"0.1+0.2=", "0.1 + 0.2 = 0.3"},
+                                         TypedCase{"2*(3+4)=", "2 *  ( 3 + 4 )  = 14"},
+                                         TypedCase{"1-5=", "1 - 5 = -4"},
+                                         TypedCase{"1+2==", kError}, TypedCase{"1/0=", kError},
+                                         TypedCase{"1+=", kError}, TypedCase{"=", kError}));
+
+}  // namespace
+}  // namespace numiko
