@@ -53,6 +53,18 @@ bool GeneralCalculator::press(GeneralControl key) {
     return false;
 }
 
+void GeneralCalculator::typeText(std::string_view text) {
+    std::vector<GeneralControl> keys;
+    for (char32_t c : utf8ToChars(text)) {
+        if (c == U' ' || c == U'\t' || c == U'\r' || c == U'\n') continue;
+        const std::optional<GeneralControl> key = generalKeyForTypedText(charsToUtf8({&c, 1}));
+        if (!key || *key == GeneralControl::Evaluate) return;
+        keys.push_back(*key);
+    }
+    for (GeneralControl key : keys)
+        press(key);
+}
+
 void GeneralCalculator::placeCaret(int displayPosition) {
     caret_ = displayPosition;
 }

@@ -25,6 +25,9 @@ class GeneralCalculator {
 
     // A key of the screen. Returns true when the key closes the screen (OFF).
     bool press(GeneralControl key);
+    // Pasted text, typed key by key ("1+2" and "1 + 2" alike). Text holding anything that is
+    // not a key of the calculator is refused whole, rather than half-typed.
+    void typeText(std::string_view text);
     // A click or a cursor key moved the caret; display coordinates.
     void placeCaret(int displayPosition);
 

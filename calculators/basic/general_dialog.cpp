@@ -1,7 +1,9 @@
 #include "calculators/basic/general_dialog.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -171,6 +173,11 @@ void GeneralDialog::refresh() {
 }
 
 bool GeneralDialog::handleKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Paste)) {
+        logic_.typeText(utf8Text(QGuiApplication::clipboard()->text()));
+        refresh();
+        return true;
+    }
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -265,6 +265,22 @@ TEST_F(GeneralCalculatorTest, ResultNearTheLimitReplacesTheExpression) {
     EXPECT_EQ(calculator.lastResult(), "5");
 }
 
+TEST_F(GeneralCalculatorTest, PastedTextIsTypedKeyByKey) {
+    calculator.typeText("12 ÷ (3+1)");
+    EXPECT_EQ(calculator.expression(), "12 /  ( 3 + 1 ) ");
+    calculator.press(Key::Clear);
+    calculator.typeText("1 + 2\n");
+    EXPECT_EQ(calculator.expression(), "1 + 2");
+}
+
+TEST_F(GeneralCalculatorTest, PastedTextWithOtherCharactersIsRefusedWhole) {
+    calculator.press(Key::Key9);
+    for (const char* pasted : {"1e5", "2+abc", "1 + 2 = 3", "에러"}) {
+        calculator.typeText(pasted);
+        EXPECT_EQ(calculator.expression(), "9") << pasted;
+    }
+}
+
 struct TypedCase {
     const char* text;
     std::optional<GeneralControl> key;

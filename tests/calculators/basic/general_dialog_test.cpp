@@ -130,5 +130,11 @@ TEST_F(GeneralDialogTest, DisplayTextCanBeSelectedAndCopied) {
     EXPECT_EQ(shown(), "1 + 2 = 3");
 }
 
+TEST_F(GeneralDialogTest, PastedExpressionIsTypedIn) {
+    QGuiApplication::clipboard()->setText("1+2");
+    QTest::keyClick(dialog.display(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "1 + 2");
+}
+
 }  // namespace
 }  // namespace numiko
