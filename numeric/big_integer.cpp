@@ -41,18 +41,6 @@ bool BigInteger::isZero() const {
     return std::all_of(limbs_.begin(), limbs_.end(), [](u64 l) { return l == 0; });
 }
 
-int BigInteger::usedLimbs() const {
-    int n = kLimbs;
-    while (n > 0 && limbs_[n - 1] == 0)
-        --n;
-    return n;
-}
-
-int BigInteger::bitLength() const {
-    const int n = usedLimbs();
-    return n == 0 ? 0 : 64 * (n - 1) + std::bit_width(limbs_[n - 1]);
-}
-
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     for (int i = BigInteger::kLimbs - 1; i >= 0; --i) {
         if (a.limbs()[i] != b.limbs()[i]) return a.limbs()[i] <=> b.limbs()[i];

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -54,8 +55,20 @@ class BigInteger {
     bool isZero() const;
     bool isNegative() const { return (limbs_[kLimbs - 1] >> 63) != 0; }  // sign bit set
     // Number of significant bits (0 for zero) and of significant 64-bit limbs.
-    int bitLength() const;
-    int usedLimbs() const;
+    int bitLength() const {
+        const int n = usedLimbs();
+        return n == 0 ? 0 : 64 * (n - 1) + std::bit_width(limbs_[n - 1]);
+    }
+    int usedLimbs() const {
+        // Four empty limbs at a time first: magnitudes are mostly well below 1024 bits.
+        int n = kLimbs;
+        while (n >= 4 && (limbs_[n - 1] | limbs_[n - 2] | limbs_[n - 3] | limbs_[n - 4]) == 0) {
+            n -= 4;
+        }
+        while (n > 0 && limbs_[n - 1] == 0)
+            --n;
+        return n;
+    }
 
     // Two-operand operations returning a new value.
     static BigInteger add(const BigInteger& a, const BigInteger& b);

@@ -11,13 +11,10 @@ using detail::scaleDown;
 using detail::scaleUp;
 
 int BigNumber::maxDigits() {
-    static const int digits = digitCount(BigInteger::allOnes()) - 1;
-    return digits;
+    return detail::kMaxDigits;
 }
-
 int BigNumber::halfDigits() {
-    static const int digits = digitCount(BigInteger::shiftRight(BigInteger::allOnes(), 512)) - 1;
-    return digits;
+    return detail::kHalfDigits;
 }
 
 // ---- internal steps -----------------------------------------------------------------------
@@ -25,12 +22,13 @@ int BigNumber::halfDigits() {
 int BigNumber::digitCount(const BigInteger& v) {
     const int bits = v.bitLength();
     if (bits == 0) return 0;
-    // 1233 / 4096 is just below log10(2), so this never over-counts; at most two steps up.
-    int count = ((bits - 1) * 1233 >> 12) + 1;
-    while (count <= detail::kLargestCachedPower && !(v < detail::cachedPowerOfTen(count))) {
-        ++count;
-    }
-    return count;
+    // The bit length leaves at most two candidates; only when 10^least has the same bit
+    // length as v do the words need comparing.
+    const detail::DigitRange range = detail::kDigitRanges[bits];
+    if (range.least == range.most) return range.least;
+    const int powerBits = detail::kPowerOfTenBits[range.least];
+    if (bits != powerBits) return bits > powerBits ? range.most : range.least;
+    return v < detail::cachedPowerOfTen(range.least) ? range.least : range.most;
 }
 
 BigInteger BigNumber::powerOfTen(int n) {
@@ -87,7 +85,7 @@ void BigNumber::normalize(BigNumber& x) {
 
 void BigNumber::limitDigits(BigNumber& x) {
     normalize(x);
-    const int keep = halfDigits() - 1;
+    const int keep = detail::kHalfDigits - 1;
     const int digits = digitCount(x.magnitude);
     if (digits > keep) {
         const int cut = digits - keep;
@@ -97,7 +95,7 @@ void BigNumber::limitDigits(BigNumber& x) {
 }
 
 void BigNumber::widen(BigNumber& x) {
-    const int target = maxDigits() - 1;
+    const int target = detail::kMaxDigits - 1;
     const int digits = digitCount(x.magnitude);
     if (digits < target) {
         const int grow = target - digits;

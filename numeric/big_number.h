@@ -59,8 +59,11 @@ class BigNumber {
     static BigNumber multiply(const BigNumber& a, const BigNumber& b);
     static BigNumber divide(const BigNumber& a, const BigNumber& b);  // throws DivisionByZero
     static bool equal(const BigNumber& a, const BigNumber& b);
-    static bool less(const BigNumber& a, const BigNumber& b);
-    static bool lessOrEqual(const BigNumber& a, const BigNumber& b);
+    // Order of a and b (-1, 0 or +1) as their aligned copies compare; signs first, so that
+    // -0 is below 0.
+    static int compare(const BigNumber& a, const BigNumber& b);
+    static bool less(const BigNumber& a, const BigNumber& b) { return compare(a, b) < 0; }
+    static bool lessOrEqual(const BigNumber& a, const BigNumber& b) { return compare(a, b) <= 0; }
 
     BigNumber& operator++();
     BigNumber& operator--();
@@ -148,3 +151,5 @@ bool operator>=(const BigNumber& a, const T& b) {
 }
 
 }  // namespace numiko
+
+#include "numeric/decimal_order.h"

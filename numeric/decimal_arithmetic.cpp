@@ -33,7 +33,7 @@ void alignExponents(BigNumber& a, BigNumber& b) {
         high.exponent = low.exponent;
         return;
     }
-    const int up = std::min(diff, BigNumber::maxDigits() - digits - 1);
+    const int up = std::min(diff, detail::kMaxDigits - digits - 1);
     if (up > 0) {
         high.magnitude = scaleUp(high.magnitude, up);
         high.exponent = wrapExponent(high.exponent - static_cast<long long>(up));
@@ -66,7 +66,7 @@ BigNumber addSigned(BigNumber a, BigNumber b, bool subtract) {
 void fitForProduct(BigNumber& a, BigNumber& b) {
     BigNumber::normalize(a);
     BigNumber::normalize(b);
-    const int limit = BigNumber::maxDigits() - 1;
+    const int limit = detail::kMaxDigits - 1;
     int dA = BigNumber::digitCount(a.magnitude);
     int dB = BigNumber::digitCount(b.magnitude);
     BigNumber* shorter = &a;
@@ -90,21 +90,6 @@ void fitForProduct(BigNumber& a, BigNumber& b) {
             factor->exponent = wrapExponent(factor->exponent + static_cast<long long>(half));
         }
     }
-}
-
-// Sign-aware ordering of two aligned operands: -1, 0 or +1.
-int compareAligned(BigNumber a, BigNumber b) {
-    if (a.sign != b.sign) return a.sign > 0 ? 1 : -1;
-    alignExponents(a, b);
-    int order;
-    if (a.exponent != b.exponent) {
-        order = a.exponent > b.exponent ? 1 : -1;
-    } else {
-        const auto c = a.magnitude <=> b.magnitude;
-        order = c < 0 ? -1 : c > 0 ? 1 : 0;
-        if (a.sign < 0) order = -order;
-    }
-    return order;
 }
 
 }  // namespace
@@ -151,12 +136,19 @@ bool BigNumber::equal(const BigNumber& a, const BigNumber& b) {
     return x.sign == y.sign && x.exponent == y.exponent && x.magnitude == y.magnitude;
 }
 
-bool BigNumber::less(const BigNumber& a, const BigNumber& b) {
-    return compareAligned(a, b) < 0;
-}
-
-bool BigNumber::lessOrEqual(const BigNumber& a, const BigNumber& b) {
-    return compareAligned(a, b) <= 0;
+int detail::compareAligned(const BigNumber& x, const BigNumber& y) {
+    BigNumber a = x;
+    BigNumber b = y;
+    alignExponents(a, b);
+    int order;
+    if (a.exponent != b.exponent) {
+        order = a.exponent > b.exponent ? 1 : -1;
+    } else {
+        const auto c = a.magnitude <=> b.magnitude;
+        order = c < 0 ? -1 : c > 0 ? 1 : 0;
+        if (a.sign < 0) order = -order;
+    }
+    return order;
 }
 
 }  // namespace numiko

@@ -95,6 +95,15 @@ TEST(DecimalArithmeticTest, AlignmentTruncatesTheSmallerOperand) {
     EXPECT_TRUE(tenTo(-30000) - num("1") == num("-1"));
     EXPECT_TRUE(tenTo(-30000) < num("1"));
     EXPECT_TRUE(tenTo(20000) > num("123456789"));
+    // Ordering aligns the same way: 1 + 10^-307 loses its last digit beside 1 and compares
+    // equal to it, while equality looks at the digits themselves.
+    BigNumber justAboveOne;
+    justAboveOne.magnitude = BigNumber::powerOfTen(307) + BigInteger::one;
+    justAboveOne.exponent = -307;
+    EXPECT_FALSE(num("1") < justAboveOne);
+    EXPECT_TRUE(num("1") <= justAboveOne);
+    EXPECT_TRUE(justAboveOne <= num("1"));
+    EXPECT_FALSE(justAboveOne == num("1"));
     // Within 307 digits the sum is exact.
     const BigNumber sum = tenTo(150) + tenTo(-150);
     EXPECT_EQ(BigNumber::digitCount(sum.magnitude), 301);
