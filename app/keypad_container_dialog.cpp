@@ -1,11 +1,11 @@
 #include "app/keypad_container_dialog.h"
 
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/message_box.h"
 #include "app/qt_text.h"
 
 namespace numiko {
@@ -69,7 +69,7 @@ void KeypadContainerDialog::press(int id) {
 
 void KeypadContainerDialog::showMessage(KeypadPage& page) {
     const std::string message = page.takeMessage();
-    if (!message.empty()) QMessageBox::information(this, windowTitle(), qtText(message));
+    if (!message.empty()) showMessageBox(this, message);
 }
 
 }  // namespace numiko

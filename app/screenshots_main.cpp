@@ -19,7 +19,8 @@ namespace numiko {
 namespace {
 
 void settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 bool save(QWidget& widget, const QDir& dir, const QString& name) {

@@ -18,6 +18,7 @@ inline constexpr std::string_view kHomeNotices[] = {
 
 inline constexpr std::string_view kAboutTitle = "Numiko 버전 정보";
 inline constexpr std::string_view kHowToTitle = "사용방법";
+inline constexpr std::string_view kOk = "확인";
 
 inline constexpr std::string_view kTipCut = "잘라내기";
 inline constexpr std::string_view kTipCopy = "복사";

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -38,6 +41,7 @@ class KeypadContainerDialogTest : public testing::Test {
     KeypadContainerDialogTest() {
         for (auto* view : {&first, &second}) {
             auto page = std::make_unique<RecordingPage>();
+            if (view == &second) page->messageOnCalculate = "연이율을 입력시켜 주세요";
             *view = new RecordingView(*page);
             dialog.addPage(std::move(page), *view, view == &first ? "예치식" : "적립식");
         }
@@ -64,6 +68,23 @@ TEST_F(KeypadContainerDialogTest, KeysReachTheSelectedPageAndItsViewShowsThem) {
     click(1121);
     EXPECT_EQ(first->shown(), "0=");
     EXPECT_EQ(second->shown(), "0<");
+}
+
+TEST_F(KeypadContainerDialogTest, PageMessageIsShownOnceInABox) {
+    dialog.tabs()->setCurrentIndex(1);
+    QStringList shown;
+    auto readBox = [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        shown << box->text();
+        box->accept();
+    };
+    QTimer::singleShot(0, readBox);
+    click(1122);
+    EXPECT_EQ(shown, QStringList{"연이율을 입력시켜 주세요"});
+    click(1117);  // the message was taken: no second box
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(second->shown(), "=0");
 }
 
 TEST_F(KeypadContainerDialogTest, OffClosesTheScreen) {

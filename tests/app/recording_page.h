@@ -17,9 +17,13 @@ class RecordingPage : public KeypadPage {
     void InsertKeyText(std::string_view text) override { log += text; }
     void DeleteLastChar() override { log += "<"; }
     void ClearField() override { log += "C"; }
-    void Calculate() override { log += "="; }
+    void Calculate() override {
+        log += "=";
+        if (!messageOnCalculate.empty()) showMessage(messageOnCalculate);
+    }
 
     std::string log;
+    std::string messageOnCalculate;
 
   private:
     int* destroyed_;
