@@ -10,10 +10,10 @@
 namespace numiko {
 
 struct ScriptRunResult {
-    int errorCode = 0;       // 0 after a normal run, else the error's code
-    int reservedNumber = 0;  // always 0
-    std::string detail;      // on error: the offending token or name, whole
-    std::string message;     // on error: detail, "; ", the code's message
+    int errorCode = 0;                  // 0 after a normal run, else the error's code
+    int reservedNumber = 0;             // always 0
+    std::string detail;                 // on error: the offending token or name, whole
+    std::string message;                // on error: detail, "; ", the code's message
     std::optional<ScriptValue> result;  // after a normal run: the returned value
 
     bool ok() const { return errorCode == 0; }

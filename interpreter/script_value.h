@@ -24,7 +24,7 @@ enum class ValueType : std::uint8_t {
 };
 
 class ScriptValue {
-public:
+  public:
     // A string with no text: what an empty value stack or argument list yields.
     ScriptValue() = default;
 
@@ -33,9 +33,7 @@ public:
         return ScriptValue(Data(std::in_place_index<1>, std::move(v)));
     }
     static ScriptValue ofChar(char v) { return ScriptValue(Data(std::in_place_index<2>, v)); }
-    static ScriptValue ofDouble(double v) {
-        return ScriptValue(Data(std::in_place_index<3>, v));
-    }
+    static ScriptValue ofDouble(double v) { return ScriptValue(Data(std::in_place_index<3>, v)); }
     static ScriptValue ofBigInt(const BigInteger& v) {
         return ScriptValue(Data(std::in_place_index<4>, v));
     }
@@ -63,7 +61,7 @@ public:
     BigInteger& bigIntRef() { return std::get<4>(data_); }
     BigNumber& floatRef() { return std::get<5>(data_); }
 
-private:
+  private:
     using Data = std::variant<int, std::string, char, double, BigInteger, BigNumber>;
     explicit ScriptValue(Data d) : data_(std::move(d)) {}
 

@@ -1,0 +1,215 @@
+// Arrays: families of variables named by their subscripts, with int ".length" variables for
+// the sizes. One layout carries an array as call arguments and as a return value: the
+// number of dimensions, the sizes, then the elements in row-major order.
+#include <functional>
+
+#include "interpreter/script_interpreter.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+namespace {
+
+// More elements than any script of this calculator uses; a larger declaration ends the run
+// with "out of memory" rather than exhausting the machine.
+constexpr long long kMaxElements = 1 << 20;
+
+long long elementCount(const std::vector<int>& dims) {
+    long long total = 1;
+    for (int d : dims) {
+        total *= d < 0 ? 0 : d;
+        if (total > kMaxElements) return total;
+    }
+    return total;
+}
+
+// Calls f with every index vector of the shape, last subscript fastest.
+void forEachIndex(const std::vector<int>& dims, const std::function<void(std::vector<int>&)>& f) {
+    if (elementCount(dims) == 0) return;
+    std::vector<int> index(dims.size(), 0);
+    for (;;) {
+        f(index);
+        std::size_t k = dims.size();
+        while (k > 0 && ++index[k - 1] == dims[k - 1])
+            index[--k] = 0;
+        if (k == 0) return;
+    }
+}
+
+std::vector<int> joined(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
+
+}  // namespace
+
+std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
+    std::size_t save = cursor;
+    Token word = nextToken(cursor);
+    if (!word.is(TokenKind::Word) || !peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        cursor = save;
+        return std::nullopt;
+    }
+    ArrayRef ref;
+    ref.baseName = std::string(word.text());
+    while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
+           peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        nextToken(cursor);
+        int subscript = -1;
+        if (peekToken(cursor).is(TokenKind::Bracket, "]")) {
+            nextToken(cursor);
+        } else {
+            subscript = toInt(evaluate(cursor));
+            Token close = nextToken(cursor);
+            if (!close.is(TokenKind::Bracket, "]")) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, close.text());
+            }
+            if (subscript < 0) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
+            }
+        }
+        ref.subscripts.push_back(subscript);
+    }
+    ref.elementName = elementName(ref.baseName, ref.subscripts);
+    if (peekToken(cursor).is(TokenKind::Member)) {
+        ref.member = std::string(nextToken(cursor).text());
+        ref.elementName += '.';
+        ref.elementName += ref.member;
+    }
+    return ref;
+}
+
+bool ScriptInterpreter::refersToArray(const ArrayRef& ref) {
+    if (ref.hasEmptySubscript()) return true;
+    return findVariableNamed(ref.elementName) == nullptr &&
+           findVariableNamed(ref.elementName + ".length") != nullptr;
+}
+
+std::vector<int> ScriptInterpreter::arrayShape(const std::string& base,
+                                               const std::vector<int>& prefix) {
+    std::vector<int> dims;
+    std::string name = elementName(base, prefix);
+    while (dims.size() + prefix.size() < ArrayRef::kMaxSubscripts) {
+        const ScriptValue* length = findVariableNamed(name + ".length");
+        if (length == nullptr) break;
+        dims.push_back(toInt(*length));
+        name += "[0]";
+    }
+    return dims;
+}
+
+void ScriptInterpreter::declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial) {
+    declareArrayOfShape(scope, ref.baseName, ref.subscripts, nullptr, initial);
+}
+
+// Declares every element (from elements in row-major order when given, else fill) and the
+// ".length" variable of every level.
+void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base,
+                                            const std::vector<int>& dims,
+                                            const std::vector<ScriptValue>* elements,
+                                            const ScriptValue& fill) {
+    std::vector<int> sizes;
+    for (int d : dims)
+        sizes.push_back(d < 0 ? 0 : d);
+    if (elementCount(sizes) > kMaxElements) {
+        throw CInterpreterException(ErrorCode::OutOfMemory, base);
+    }
+    std::size_t next = 0;
+    forEachIndex(sizes, [&](std::vector<int>& index) {
+        const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
+        ++next;
+        declareVariable(scope, elementName(base, index), v);
+    });
+    // Lengths: m.length, then m[i].length for every prefix of every inner level.
+    declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));
+    for (std::size_t level = 1; level < sizes.size(); ++level) {
+        std::vector<int> outer(sizes.begin(), sizes.begin() + static_cast<long>(level));
+        forEachIndex(outer, [&](std::vector<int>& index) {
+            declareVariable(scope, elementName(base, index) + ".length",
+                            ScriptValue::ofInt(sizes[level]));
+        });
+    }
+}
+
+void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out) {
+    std::vector<int> prefix = ref.prefix();
+    std::vector<int> dims = arrayShape(ref.baseName, prefix);
+    out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
+    for (int d : dims)
+        out.push_back(ScriptValue::ofInt(d));
+    forEachIndex(dims, [&](std::vector<int>& index) {
+        const ScriptValue* v = findVariableNamed(elementName(ref.baseName, joined(prefix, index)));
+        out.push_back(v ? *v : ScriptValue());
+    });
+}
+
+void ScriptInterpreter::bindArrayParameter(const ArrayRef& ref, ValueType type,
+                                           std::vector<ScriptValue>& arguments, std::size_t& next) {
+    auto take = [&] { return next < arguments.size() ? arguments[next++] : ScriptValue(); };
+    int count = toInt(take());
+    if (count != static_cast<int>(ref.subscripts.size())) {
+        throw CInterpreterException(ErrorCode::BadArraySubscript, ref.baseName);
+    }
+    std::vector<int> dims;
+    for (int i = 0; i < count; ++i)
+        dims.push_back(std::max(0, toInt(take())));
+    if (elementCount(dims) > kMaxElements) {
+        throw CInterpreterException(ErrorCode::OutOfMemory, ref.baseName);
+    }
+    std::vector<ScriptValue> elements;
+    forEachIndex(
+        dims, [&](std::vector<int>&) { elements.push_back(convertValue(take(), type, radix_)); });
+    declareArrayOfShape(Scope::Local, ref.baseName, dims, &elements, ScriptValue::zeroOf(type));
+}
+
+// Pushed so that popping yields the count, the sizes in order, then the elements.
+void ScriptInterpreter::returnArray(const ArrayRef& ref) {
+    std::vector<ScriptValue> layout;
+    pushArrayLayout(ref, layout);
+    for (auto it = layout.rbegin(); it != layout.rend(); ++it)
+        pushValue(std::move(*it));
+}
+
+void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
+    int count = toInt(popValue());
+    if (count < 0 || count > ArrayRef::kMaxSubscripts) {
+        throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
+    }
+    std::vector<int> dims;
+    for (int i = 0; i < count; ++i)
+        dims.push_back(std::max(0, toInt(popValue())));
+    if (elementCount(dims) > kMaxElements) {
+        throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
+    }
+    std::vector<int> prefix = target.prefix();
+    forEachIndex(dims, [&](std::vector<int>& index) {
+        ScriptValue v = popValue();
+        storeVariable(elementName(target.baseName, joined(prefix, index)), v);
+    });
+}
+
+ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef& source) {
+    std::vector<int> sourcePrefix = source.prefix();
+    std::vector<int> dims = arrayShape(source.baseName, sourcePrefix);
+    if (dims.empty() && findVariableNamed(source.elementName) == nullptr) {
+        throw CInterpreterException(ErrorCode::BadArrayAssignment, source.baseName);
+    }
+    std::vector<int> targetPrefix = target.prefix();
+    forEachIndex(dims, [&](std::vector<int>& index) {
+        const ScriptValue* v =
+            findVariableNamed(elementName(source.baseName, joined(sourcePrefix, index)));
+        if (v) storeVariable(elementName(target.baseName, joined(targetPrefix, index)), *v);
+    });
+    return ScriptValue::ofInt(static_cast<int>(target.subscripts.size()));
+}
+
+ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptValue& value) {
+    std::vector<int> prefix = target.prefix();
+    forEachIndex(arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
+        storeVariable(elementName(target.baseName, joined(prefix, index)), value);
+    });
+    return value;
+}
+
+}  // namespace numiko

@@ -1,0 +1,284 @@
+// The expression evaluator: one routine per precedence level, reading tokens at the cursor
+// and computing as it reads. The levels from conditional to shift take everything to their
+// right as their right operand (a + b < c is a + (b < c)); only + - and * / % group to the
+// left, through the bound passed down with their right operands.
+#include "interpreter/script_interpreter.h"
+#include "interpreter/typed_operators.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+namespace {
+
+constexpr int kAdditiveBound = 4;
+constexpr int kMultiplicativeBound = 3;
+constexpr int kPrefixBound = 2;
+
+// Binary levels from the loosest; the shift level is followed by the additive level.
+constexpr TokenKind kLevelKinds[] = {
+    TokenKind::LogicalOr, TokenKind::LogicalAnd, TokenKind::BitOr,      TokenKind::BitXor,
+    TokenKind::BitAnd,    TokenKind::Equality,   TokenKind::Relational, TokenKind::Shift,
+};
+constexpr int kShiftLevel = 7;
+
+bool stopsAt(int bound, int limit) {
+    return bound >= 0 && bound <= limit;
+}
+
+BinaryOp operatorOf(const Token& t) {
+    return *binaryOpOf(t.text());
+}
+
+ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
+    return a.is(ValueType::String) || b.is(ValueType::String) ? ValueType::String
+                                                              : ValueType::Float;
+}
+
+}  // namespace
+
+ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
+    Token first = nextToken(cursor);
+    stackGuard_.check(first.text());
+    if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
+    putBack(first, cursor);
+    ScriptValue v = assignment(cursor, bound);
+    if (bound != kNoBound) return v;
+    for (;;) {
+        Token t = peekToken(cursor);
+        if (t.is(TokenKind::Multiplicative)) {
+            v = multiplicativeRest(std::move(v), cursor);
+        } else if (t.is(TokenKind::Additive)) {
+            v = additiveRest(std::move(v), cursor);
+        } else {
+            return v;
+        }
+    }
+}
+
+ScriptValue ScriptInterpreter::assignment(std::size_t& cursor, int bound) {
+    std::size_t save = cursor;
+    Token target = nextToken(cursor);
+    if (!target.is(TokenKind::Word)) {
+        cursor = save;
+        return conditional(cursor, bound);
+    }
+    std::optional<ArrayRef> ref;
+    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        cursor = save;
+        ref = parseArrayRef(cursor);
+    }
+    Token op = nextToken(cursor);
+    if (op.is(TokenKind::Assignment) || op.is(TokenKind::CompoundAssignment)) {
+        return assignTo(target, ref, op, cursor);
+    }
+    cursor = save;
+    return conditional(cursor, bound);
+}
+
+ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional<ArrayRef>& ref,
+                                        const Token& op, std::size_t& cursor) {
+    auto lookup = [&] {
+        return ref ? findVariableNamed(ref->elementName) : findVariable(target.nameId());
+    };
+    std::string_view name = ref ? std::string_view(ref->elementName) : target.text();
+    if (op.is(TokenKind::Assignment)) {
+        if (ref && refersToArray(*ref)) return assignToArray(*ref, cursor);
+        ScriptValue right = evaluate(cursor);
+        if (ScriptValue* variable = lookup()) storeInto(*variable, right);
+        return right;
+    }
+    if (lookup() == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    ScriptValue right = evaluate(cursor);
+    ScriptValue* variable = lookup();
+    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    ScriptValue result =
+        applyBinary(operatorOf(op), op.text(), *variable, right, variable->type(), radix_);
+    *variable = result;
+    return result;
+}
+
+// "=" with an array on the left: another array is copied, a returned array is stored,
+// anything else is stored into every element.
+ScriptValue ScriptInterpreter::assignToArray(const ArrayRef& ref, std::size_t& cursor) {
+    std::size_t save = cursor;
+    Token t = nextToken(cursor);
+    if (t.is(TokenKind::Word) && peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        cursor = save;
+        ArrayRef source = *parseArrayRef(cursor);
+        return copyArray(ref, source);
+    }
+    if (t.is(TokenKind::FunctionName)) {
+        callFunction(t.nameId(), t.text(), readArguments(cursor));
+        assignReturnedArray(ref);
+        return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
+    }
+    if (t.is(TokenKind::BuiltinName)) {
+        callBuiltinAt(t, cursor);
+        assignReturnedArray(ref);
+        return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
+    }
+    cursor = save;
+    return fillArray(ref, evaluate(cursor));
+}
+
+ScriptValue ScriptInterpreter::conditional(std::size_t& cursor, int bound) {
+    ScriptValue condition = binaryLevel(0, cursor, bound);
+    if (!peekToken(cursor).is(TokenKind::Conditional, "?")) return condition;
+    nextToken(cursor);
+    ScriptValue whenTrue = evaluate(cursor);
+    Token colon = nextToken(cursor);
+    if (!colon.is(TokenKind::Conditional, ":")) {
+        throw CInterpreterException(ErrorCode::Syntax, colon.text());
+    }
+    // Both branches are evaluated; the condition picks one.
+    ScriptValue whenFalse = evaluate(cursor);
+    return truthByType(condition) ? whenTrue : whenFalse;
+}
+
+ScriptValue ScriptInterpreter::binaryLevel(int level, std::size_t& cursor, int bound) {
+    ScriptValue left =
+        level == kShiftLevel ? additive(cursor, bound) : binaryLevel(level + 1, cursor, bound);
+    Token op = peekToken(cursor);
+    if (op.kind() != kLevelKinds[level]) return left;
+    nextToken(cursor);
+    ScriptValue right = evaluate(cursor);
+    ValueType resultType = level == kShiftLevel ? left.type() : ValueType::Float;
+    return applyBinary(operatorOf(op), op.text(), left, right, resultType, radix_);
+}
+
+ScriptValue ScriptInterpreter::additive(std::size_t& cursor, int bound) {
+    ScriptValue left = multiplicative(cursor, bound);
+    if (stopsAt(bound, kAdditiveBound)) return left;
+    return additiveRest(std::move(left), cursor);
+}
+
+ScriptValue ScriptInterpreter::additiveRest(ScriptValue left, std::size_t& cursor) {
+    for (;;) {
+        Token op = peekToken(cursor);
+        if (!op.is(TokenKind::Additive)) return left;
+        nextToken(cursor);
+        ScriptValue right = evaluate(cursor, kAdditiveBound);
+        left =
+            applyBinary(operatorOf(op), op.text(), left, right, additiveType(left, right), radix_);
+    }
+}
+
+ScriptValue ScriptInterpreter::multiplicative(std::size_t& cursor, int bound) {
+    ScriptValue left = prefix(cursor, bound);
+    if (stopsAt(bound, kMultiplicativeBound)) return left;
+    return multiplicativeRest(std::move(left), cursor);
+}
+
+ScriptValue ScriptInterpreter::multiplicativeRest(ScriptValue left, std::size_t& cursor) {
+    for (;;) {
+        Token op = peekToken(cursor);
+        if (!op.is(TokenKind::Multiplicative)) return left;
+        nextToken(cursor);
+        ScriptValue right = evaluate(cursor, kMultiplicativeBound);
+        left = applyBinary(operatorOf(op), op.text(), left, right, ValueType::Float, radix_);
+    }
+}
+
+// ++ and -- store their result into the variable named right after the operator; ! and ~
+// only compute.
+ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
+    Token op = nextToken(cursor);
+    if (!op.is(TokenKind::PrefixOperator)) {
+        putBack(op, cursor);
+        return sign(cursor);
+    }
+    Token named = peekToken(cursor);
+    ScriptValue operand = evaluate(cursor, kPrefixBound);
+    if (op.text() == "!") return logicalNot(operand);
+    if (op.text() == "~") return complement(operand);
+    ScriptValue result = increment(operand, op.text() == "++" ? 1 : -1);
+    if (named.is(TokenKind::Word)) {
+        if (ScriptValue* variable = findVariable(named.nameId())) storeInto(*variable, result);
+    }
+    return result;
+}
+
+ScriptValue ScriptInterpreter::sign(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    if (!t.is(TokenKind::Additive)) {
+        putBack(t, cursor);
+        return primary(cursor);
+    }
+    ScriptValue operand = primary(cursor);
+    return t.text() == "-" ? negate(operand) : operand;
+}
+
+ScriptValue ScriptInterpreter::primary(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    switch (t.kind()) {
+        case TokenKind::Parenthesis:
+            if (t.text() == "(") {
+                ScriptValue v = evaluate(cursor);
+                Token close = nextToken(cursor);
+                if (!close.is(TokenKind::Parenthesis, ")")) {
+                    throw CInterpreterException(ErrorCode::MissingCloseParen, close.text());
+                }
+                return v;
+            }
+            break;
+        case TokenKind::IntegerLiteral:
+        case TokenKind::DecimalLiteral:
+        case TokenKind::StringLiteral:
+        case TokenKind::CharLiteral:
+            return literalValue(t);
+        case TokenKind::Word:
+            return variableOperand(t, cursor);
+        case TokenKind::FunctionName:
+            return callInExpression(t, cursor);
+        case TokenKind::BuiltinName:
+            return callBuiltinAt(t, cursor);
+        default:
+            break;
+    }
+    throw CInterpreterException(ErrorCode::Syntax, t.text());
+}
+
+ScriptValue ScriptInterpreter::variableOperand(const Token& word, std::size_t& cursor) {
+    ScriptValue* variable = nullptr;
+    std::string element;
+    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        putBack(word, cursor);
+        element = parseArrayRef(cursor)->elementName;
+        variable = findVariableNamed(element);
+    } else {
+        variable = findVariable(word.nameId());
+    }
+    if (variable == nullptr) {
+        throw CInterpreterException(ErrorCode::UndeclaredVariable,
+                                    element.empty() ? word.text() : std::string_view(element));
+    }
+    Token after = peekToken(cursor);
+    if (after.is(TokenKind::PrefixOperator, "++") || after.is(TokenKind::PrefixOperator, "--")) {
+        nextToken(cursor);
+        ScriptValue before = *variable;
+        *variable = increment(before, after.text() == "++" ? 1 : -1);
+        return before;
+    }
+    return *variable;
+}
+
+ScriptValue ScriptInterpreter::literalValue(const Token& token) {
+    const TokenInfo* info = token.info();
+    if (!info->literal) {
+        switch (token.kind()) {
+            case TokenKind::IntegerLiteral:
+                info->literal = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
+                break;
+            case TokenKind::DecimalLiteral:
+                info->literal = valueFromText(ValueType::Float, token.text(), radix_);
+                break;
+            default:
+                info->literal =
+                    valueFromText(static_cast<ValueType>(token.kind()), token.text(), radix_);
+                break;
+        }
+    }
+    return *info->literal;
+}
+
+}  // namespace numiko

@@ -1,0 +1,127 @@
+// The one pass over the program before a run: globals are declared and initialised, and
+// each function is recorded with its return type and the position of its parameter list.
+// Function bodies are passed over by counting braces; they run from the text later.
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/script_interpreter.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+
+void ScriptInterpreter::prescan() {
+    std::size_t cursor = 0;
+    ValueType type = ValueType::Void;
+    for (;;) {
+        Token t = nextToken(cursor);
+        if (t.is(TokenKind::End)) return;
+        if (t.is(TokenKind::Keyword)) {
+            if (auto declared = declaredType(t.keyword())) type = *declared;
+        } else if (t.is(TokenKind::FunctionName)) {
+            // A second definition of a name already recorded as a function.
+            throw CInterpreterException(ErrorCode::BadFunctionDeclaration, t.text());
+        } else if (t.is(TokenKind::Word)) {
+            Token after = peekToken(cursor);
+            if (after.is(TokenKind::Parenthesis)) {
+                if (after.text() == ")") {
+                    throw CInterpreterException(ErrorCode::BadFunctionDeclaration, t.text());
+                }
+                functions_[t.nameId()] = FunctionEntry{type, after.start()};
+                skipBlock(cursor);
+                type = ValueType::Void;
+            } else {
+                if (type == ValueType::Void) {
+                    throw CInterpreterException(ErrorCode::BadGlobalDeclaration, t.text());
+                }
+                prescanDeclarationList(cursor, type, t);
+            }
+        }
+    }
+}
+
+// name [subscripts] [= initialiser] { , name [subscripts] [= initialiser] } ;
+void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType type, Token name) {
+    for (;;) {
+        std::optional<ArrayRef> ref;
+        if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+            putBack(name, cursor);
+            ref = parseArrayRef(cursor);
+        }
+        Token t = nextToken(cursor);
+        if (t.is(TokenKind::Assignment)) {
+            std::string text = globalInitialText(cursor, type, name);
+            ScriptValue initial = valueFromText(type, text, radix_);
+            if (type == ValueType::Char) initial = ScriptValue::ofChar(text.empty() ? 0 : text[0]);
+            if (ref) {
+                declareArray(Scope::Global, *ref, initial);
+            } else {
+                declareVariable(Scope::Global, name.nameId(), initial);
+            }
+            t = nextToken(cursor);
+        } else {
+            declareDefault(ref, name, type);
+        }
+        if (t.is(TokenKind::Semicolon) || t.is(TokenKind::End)) return;
+        if (t.is(TokenKind::Word)) {
+            name = t;  // a name right after a name continues the list
+            continue;
+        }
+        if (!t.is(TokenKind::Comma)) {
+            // An initialiser is one literal or one variable; "int a = 1 + 2;" is refused.
+            throw CInterpreterException(ErrorCode::Syntax, t.text());
+        }
+        name = nextToken(cursor);
+        if (!name.is(TokenKind::Word)) {
+            throw CInterpreterException(ErrorCode::BadGlobalDeclaration, name.text());
+        }
+    }
+}
+
+// The text a global is initialised from: a literal of the declared kind or a variable of
+// the declared type.
+std::string ScriptInterpreter::globalInitialText(std::size_t& cursor, ValueType type,
+                                                 const Token& name) {
+    Token init = nextToken(cursor);
+    if (init.isLiteral() && static_cast<int>(init.kind()) == static_cast<int>(type)) {
+        return std::string(init.text());
+    }
+    if (!init.is(TokenKind::Word)) throw CInterpreterException(ErrorCode::Syntax, init.text());
+    const ScriptValue* source = nullptr;
+    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        putBack(init, cursor);
+        auto ref = parseArrayRef(cursor);
+        source = findVariableNamed(ref->elementName);
+    } else {
+        source = findVariable(init.nameId());
+    }
+    if (source == nullptr || source->type() != type) {
+        throw CInterpreterException(ErrorCode::TypeMismatch, name.text());
+    }
+    return storeText(*source, radix_);
+}
+
+void ScriptInterpreter::declareDefault(const std::optional<ArrayRef>& ref, const Token& name,
+                                       ValueType type) {
+    ScriptValue initial = ScriptValue::zeroOf(type);
+    if (ref) {
+        if (findVariableNamed(ref->baseName + ".length") == nullptr) {
+            declareArray(Scope::Global, *ref, initial);
+        }
+    } else if (findVariable(name.nameId()) == nullptr) {
+        declareVariable(Scope::Global, name.nameId(), initial);
+    }
+}
+
+void ScriptInterpreter::skipBlock(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    while (!t.is(TokenKind::Brace, "{")) {
+        if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
+        t = nextToken(cursor);
+    }
+    int depth = 1;
+    while (depth > 0) {
+        t = nextToken(cursor);
+        if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
+        if (t.is(TokenKind::Brace)) depth += t.text() == "{" ? 1 : -1;
+    }
+}
+
+}  // namespace numiko

@@ -1,0 +1,75 @@
+// The run entry: pre-scan, call the named function, hand back its value or the error, and
+// leave the object empty whatever happened.
+#include <new>
+#include <stdexcept>
+
+#include "interpreter/script_interpreter.h"
+#include "numeric/division_by_zero.h"
+
+namespace numiko {
+namespace {
+
+void recordError(ScriptRunResult& result, int code, std::string_view detail) {
+    result.errorCode = code;
+    result.reservedNumber = 0;
+    result.detail = std::string(detail);
+    result.message = result.detail + "; " + std::string(errorMessage(code));
+    result.result.reset();
+}
+
+}  // namespace
+
+ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
+                                              std::string_view functionName,
+                                              std::string_view arguments) {
+    ScriptRunResult result;
+    try {
+        runFunction(programText, functionName, arguments, result);
+    } catch (const CInterpreterException& e) {
+        recordError(result, e.code(), e.detail());
+    } catch (const DivisionByZero&) {
+        recordError(result, static_cast<int>(ErrorCode::DivisionByZero), "/");
+    } catch (const std::bad_alloc&) {
+        recordError(result, static_cast<int>(ErrorCode::OutOfMemory), functionName);
+    } catch (const std::length_error&) {
+        recordError(result, static_cast<int>(ErrorCode::OutOfMemory), functionName);
+    }
+    clearRun();
+    return result;
+}
+
+void ScriptInterpreter::runFunction(std::string_view programText, std::string_view functionName,
+                                    std::string_view arguments, ScriptRunResult& result) {
+    running_ = true;
+    scopePath_.reset();
+    stackGuard_.arm();
+    lexer_.reset(programText, LexerSettings{radix_, numbersAreDecimal});
+    prescan();
+    // Function names are all known now; tokens read during the pre-scan may have taken a
+    // later function's name for a plain word.
+    lexer_.forget();
+    std::vector<ScriptValue> argumentList;
+    if (!arguments.empty()) {
+        argumentList.push_back(ScriptValue::ofInt(1));
+        argumentList.push_back(ScriptValue::ofInt(static_cast<int>(arguments.size())));
+        for (char c : arguments) {
+            argumentList.push_back(ScriptValue::ofInt(static_cast<unsigned char>(c)));
+        }
+    }
+    callFunction(names_.intern(functionName), functionName, std::move(argumentList));
+    result.result = popValue();
+}
+
+void ScriptInterpreter::clearRun() {
+    variables_.clear();
+    functions_.clear();
+    valueStack_.clear();
+    valueStack_.shrink_to_fit();
+    scopePath_.reset();
+    lexer_.release();
+    names_.clear();
+    running_ = false;
+    stopRequested_.store(false, std::memory_order_relaxed);
+}
+
+}  // namespace numiko

@@ -1,0 +1,118 @@
+#include "interpreter/script_interpreter.h"
+
+#include "interpreter/value_conversion.h"
+
+namespace numiko {
+namespace {
+
+// Far more than any script returns or passes at once; a runaway that keeps pushing return
+// values nobody pops ends with "out of memory" instead of exhausting the machine.
+constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
+
+}  // namespace
+
+ScriptInterpreter::ScriptInterpreter() : lexer_(names_, &ScriptInterpreter::isFunctionName, this) {}
+
+bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
+    const auto* interpreter = static_cast<const ScriptInterpreter*>(self);
+    return interpreter->functions_.contains(nameId);
+}
+
+void ScriptInterpreter::checkStop() const {
+    if (stopRequested()) throw CInterpreterException(ErrorCode::Stopped, "");
+}
+
+void ScriptInterpreter::expectOpenParen(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    if (!t.is(TokenKind::Parenthesis, "(")) {
+        throw CInterpreterException(ErrorCode::MissingOpenParen, t.text());
+    }
+}
+
+void ScriptInterpreter::expectCloseParen(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    if (!t.is(TokenKind::Parenthesis, ")")) {
+        throw CInterpreterException(ErrorCode::MissingCloseParen, t.text());
+    }
+}
+
+void ScriptInterpreter::expectComma(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    if (!t.is(TokenKind::Comma)) throw CInterpreterException(ErrorCode::MissingComma, t.text());
+}
+
+void ScriptInterpreter::expectSemicolon(std::size_t& cursor) {
+    Token t = nextToken(cursor);
+    if (!t.is(TokenKind::Semicolon)) {
+        throw CInterpreterException(ErrorCode::MissingSemicolon, t.text());
+    }
+}
+
+std::uint32_t ScriptInterpreter::scopeId(Scope scope) const {
+    return scope == Scope::Global ? ScopePath::kGlobal : scopePath_.current();
+}
+
+ScriptValue* ScriptInterpreter::findVariable(std::uint32_t nameId) {
+    if (ScriptValue* local = variables_.find(scopePath_.current(), nameId)) return local;
+    return variables_.find(ScopePath::kGlobal, nameId);
+}
+
+ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
+    auto id = names_.find(name);
+    return id ? findVariable(*id) : nullptr;
+}
+
+const ScriptValue* ScriptInterpreter::findVariable(std::string_view name) {
+    auto id = names_.find(name);
+    return id ? findVariable(*id) : nullptr;
+}
+
+void ScriptInterpreter::storeInto(ScriptValue& variable, const ScriptValue& value) {
+    if (variable.type() == value.type()) {
+        variable = value;
+    } else {
+        variable = convertValue(value, variable.type(), radix_);
+    }
+}
+
+void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& value) {
+    auto id = names_.find(name);
+    if (!id) return;
+    if (ScriptValue* variable = findVariable(*id)) storeInto(*variable, value);
+}
+
+void ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
+                                        const ScriptValue& value) {
+    variables_.declare(scopeId(scope), nameId, value);
+}
+
+void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,
+                                        const ScriptValue& value) {
+    declareVariable(scope, names_.intern(name), value);
+}
+
+void ScriptInterpreter::pushValue(ScriptValue value) {
+    if (valueStack_.size() >= kMaxStackValues) {
+        throw CInterpreterException(ErrorCode::OutOfMemory, "return");
+    }
+    valueStack_.push_back(std::move(value));
+}
+
+ScriptValue ScriptInterpreter::popValue() {
+    if (valueStack_.empty()) return ScriptValue();
+    ScriptValue v = std::move(valueStack_.back());
+    valueStack_.pop_back();
+    return v;
+}
+
+std::string ScriptInterpreter::scopePathText() const {
+    if (!running_) return {};
+    std::string text = "local";
+    for (std::uint32_t id : scopePath_.names()) {
+        text += '/';
+        text += names_.name(id);
+    }
+    return text;
+}
+
+}  // namespace numiko

@@ -1,0 +1,176 @@
+// The interpreter object: everything one run of a script needs (variables, functions, the
+// value stack, settings) and the run entry. Callers create one, set the radix and the
+// decimal-literal flag, call runProgram once, read the record and destroy it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/array_ref.h"
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/lexer.h"
+#include "interpreter/name_table.h"
+#include "interpreter/script_run_result.h"
+#include "interpreter/script_value.h"
+#include "interpreter/stack_guard.h"
+#include "interpreter/token.h"
+#include "interpreter/variable_store.h"
+
+namespace numiko {
+
+struct FunctionEntry {
+    ValueType returnType = ValueType::Void;
+    std::size_t parameterPosition = 0;  // the "(" of the parameter list
+};
+
+enum class Scope { Global = 1, Local = 2 };
+
+// How a block ended. A return ends every enclosing block and loop up to its function.
+enum class BlockResult { Normal = 0, Break = 1, Continue = 2, Return = 3 };
+
+class ScriptInterpreter {
+  public:
+    // Bounds of the evaluator: the right operands of + - and * / % and of prefix operators.
+    static constexpr int kNoBound = -1;
+
+    ScriptInterpreter();
+    ScriptInterpreter(const ScriptInterpreter&) = delete;
+    ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
+
+    // Radix of number literals and of the text of float and bigint values: 2, 8, 10 or 16.
+    void setRadix(int radix) { radix_ = radix; }
+    int radix() const { return radix_; }
+    // When set, every number literal is a decimal (float) literal.
+    bool numbersAreDecimal = false;
+
+    // Runs one function of the program. arguments, when not empty, reach the function as a
+    // one-dimensional array of their character codes. Never throws.
+    ScriptRunResult runProgram(std::string_view programText, std::string_view functionName,
+                               std::string_view arguments = {});
+
+    // Callable from any thread: the run ends at its next statement, loop step or input wait.
+    void requestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
+    bool stopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
+    // Raises the stop error when a stop was requested.
+    void checkStop() const;
+
+    // Text operations shared with the built-ins.
+    Token nextToken(std::size_t& cursor) { return lexer_.next(cursor); }
+    Token peekToken(std::size_t cursor) { return lexer_.next(cursor); }
+    static void putBack(const Token& token, std::size_t& cursor) { Lexer::putBack(token, cursor); }
+    bool isRadixDigit(char c) const { return lexer_.isRadixDigit(c); }
+    void expectOpenParen(std::size_t& cursor);
+    void expectCloseParen(std::size_t& cursor);
+    void expectComma(std::size_t& cursor);
+    void expectSemicolon(std::size_t& cursor);
+    std::string_view programText() const { return lexer_.text(); }
+
+    // Evaluates one expression at the cursor.
+    ScriptValue evaluate(std::size_t& cursor, int bound = kNoBound);
+
+    // Variables by name: the local of the current scope first, then the global.
+    const ScriptValue* findVariable(std::string_view name);
+    // Converts the value to the variable's type; an absent variable stays absent.
+    void storeVariable(std::string_view name, const ScriptValue& value);
+    void declareVariable(Scope scope, std::string_view name, const ScriptValue& value);
+
+    // The value stack through which functions return.
+    void pushValue(ScriptValue value);
+    ScriptValue popValue();
+    std::size_t valueStackSize() const { return valueStack_.size(); }
+
+    // State left after a run (empty after every run).
+    std::size_t variableCount() const { return variables_.size(); }
+    std::size_t functionCount() const { return functions_.size(); }
+    std::string scopePathText() const;
+    int reservedNumber() const { return 0; }
+
+    // Array references and the array operations the built-ins use too.
+    std::optional<ArrayRef> parseArrayRef(std::size_t& cursor);
+    std::vector<int> arrayShape(const std::string& base, const std::vector<int>& prefix);
+    void pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out);
+    void assignReturnedArray(const ArrayRef& target);
+
+  private:
+    // Run entry pieces.
+    void runFunction(std::string_view programText, std::string_view functionName,
+                     std::string_view arguments, ScriptRunResult& result);
+    void clearRun();
+
+    // Pre-scan and declarations.
+    void prescan();
+    void prescanDeclarationList(std::size_t& cursor, ValueType type, Token name);
+    std::string globalInitialText(std::size_t& cursor, ValueType type, const Token& name);
+    void declareDefault(const std::optional<ArrayRef>& ref, const Token& name, ValueType type);
+    void skipBlock(std::size_t& cursor);
+    void declareLocals(std::size_t& cursor);
+    void bindParameters(std::size_t& cursor, std::vector<ScriptValue>& arguments);
+    void bindArrayParameter(const ArrayRef& ref, ValueType type,
+                            std::vector<ScriptValue>& arguments, std::size_t& next);
+    void declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial);
+    void declareArrayOfShape(Scope scope, const std::string& base, const std::vector<int>& dims,
+                             const std::vector<ScriptValue>* elements, const ScriptValue& fill);
+    void returnArray(const ArrayRef& ref);
+    ScriptValue copyArray(const ArrayRef& target, const ArrayRef& source);
+    ScriptValue fillArray(const ArrayRef& target, const ScriptValue& value);
+
+    // Statements and calls.
+    BlockResult executeBlock(std::size_t& cursor);
+    BlockResult executeStatement(const Token& first, std::size_t& cursor, int& depth);
+    BlockResult ifStatement(std::size_t& cursor);
+    BlockResult whileStatement(std::size_t& cursor);
+    BlockResult forStatement(std::size_t& cursor);
+    void returnStatement(std::size_t& cursor);
+    std::size_t scanTo(std::size_t from, char c, ErrorCode missing);
+    std::vector<ScriptValue> readArguments(std::size_t& cursor);
+    void callFunction(std::uint32_t nameId, std::string_view name,
+                      std::vector<ScriptValue> arguments);
+    ScriptValue callInExpression(const Token& name, std::size_t& cursor);
+    ScriptValue callBuiltinAt(const Token& name, std::size_t& cursor);
+    bool refersToArray(const ArrayRef& ref);
+
+    // Expression levels, loosest first.
+    ScriptValue assignment(std::size_t& cursor, int bound);
+    ScriptValue assignTo(const Token& target, const std::optional<ArrayRef>& ref, const Token& op,
+                         std::size_t& cursor);
+    ScriptValue assignToArray(const ArrayRef& ref, std::size_t& cursor);
+    ScriptValue conditional(std::size_t& cursor, int bound);
+    ScriptValue binaryLevel(int level, std::size_t& cursor, int bound);
+    ScriptValue additive(std::size_t& cursor, int bound);
+    ScriptValue additiveRest(ScriptValue left, std::size_t& cursor);
+    ScriptValue multiplicative(std::size_t& cursor, int bound);
+    ScriptValue multiplicativeRest(ScriptValue left, std::size_t& cursor);
+    ScriptValue prefix(std::size_t& cursor, int bound);
+    ScriptValue sign(std::size_t& cursor);
+    ScriptValue primary(std::size_t& cursor);
+    ScriptValue variableOperand(const Token& word, std::size_t& cursor);
+    ScriptValue literalValue(const Token& token);
+
+    // Variable access by interned name.
+    ScriptValue* findVariable(std::uint32_t nameId);
+    ScriptValue* findVariableNamed(const std::string& name);
+    void storeInto(ScriptValue& variable, const ScriptValue& value);
+    void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
+    std::uint32_t scopeId(Scope scope) const;
+
+    static bool isFunctionName(const void* self, std::uint32_t nameId);
+
+    int radix_ = 10;
+    std::atomic<bool> stopRequested_{false};
+    NameTable names_;
+    Lexer lexer_;
+    VariableStore variables_;
+    ScopePath scopePath_;
+    std::unordered_map<std::uint32_t, FunctionEntry> functions_;
+    std::vector<ScriptValue> valueStack_;
+    StackGuard stackGuard_;
+    bool running_ = false;
+};
+
+}  // namespace numiko

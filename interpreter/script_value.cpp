@@ -1,0 +1,28 @@
+#include "interpreter/script_value.h"
+
+namespace numiko {
+
+ScriptValue ScriptValue::zeroOf(ValueType type) {
+    switch (type) {
+        case ValueType::String:
+            return ofString({});
+        case ValueType::Char:
+            return ofChar('\0');
+        case ValueType::Double:
+            return ofDouble(0.0);
+        case ValueType::BigInt:
+            return ofBigInt(BigInteger());
+        case ValueType::Float:
+            return ofFloat(BigNumber());
+        default:
+            return ofInt(0);
+    }
+}
+
+ValueType ScriptValue::type() const {
+    static constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::String, ValueType::Char,
+                                           ValueType::Double, ValueType::BigInt, ValueType::Float};
+    return kTypes[data_.index()];
+}
+
+}  // namespace numiko

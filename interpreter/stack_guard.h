@@ -1,0 +1,29 @@
+// Guards a run against exhausting its thread's stack: deep recursion of calls or of nested
+// expressions ends the run with "out of memory" instead of crashing the process. The limit
+// follows the stack the thread actually has, so a worker with a large stack goes deeper.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace numiko {
+
+class StackGuard {
+  public:
+    // Measures the calling thread's stack; called at the start of each run.
+    void arm();
+    // Raises code 17 with the detail when the stack is nearly used up. Calls keep a wider
+    // margin than expressions, so that runaway recursion names the function.
+    void check(std::string_view detail, std::size_t extra = 0) const {
+        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        if (here < limit_ + extra) fail(detail);
+    }
+    static constexpr std::size_t kCallMargin = 128 * 1024;
+
+  private:
+    [[noreturn]] static void fail(std::string_view detail);
+    std::uintptr_t limit_ = 0;
+};
+
+}  // namespace numiko

@@ -1,0 +1,102 @@
+// Tokens of the script language. The interpreter reads them straight from the program text;
+// kinds 15, 18, 19 and 31 are also the type codes of the values their literals make.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "interpreter/script_value.h"
+
+namespace numiko {
+
+enum class TokenKind : std::uint8_t {
+    Brace = 1,           // { }
+    PrefixOperator = 2,  // ! ~ ++ --
+    Multiplicative = 3,  // * / %
+    Additive = 4,        // + -
+    Shift = 5,           // << >>
+    Relational = 6,      // < > <= >=
+    Equality = 7,        // == !=
+    BitAnd = 8,          // &
+    BitXor = 9,          // ^
+    BitOr = 10,          // |
+    LogicalAnd = 11,     // &&
+    LogicalOr = 12,      // ||
+    Conditional = 13,    // ? :
+    CompoundAssignment = 14,
+    IntegerLiteral = 15,
+    Unknown = 16,  // a character that starts no token, taken alone
+    Assignment = 17,
+    StringLiteral = 18,
+    CharLiteral = 19,
+    Keyword = 20,
+    FunctionName = 21,  // a function defined in the program
+    Word = 22,
+    Parenthesis = 23,
+    Comma = 24,
+    Semicolon = 25,
+    BuiltinName = 26,
+    Bracket = 27,
+    Member = 29,  // the word after a "."
+    DecimalLiteral = 31,
+    End = 99,
+};
+
+enum class Keyword : std::uint8_t {
+    None,
+    Void,
+    Int,
+    Char,
+    String,
+    Float,
+    Double,
+    Bigint,
+    If,
+    Else,
+    For,
+    Return,
+    Break,
+    While,
+    Continue,
+};
+
+// The value type a type keyword declares (Void for "void", nullopt for other keywords).
+std::optional<ValueType> declaredType(Keyword k);
+
+// What the lexer learnt about the token at one text position; kept for the whole run so
+// that text passed over again (loop bodies, function bodies) is not scanned again.
+struct TokenInfo {
+    TokenKind kind = TokenKind::End;
+    Keyword keyword = Keyword::None;
+    std::size_t start = 0;  // first character of the token
+    std::size_t end = 0;    // just past it
+    std::string text;
+    std::uint32_t nameId = 0;                    // words: the interned name
+    mutable std::optional<ScriptValue> literal;  // literals: the value, made on first use
+};
+
+class Token {
+  public:
+    Token() = default;
+    explicit Token(const TokenInfo* info) : info_(info) {}
+
+    TokenKind kind() const { return info_ ? info_->kind : TokenKind::End; }
+    std::string_view text() const { return info_ ? std::string_view(info_->text) : ""; }
+    Keyword keyword() const { return info_ ? info_->keyword : Keyword::None; }
+    std::size_t start() const { return info_ ? info_->start : 0; }
+    std::size_t end() const { return info_ ? info_->end : 0; }
+    std::uint32_t nameId() const { return info_ ? info_->nameId : 0; }
+    const TokenInfo* info() const { return info_; }
+
+    bool is(TokenKind k) const { return kind() == k; }
+    bool is(TokenKind k, std::string_view t) const { return kind() == k && text() == t; }
+    bool isLiteral() const;
+
+  private:
+    const TokenInfo* info_ = nullptr;
+};
+
+}  // namespace numiko

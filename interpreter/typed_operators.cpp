@@ -1,0 +1,359 @@
+#include "interpreter/typed_operators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/small_decimal.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+namespace {
+
+int rank(ValueType t) {
+    switch (t) {
+        case ValueType::Double:
+            return 1;
+        case ValueType::BigInt:
+            return 2;
+        case ValueType::Float:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+bool isComparison(BinaryOp op) {
+    return op >= BinaryOp::Equal && op <= BinaryOp::GreaterEqual;
+}
+
+template <typename T>
+bool compare(BinaryOp op, const T& a, const T& b) {
+    switch (op) {
+        case BinaryOp::Equal:
+            return a == b;
+        case BinaryOp::NotEqual:
+            return !(a == b);
+        case BinaryOp::Less:
+            return a < b;
+        case BinaryOp::Greater:
+            return b < a;
+        case BinaryOp::LessEqual:
+            return !(b < a);
+        default:
+            return !(a < b);
+    }
+}
+
+[[noreturn]] void divisionByZero(std::string_view opText) {
+    throw CInterpreterException(ErrorCode::DivisionByZero, opText);
+}
+
+int intShift(BinaryOp op, int a, int count) {
+    if (count < 0 || count >= 32) return op == BinaryOp::ShiftLeft ? 0 : (a < 0 ? -1 : 0);
+    if (op == BinaryOp::ShiftLeft) return static_cast<int>(static_cast<std::uint32_t>(a) << count);
+    return a >> count;
+}
+
+ScriptValue computeInt(BinaryOp op, std::string_view opText, int a, int b) {
+    auto ua = static_cast<std::uint32_t>(a);
+    auto ub = static_cast<std::uint32_t>(b);
+    auto wrap = [](std::uint32_t v) { return ScriptValue::ofInt(static_cast<int>(v)); };
+    switch (op) {
+        case BinaryOp::Add:
+            return wrap(ua + ub);
+        case BinaryOp::Subtract:
+            return wrap(ua - ub);
+        case BinaryOp::Multiply:
+            return wrap(ua * ub);
+        case BinaryOp::Divide:
+        case BinaryOp::Remainder:
+            if (b == 0) divisionByZero(opText);
+            if (b == -1) return op == BinaryOp::Divide ? wrap(0u - ua) : ScriptValue::ofInt(0);
+            return ScriptValue::ofInt(op == BinaryOp::Divide ? a / b : a % b);
+        case BinaryOp::BitAnd:
+            return ScriptValue::ofInt(a & b);
+        case BinaryOp::BitOr:
+            return ScriptValue::ofInt(a | b);
+        case BinaryOp::BitXor:
+            return ScriptValue::ofInt(a ^ b);
+        case BinaryOp::ShiftLeft:
+        case BinaryOp::ShiftRight:
+            return ScriptValue::ofInt(intShift(op, a, b));
+        default:
+            return ScriptValue::ofInt(compare(op, a, b) ? 1 : 0);
+    }
+}
+
+std::int64_t wholeOf(double d) {
+    if (std::isnan(d)) return 0;
+    d = std::clamp(d, -9.2e18, 9.2e18);
+    return static_cast<std::int64_t>(d);
+}
+
+ScriptValue computeDouble(BinaryOp op, std::string_view opText, double a, double b) {
+    std::int64_t ia = wholeOf(a);
+    std::int64_t ib = wholeOf(b);
+    auto whole = [](std::int64_t v) { return ScriptValue::ofDouble(static_cast<double>(v)); };
+    switch (op) {
+        case BinaryOp::Add:
+            return ScriptValue::ofDouble(a + b);
+        case BinaryOp::Subtract:
+            return ScriptValue::ofDouble(a - b);
+        case BinaryOp::Multiply:
+            return ScriptValue::ofDouble(a * b);
+        case BinaryOp::Divide:
+            if (b == 0.0) divisionByZero(opText);
+            return ScriptValue::ofDouble(a / b);
+        case BinaryOp::Remainder:
+            if (b == 0.0) divisionByZero(opText);
+            return ScriptValue::ofDouble(std::fmod(a, b));
+        case BinaryOp::BitAnd:
+            return whole(ia & ib);
+        case BinaryOp::BitOr:
+            return whole(ia | ib);
+        case BinaryOp::BitXor:
+            return whole(ia ^ ib);
+        case BinaryOp::ShiftLeft:
+            return whole(ib < 0 || ib >= 64
+                             ? 0
+                             : static_cast<std::int64_t>(static_cast<std::uint64_t>(ia) << ib));
+        case BinaryOp::ShiftRight:
+            return whole(ib < 0 || ib >= 64 ? (ia < 0 ? -1 : 0) : ia >> ib);
+        default:
+            return ScriptValue::ofInt(compare(op, a, b) ? 1 : 0);
+    }
+}
+
+BigInteger shifted(BinaryOp op, const BigInteger& a, int count) {
+    if (count < 0 || count >= BigInteger::kBits) return BigInteger();
+    return op == BinaryOp::ShiftLeft ? BigInteger::shiftLeft(a, count)
+                                     : BigInteger::shiftRight(a, count);
+}
+
+std::optional<BigInteger> integerOp(BinaryOp op, std::string_view opText, const BigInteger& a,
+                                    const BigInteger& b, int count) {
+    switch (op) {
+        case BinaryOp::Remainder: {
+            if (b.isZero()) divisionByZero(opText);
+            BigInteger remainder;
+            BigInteger::divide(a, b, &remainder);
+            return remainder;
+        }
+        case BinaryOp::BitAnd:
+            return a & b;
+        case BinaryOp::BitOr:
+            return a | b;
+        case BinaryOp::BitXor:
+            return a ^ b;
+        case BinaryOp::ShiftLeft:
+        case BinaryOp::ShiftRight:
+            return shifted(op, a, count);
+        default:
+            return std::nullopt;
+    }
+}
+
+ScriptValue computeBigInt(BinaryOp op, std::string_view opText, const ScriptValue& l,
+                          const ScriptValue& r) {
+    BigInteger a = toBigInt(l);
+    BigInteger b = toBigInt(r);
+    if (auto v = integerOp(op, opText, a, b, toInt(r))) return ScriptValue::ofBigInt(*v);
+    switch (op) {
+        case BinaryOp::Add:
+            return ScriptValue::ofBigInt(BigInteger::add(a, b));
+        case BinaryOp::Subtract:
+            return ScriptValue::ofBigInt(BigInteger::subtract(a, b));
+        case BinaryOp::Multiply:
+            return ScriptValue::ofBigInt(BigInteger::multiply(a, b));
+        case BinaryOp::Divide:
+            if (b.isZero()) divisionByZero(opText);
+            return ScriptValue::ofBigInt(BigInteger::divide(a, b));
+        default:
+            return ScriptValue::ofInt(compare(op, a, b) ? 1 : 0);
+    }
+}
+
+bool compareFloat(BinaryOp op, const BigNumber& a, const BigNumber& b) {
+    switch (op) {
+        case BinaryOp::Equal:
+            return BigNumber::equal(a, b);
+        case BinaryOp::NotEqual:
+            return !BigNumber::equal(a, b);
+        case BinaryOp::Less:
+            return BigNumber::less(a, b);
+        case BinaryOp::Greater:
+            return BigNumber::less(b, a);
+        case BinaryOp::LessEqual:
+            return BigNumber::lessOrEqual(a, b);
+        default:
+            return BigNumber::lessOrEqual(b, a);
+    }
+}
+
+ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue& l,
+                         const ScriptValue& r) {
+    BigNumber a = toFloat(l);
+    BigNumber b = toFloat(r);
+    if (auto fast = smallDecimalOp(op, a, b)) return *fast;
+    switch (op) {
+        case BinaryOp::Add:
+            return ScriptValue::ofFloat(BigNumber::add(a, b));
+        case BinaryOp::Subtract:
+            return ScriptValue::ofFloat(BigNumber::subtract(a, b));
+        case BinaryOp::Multiply:
+            return ScriptValue::ofFloat(BigNumber::multiply(a, b));
+        case BinaryOp::Divide:
+            if (b.isZero()) divisionByZero(opText);
+            return ScriptValue::ofFloat(BigNumber::divide(a, b));
+        default:
+            break;
+    }
+    if (isComparison(op)) return ScriptValue::ofInt(compareFloat(op, a, b) ? 1 : 0);
+    // The integer operators work on the integer parts.
+    auto v =
+        integerOp(op, opText, BigInteger::fromBigNumber(a), BigInteger::fromBigNumber(b), toInt(r));
+    return ScriptValue::ofFloat(BigNumber::fromBigInteger(v.value_or(BigInteger())));
+}
+
+ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
+                        ValueType resultType, int radix) {
+    if (op == BinaryOp::Add && resultType == ValueType::String) {
+        return ScriptValue::ofString(concatText(l) + concatText(r));
+    }
+    if (isComparison(op)) {
+        // Texts compare by their bytes.
+        bool outcome = compare(op, concatText(l), concatText(r));
+        return convertValue(ScriptValue::ofInt(outcome ? 1 : 0), resultType, radix);
+    }
+    return ScriptValue::zeroOf(resultType);
+}
+
+}  // namespace
+
+std::optional<BinaryOp> binaryOpOf(std::string_view text) {
+    if (text.size() > 1 && text.back() == '=' && text != "==" && text != "!=" && text != "<=" &&
+        text != ">=") {
+        text.remove_suffix(1);  // a compound assignment
+    }
+    static constexpr std::pair<std::string_view, BinaryOp> kOps[] = {
+        {"+", BinaryOp::Add},           {"-", BinaryOp::Subtract},    {"*", BinaryOp::Multiply},
+        {"/", BinaryOp::Divide},        {"%", BinaryOp::Remainder},   {"&", BinaryOp::BitAnd},
+        {"|", BinaryOp::BitOr},         {"^", BinaryOp::BitXor},      {"<<", BinaryOp::ShiftLeft},
+        {">>", BinaryOp::ShiftRight},   {"==", BinaryOp::Equal},      {"!=", BinaryOp::NotEqual},
+        {"<", BinaryOp::Less},          {">", BinaryOp::Greater},     {"<=", BinaryOp::LessEqual},
+        {">=", BinaryOp::GreaterEqual}, {"&&", BinaryOp::LogicalAnd}, {"||", BinaryOp::LogicalOr},
+    };
+    for (const auto& [t, op] : kOps) {
+        if (t == text) return op;
+    }
+    return std::nullopt;
+}
+
+ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
+                        const ScriptValue& right, ValueType resultType, int radix) {
+    if (op == BinaryOp::LogicalAnd || op == BinaryOp::LogicalOr) {
+        bool a = truthByType(left);
+        bool b = truthByType(right);
+        bool outcome = op == BinaryOp::LogicalAnd ? a && b : a || b;
+        return convertValue(ScriptValue::ofInt(outcome ? 1 : 0), resultType, radix);
+    }
+    if (left.is(ValueType::String) || right.is(ValueType::String)) {
+        return withStrings(op, left, right, resultType, radix);
+    }
+    ScriptValue outcome;
+    switch (std::max(rank(left.type()), rank(right.type()))) {
+        case 0:
+            outcome = computeInt(op, opText, toInt(left), toInt(right));
+            break;
+        case 1:
+            outcome = computeDouble(op, opText, toDouble(left), toDouble(right));
+            break;
+        case 2:
+            outcome = computeBigInt(op, opText, left, right);
+            break;
+        default:
+            outcome = computeFloat(op, opText, left, right);
+            break;
+    }
+    if (outcome.type() == resultType) return outcome;
+    return convertValue(outcome, resultType, radix);
+}
+
+ScriptValue increment(const ScriptValue& v, int delta) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return ScriptValue::ofInt(
+                static_cast<int>(static_cast<std::uint32_t>(v.asInt()) + delta));
+        case ValueType::Char:
+            return ScriptValue::ofChar(static_cast<char>(v.asChar() + delta));
+        case ValueType::Double:
+            return ScriptValue::ofDouble(v.asDouble() + delta);
+        case ValueType::BigInt: {
+            BigInteger b = v.asBigInt();
+            delta > 0 ? ++b : --b;
+            return ScriptValue::ofBigInt(b);
+        }
+        case ValueType::Float: {
+            BigNumber x = v.asFloat();
+            if (auto fast = smallDecimalOp(delta > 0 ? BinaryOp::Add : BinaryOp::Subtract, x,
+                                           floatFromInt(1))) {
+                return *fast;
+            }
+            delta > 0 ? ++x : --x;
+            return ScriptValue::ofFloat(x);
+        }
+        default:
+            return v;
+    }
+}
+
+ScriptValue logicalNot(const ScriptValue& v) {
+    int outcome = truthByType(v) ? 0 : 1;
+    if (v.is(ValueType::String)) return v;
+    return convertValue(ScriptValue::ofInt(outcome), v.type(), 10);
+}
+
+ScriptValue complement(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return ScriptValue::ofInt(~v.asInt());
+        case ValueType::Char:
+            return ScriptValue::ofChar(static_cast<char>(~v.asChar()));
+        case ValueType::Double:
+            return ScriptValue::ofDouble(static_cast<double>(~wholeOf(v.asDouble())));
+        case ValueType::BigInt:
+            return ScriptValue::ofBigInt(~v.asBigInt());
+        case ValueType::Float:
+            return ScriptValue::ofFloat(
+                BigNumber::fromBigInteger(~BigInteger::fromBigNumber(v.asFloat())));
+        default:
+            return v;
+    }
+}
+
+ScriptValue negate(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return ScriptValue::ofInt(static_cast<int>(0u - static_cast<std::uint32_t>(v.asInt())));
+        case ValueType::Char:
+            return ScriptValue::ofChar(static_cast<char>(-v.asChar()));
+        case ValueType::Double:
+            return ScriptValue::ofDouble(-v.asDouble());
+        case ValueType::BigInt:
+            return ScriptValue::ofBigInt(BigInteger::negate(v.asBigInt()));
+        case ValueType::Float: {
+            BigNumber x = v.asFloat();
+            x.sign = static_cast<std::int8_t>(-x.sign);
+            return ScriptValue::ofFloat(x);
+        }
+        default:
+            return v;
+    }
+}
+
+}  // namespace numiko

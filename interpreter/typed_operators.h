@@ -1,0 +1,47 @@
+// The operator routines: each computes a pair of operands of any types in the higher of
+// their types (char and int, then double, then bigint, then float) and converts the
+// outcome to the result type the expression level asks for.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "interpreter/script_value.h"
+
+namespace numiko {
+
+enum class BinaryOp {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Remainder,
+    BitAnd,
+    BitOr,
+    BitXor,
+    ShiftLeft,
+    ShiftRight,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    LogicalAnd,
+    LogicalOr,
+};
+
+// The operator of an operator token ("+", "<=", "&&") or of a compound assignment ("+=").
+std::optional<BinaryOp> binaryOpOf(std::string_view text);
+
+// Raises "division by zero" (with opText as detail) for a zero divisor of any type.
+ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
+                        const ScriptValue& right, ValueType resultType, int radix);
+
+// Prefix operators on the operand's own type.
+ScriptValue increment(const ScriptValue& v, int delta);
+ScriptValue logicalNot(const ScriptValue& v);
+ScriptValue complement(const ScriptValue& v);
+ScriptValue negate(const ScriptValue& v);
+
+}  // namespace numiko

@@ -1,0 +1,174 @@
+#include "interpreter/value_conversion.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "interpreter/value_text.h"
+
+namespace numiko {
+
+BigNumber floatFromInt(int v) {
+    BigNumber x;
+    std::int64_t n = v;
+    if (n < 0) {
+        x.sign = -1;
+        n = -n;
+    }
+    std::int16_t exponent = 0;
+    while (n != 0 && n % 10 == 0) {
+        n /= 10;
+        ++exponent;
+    }
+    x.magnitude = BigInteger(static_cast<std::uint64_t>(n));
+    x.exponent = n == 0 ? 0 : exponent;
+    return x;
+}
+
+int intFromFloat(const BigNumber& x) {
+    // Small whole numbers (every comparison result, every counter) skip the text.
+    if (x.exponent >= 0 && x.exponent <= 9 && x.magnitude.usedLimbs() <= 1) {
+        std::uint64_t m = x.magnitude.limbs()[0];
+        if (m < (std::uint64_t{1} << 32)) {
+            std::int64_t v = static_cast<std::int64_t>(m);
+            for (int i = 0; i < x.exponent; ++i)
+                v *= 10;
+            if (x.sign < 0) v = -v;
+            return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+        }
+    }
+    return parseIntText(BigNumber::toText(x));
+}
+
+BigInteger bigIntFromInt(int v) {
+    BigInteger b(static_cast<std::uint64_t>(v < 0 ? -static_cast<std::int64_t>(v) : v));
+    return v < 0 ? BigInteger::negate(b) : b;
+}
+
+int intFromDouble(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2e18) return -1;
+    if (d <= -9.2e18) return 0;
+    auto v = static_cast<std::int64_t>(d);
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
+
+int toInt(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return v.asInt();
+        case ValueType::Char:
+            return v.asChar();
+        case ValueType::Double:
+            return intFromDouble(v.asDouble());
+        case ValueType::BigInt:
+            return static_cast<int>(v.asBigInt().word(0));
+        case ValueType::Float:
+            return intFromFloat(v.asFloat());
+        default:
+            return 0;
+    }
+}
+
+BigNumber toFloat(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return floatFromInt(v.asInt());
+        case ValueType::Char:
+            return floatFromInt(v.asChar());
+        case ValueType::Double:
+            return BigNumber::fromLongDouble(v.asDouble());
+        case ValueType::BigInt:
+            return BigNumber::fromBigInteger(v.asBigInt());
+        case ValueType::Float:
+            return v.asFloat();
+        default:
+            return BigNumber();
+    }
+}
+
+double toDouble(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return v.asInt();
+        case ValueType::Char:
+            return v.asChar();
+        case ValueType::Double:
+            return v.asDouble();
+        case ValueType::BigInt:
+            return parseDoubleText(BigInteger::toDecimalText(v.asBigInt()));
+        case ValueType::Float:
+            return parseDoubleText(BigNumber::toText(v.asFloat()));
+        default:
+            return 0.0;
+    }
+}
+
+BigInteger toBigInt(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return bigIntFromInt(v.asInt());
+        case ValueType::Char:
+            return bigIntFromInt(v.asChar());
+        case ValueType::Double:
+            return BigInteger::fromDouble(v.asDouble());
+        case ValueType::BigInt:
+            return v.asBigInt();
+        case ValueType::Float:
+            return BigInteger::fromBigNumber(v.asFloat());
+        default:
+            return BigInteger();
+    }
+}
+
+ScriptValue convertValue(const ScriptValue& v, ValueType type, int radix) {
+    if (v.type() == type) return v;
+    if (type == ValueType::String) return ScriptValue::ofString(storeText(v, radix));
+    if (v.is(ValueType::String)) {
+        // A text is no number: only a char takes something from it, its first byte.
+        if (type == ValueType::Char) {
+            return ScriptValue::ofChar(v.asString().empty() ? '\0' : v.asString()[0]);
+        }
+        return ScriptValue::zeroOf(type);
+    }
+    switch (type) {
+        case ValueType::Int:
+            return ScriptValue::ofInt(toInt(v));
+        case ValueType::Char:
+            return ScriptValue::ofChar(static_cast<char>(toInt(v)));
+        case ValueType::Double:
+            return ScriptValue::ofDouble(toDouble(v));
+        case ValueType::BigInt:
+            return ScriptValue::ofBigInt(toBigInt(v));
+        case ValueType::Float:
+            return ScriptValue::ofFloat(toFloat(v));
+        default:
+            return ScriptValue::zeroOf(type);
+    }
+}
+
+bool truthByType(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return v.asInt() != 0;
+        case ValueType::String:
+            return !v.asString().empty();
+        case ValueType::Char:
+            return v.asChar() != '\0';
+        case ValueType::Double:
+            return v.asDouble() != 0.0;
+        case ValueType::BigInt:
+            return !v.asBigInt().isZero();
+        case ValueType::Float:
+            return !v.asFloat().isZero();
+        default:
+            return false;
+    }
+}
+
+bool conditionTruth(const ScriptValue& v) {
+    if (v.is(ValueType::Int)) return v.asInt() != 0;
+    if (v.is(ValueType::String)) return false;
+    return intFromFloat(toFloat(v)) != 0;
+}
+
+}  // namespace numiko

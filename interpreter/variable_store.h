@@ -1,0 +1,51 @@
+// Variables of a run. Locals are not kept in frames: a local's key is the scope path (the
+// chain of calls in progress, "local/main/f") together with its name, so a recursive call
+// gets fresh locals and locals outlive their call until the run ends. Globals use the
+// global scope. Scope paths are interned as numbers; keys are hashed pairs of numbers.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/script_value.h"
+
+namespace numiko {
+
+class ScopePath {
+  public:
+    static constexpr std::uint32_t kGlobal = 0;
+    static constexpr std::uint32_t kLocal = 1;  // "local", where every run starts
+
+    std::uint32_t current() const { return current_; }
+    std::size_t depth() const { return depth_; }
+    void enter(std::uint32_t functionNameId);  // appends "/name"
+    void leave();                              // removes the last "/name"
+    void reset();
+    // The path's function names from the outermost call on.
+    std::vector<std::uint32_t> names() const;
+
+  private:
+    std::uint32_t current_ = kLocal;
+    std::size_t depth_ = 0;
+    std::unordered_map<std::uint64_t, std::uint32_t> children_;
+    std::vector<std::uint32_t> parents_{kGlobal, kGlobal};
+    std::vector<std::uint32_t> nameOf_{0, 0};
+};
+
+class VariableStore {
+  public:
+    ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
+    // Replaces a variable of the same key.
+    void declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
+    std::size_t size() const { return values_.size(); }
+    void clear() { values_.clear(); }
+
+  private:
+    static std::uint64_t key(std::uint32_t scope, std::uint32_t nameId) {
+        return (std::uint64_t{scope} << 32) | nameId;
+    }
+    std::unordered_map<std::uint64_t, ScriptValue> values_;
+};
+
+}  // namespace numiko
