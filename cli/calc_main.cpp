@@ -1,0 +1,57 @@
+// numiko-calc: evaluates expressions exactly as the general calculator's "=" does. With an
+// expression on the command line it answers that one; without, one per line of input.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_texts.h"
+#include "interpreter/calculator_evaluation.h"
+
+namespace {
+
+constexpr int kUsageStatus = 64;
+
+// Prints the answer or the error; returns the run's error code.
+int answer(const std::string& expression, const numiko::CliOptions& options) {
+    using namespace numiko;
+    ScriptRunResult r = evaluateCalculatorExpression(expression, options.radix);
+    if (r.ok() && r.result && r.result->is(ValueType::Float)) {
+        std::string text = BigNumber::format(r.result->asFloat(), options.radix, options.digits);
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        std::cout << text << '\n' << std::flush;
+        return 0;
+    }
+    std::cerr << cli_texts::kCalculatorError << '\n' << r.message << '\n' << std::flush;
+    return r.errorCode != 0 ? r.errorCode : 1;
+}
+
+bool isBlank(const std::string& line) {
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace numiko;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = parseCliOptions(args, {}, {"radix", "digits"});
+    if (!options) {
+        std::cerr << cli_texts::kCalcUsage << '\n';
+        return kUsageStatus;
+    }
+    if (!options->operands.empty()) {
+        std::string expression;
+        for (const std::string& part : options->operands) {
+            if (!expression.empty()) expression += ' ';
+            expression += part;
+        }
+        return answer(expression, *options);
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!isBlank(line)) answer(line, *options);
+    }
+    return 0;
+}

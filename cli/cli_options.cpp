@@ -1,0 +1,73 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace numiko {
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::optional<int> parseNumber(const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+bool applyValued(CliOptions& options, const std::string& name, const std::string& value) {
+    if (name == "function") {
+        options.function = value;
+        return !value.empty();
+    }
+    auto number = parseNumber(value);
+    if (!number) return false;
+    if (name == "radix") {
+        options.radix = *number;
+        return *number == 2 || *number == 8 || *number == 10 || *number == 16;
+    }
+    options.digits = *number;
+    return *number >= 0;
+}
+
+}  // namespace
+
+std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
+                                          const std::vector<std::string>& flags,
+                                          const std::vector<std::string>& valued) {
+    CliOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            options.operands.insert(options.operands.end(), args.begin() + static_cast<long>(i) + 1,
+                                    args.end());
+            break;
+        }
+        if (arg.rfind("--", 0) != 0) {
+            options.operands.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> value;
+        if (auto eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (contains(flags, name) && !value) {
+            if (name == "decimal") options.decimal = true;
+            if (name == "print") options.print = true;
+            continue;
+        }
+        if (!contains(valued, name)) return std::nullopt;
+        if (!value) {
+            if (++i >= args.size()) return std::nullopt;
+            value = args[i];
+        }
+        if (!applyValued(options, name, *value)) return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace numiko

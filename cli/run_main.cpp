@@ -1,0 +1,65 @@
+// numiko-run: runs one function of a script file, as the run console does.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/cli_texts.h"
+#include "cli/script_file.h"
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/script_interpreter.h"
+#include "interpreter/value_text.h"
+
+namespace {
+
+constexpr int kUsageStatus = 64;
+
+// Ctrl-C asks the run to stop; it then ends through the interpreter's own clean-up.
+numiko::ScriptInterpreter* runningInterpreter = nullptr;
+
+extern "C" void requestStopOnSignal(int) {
+    if (runningInterpreter != nullptr) runningInterpreter->requestStop();
+}
+
+int usage() {
+    std::cerr << numiko::cli_texts::kRunUsage << '\n';
+    return kUsageStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace numiko;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = parseCliOptions(args, {"decimal", "print"}, {"function", "radix"});
+    if (!options || options->operands.size() != 1) return usage();
+
+    const std::string& path = options->operands[0];
+    auto text = readScriptFile(path);
+    if (!text) {
+        auto code = static_cast<int>(ErrorCode::FileNotFound);
+        std::cerr << path << "; " << errorMessage(code) << '\n';
+        return code;
+    }
+
+    ScriptInterpreter interpreter;
+    interpreter.setRadix(options->radix);
+    interpreter.numbersAreDecimal = options->decimal;
+    runningInterpreter = &interpreter;
+    std::signal(SIGINT, requestStopOnSignal);
+    ScriptRunResult result = interpreter.runProgram(*text, options->function);
+    std::signal(SIGINT, SIG_DFL);
+    runningInterpreter = nullptr;
+    std::cout.flush();
+
+    if (!result.ok()) {
+        std::cerr << result.message << '\n';
+        return result.errorCode;
+    }
+    if (options->print && result.result) {
+        std::cout << storeText(*result.result, options->radix) << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "process_runner.h"
+
+namespace numiko {
+namespace {
+
+using testing::runProcess;
+
+TEST(NumikoCalcTest, AnswersExpressionOnCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    for (const Case& c :
+         {Case{{"1 + 2"}, "3\n"}, Case{{"7 / 2"}, "3.5\n"},
+          Case{{"--digits", "4", "10 / 3"}, "3.3333\n"}, Case{{"--digits=0", "10 / 4"}, "2\n"},
+          Case{{"-3", "*", "2"}, "-6\n"}, Case{{"--radix", "16", "0xff + 1"}, "100\n"},
+          Case{{"--radix", "2", "101 * 11"}, "1111\n"}, Case{{"1200 + 0"}, "1200\n"}}) {
+        auto r = runProcess(NUMIKO_CALC_PATH, c.args);
+        EXPECT_EQ(r.status, 0) << c.args.back();
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(NumikoCalcTest, ErrorGoesToStandardErrorWithItsCode) {
+    auto r = runProcess(NUMIKO_CALC_PATH, {"1 / 0"});
+    EXPECT_EQ(r.status, 20);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "수식입력이 잘못되었거나 에러 입니다.\n/; 0으로 나눌 수 없습니다.\n");
+    EXPECT_EQ(runProcess(NUMIKO_CALC_PATH, {"2 +* 3"}).status, 5);
+    EXPECT_EQ(runProcess(NUMIKO_CALC_PATH, {"y"}).status, 12);
+}
+
+TEST(NumikoCalcTest, AnswersEachLineOfInput) {
+    auto r = runProcess(NUMIKO_CALC_PATH, {}, "1 + 1\r\n\n2 * 3\nz\n10 / 4\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2\n6\n2.5\n");
+    EXPECT_EQ(r.err, "수식입력이 잘못되었거나 에러 입니다.\nz; 선언되지 않은 변수 입니다.\n");
+}
+
+TEST(NumikoCalcTest, RefusesBadOptions) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--radix", "7", "1"},
+                                                 {"--digits", "-1", "1"},
+                                                 {"--digits"},
+                                                 {"--what", "1"}}) {
+        auto r = runProcess(NUMIKO_CALC_PATH, args);
+        EXPECT_EQ(r.status, 64) << args[0];
+        EXPECT_NE(r.err.find("numiko-calc"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace numiko
