@@ -47,22 +47,22 @@ std::vector<int> joined(const std::vector<int>& a, const std::vector<int>& b) {
 std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
     std::size_t save = cursor;
     Token word = nextToken(cursor);
-    if (!word.is(TokenKind::Word) || !peekToken(cursor).is(TokenKind::Bracket, "[")) {
+    if (!word.is(TokenKind::Word) || !peekToken(cursor).is(TokenKind::Bracket, '[')) {
         cursor = save;
         return std::nullopt;
     }
     ArrayRef ref;
     ref.baseName = std::string(word.text());
     while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
-           peekToken(cursor).is(TokenKind::Bracket, "[")) {
+           peekToken(cursor).is(TokenKind::Bracket, '[')) {
         nextToken(cursor);
         int subscript = -1;
-        if (peekToken(cursor).is(TokenKind::Bracket, "]")) {
+        if (peekToken(cursor).is(TokenKind::Bracket, ']')) {
             nextToken(cursor);
         } else {
             subscript = toInt(evaluate(cursor));
             Token close = nextToken(cursor);
-            if (!close.is(TokenKind::Bracket, "]")) {
+            if (!close.is(TokenKind::Bracket, ']')) {
                 throw CInterpreterException(ErrorCode::MissingCloseBracket, close.text());
             }
             if (subscript < 0) {

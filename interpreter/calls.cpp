@@ -10,11 +10,11 @@ std::vector<ScriptValue> ScriptInterpreter::readArguments(std::size_t& cursor) {
     std::vector<ScriptValue> arguments;
     for (;;) {
         Token t = nextToken(cursor);
-        if (t.is(TokenKind::Parenthesis, ")")) return arguments;
+        if (t.is(TokenKind::Parenthesis, ')')) return arguments;
         if (t.is(TokenKind::Comma)) continue;
         if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingCloseParen, "");
         putBack(t, cursor);
-        if (t.is(TokenKind::Word) && peekToken(t.end()).is(TokenKind::Bracket, "[")) {
+        if (t.is(TokenKind::Word) && peekToken(t.end()).is(TokenKind::Bracket, '[')) {
             std::size_t save = cursor;
             ArrayRef ref = *parseArrayRef(cursor);
             if (refersToArray(ref)) {

@@ -18,7 +18,7 @@ void ScriptInterpreter::declareLocals(std::size_t& cursor) {
             throw CInterpreterException(ErrorCode::BadLocalDeclaration, name.text());
         }
         std::optional<ArrayRef> ref;
-        if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
             putBack(name, cursor);
             ref = parseArrayRef(cursor);
         }
@@ -48,7 +48,7 @@ void ScriptInterpreter::bindParameters(std::size_t& cursor, std::vector<ScriptVa
     std::size_t next = 0;
     for (;;) {
         Token t = nextToken(cursor);
-        if (t.is(TokenKind::Parenthesis, ")")) return;
+        if (t.is(TokenKind::Parenthesis, ')')) return;
         if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingCloseParen, "");
         if (!t.is(TokenKind::Keyword)) continue;
         auto type = declaredType(t.keyword());
@@ -59,7 +59,7 @@ void ScriptInterpreter::bindParameters(std::size_t& cursor, std::vector<ScriptVa
         if (!name.is(TokenKind::Word)) {
             throw CInterpreterException(ErrorCode::BadArgument, name.text());
         }
-        if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
             putBack(name, cursor);
             bindArrayParameter(*parseArrayRef(cursor), *type, arguments, next);
             continue;

@@ -26,7 +26,17 @@ bool stopsAt(int bound, int limit) {
 }
 
 BinaryOp operatorOf(const Token& t) {
-    return *binaryOpOf(t.text());
+    const TokenInfo* info = t.info();
+    if (info->binaryOp < 0) info->binaryOp = static_cast<std::int8_t>(*binaryOpOf(t.text()));
+    return static_cast<BinaryOp>(info->binaryOp);
+}
+
+// The binary level an operator token belongs to, or -1.
+int levelOf(TokenKind kind) {
+    for (int level = 0; level <= kShiftLevel; ++level) {
+        if (kLevelKinds[level] == kind) return level;
+    }
+    return -1;
 }
 
 ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
@@ -37,11 +47,13 @@ ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
 }  // namespace
 
 ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
+    std::size_t start = cursor;
     Token first = nextToken(cursor);
     stackGuard_.check(first.text());
     if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
-    putBack(first, cursor);
-    ScriptValue v = assignment(cursor, bound);
+    cursor = start;
+    ScriptValue v =
+        first.is(TokenKind::Word) ? assignment(cursor, bound) : conditional(cursor, bound);
     if (bound != kNoBound) return v;
     for (;;) {
         Token t = peekToken(cursor);
@@ -55,6 +67,8 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     }
 }
 
+// A word followed by "=" or a compound operator (after its subscripts) is an assignment;
+// anything else is read again from the start as a conditional expression.
 ScriptValue ScriptInterpreter::assignment(std::size_t& cursor, int bound) {
     std::size_t save = cursor;
     Token target = nextToken(cursor);
@@ -63,7 +77,7 @@ ScriptValue ScriptInterpreter::assignment(std::size_t& cursor, int bound) {
         return conditional(cursor, bound);
     }
     std::optional<ArrayRef> ref;
-    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+    if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
         cursor = save;
         ref = parseArrayRef(cursor);
     }
@@ -77,9 +91,7 @@ ScriptValue ScriptInterpreter::assignment(std::size_t& cursor, int bound) {
 
 ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional<ArrayRef>& ref,
                                         const Token& op, std::size_t& cursor) {
-    auto lookup = [&] {
-        return ref ? findVariableNamed(ref->elementName) : findVariable(target.nameId());
-    };
+    auto lookup = [&] { return ref ? findVariableNamed(ref->elementName) : findVariable(target); };
     std::string_view name = ref ? std::string_view(ref->elementName) : target.text();
     if (op.is(TokenKind::Assignment)) {
         if (ref && refersToArray(*ref)) return assignToArray(*ref, cursor);
@@ -102,7 +114,7 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
 ScriptValue ScriptInterpreter::assignToArray(const ArrayRef& ref, std::size_t& cursor) {
     std::size_t save = cursor;
     Token t = nextToken(cursor);
-    if (t.is(TokenKind::Word) && peekToken(cursor).is(TokenKind::Bracket, "[")) {
+    if (t.is(TokenKind::Word) && peekToken(cursor).is(TokenKind::Bracket, '[')) {
         cursor = save;
         ArrayRef source = *parseArrayRef(cursor);
         return copyArray(ref, source);
@@ -122,28 +134,35 @@ ScriptValue ScriptInterpreter::assignToArray(const ArrayRef& ref, std::size_t& c
 }
 
 ScriptValue ScriptInterpreter::conditional(std::size_t& cursor, int bound) {
-    ScriptValue condition = binaryLevel(0, cursor, bound);
-    if (!peekToken(cursor).is(TokenKind::Conditional, "?")) return condition;
+    ScriptValue condition = binaryLevels(cursor, bound);
+    if (!peekToken(cursor).is(TokenKind::Conditional, '?')) return condition;
     nextToken(cursor);
     ScriptValue whenTrue = evaluate(cursor);
     Token colon = nextToken(cursor);
-    if (!colon.is(TokenKind::Conditional, ":")) {
+    if (!colon.is(TokenKind::Conditional, ':')) {
         throw CInterpreterException(ErrorCode::Syntax, colon.text());
     }
     // Both branches are evaluated; the condition picks one.
     ScriptValue whenFalse = evaluate(cursor);
-    return truthByType(condition) ? whenTrue : whenFalse;
+    return truthByType(condition) ? std::move(whenTrue) : std::move(whenFalse);
 }
 
-ScriptValue ScriptInterpreter::binaryLevel(int level, std::size_t& cursor, int bound) {
-    ScriptValue left =
-        level == kShiftLevel ? additive(cursor, bound) : binaryLevel(level + 1, cursor, bound);
-    Token op = peekToken(cursor);
-    if (op.kind() != kLevelKinds[level]) return left;
-    nextToken(cursor);
-    ScriptValue right = evaluate(cursor);
-    ValueType resultType = level == kShiftLevel ? left.type() : ValueType::Float;
-    return applyBinary(operatorOf(op), op.text(), left, right, resultType, radix_);
+// The levels from logical or down to shift, unrolled: each level, from the innermost out,
+// looks at the token after its left operand, and one whose operator it is takes the rest of
+// the expression as its right operand; the levels outside it then look at what follows.
+ScriptValue ScriptInterpreter::binaryLevels(std::size_t& cursor, int bound) {
+    ScriptValue left = additive(cursor, bound);
+    int pending = kShiftLevel + 1;  // levels 0 .. pending-1 have not looked yet
+    for (;;) {
+        Token op = peekToken(cursor);
+        int level = levelOf(op.kind());
+        if (level < 0 || level >= pending) return left;
+        nextToken(cursor);
+        ScriptValue right = evaluate(cursor);
+        ValueType resultType = level == kShiftLevel ? left.type() : ValueType::Float;
+        left = applyBinary(operatorOf(op), op.text(), left, right, resultType, radix_);
+        pending = level;
+    }
 }
 
 ScriptValue ScriptInterpreter::additive(std::size_t& cursor, int bound) {
@@ -180,42 +199,32 @@ ScriptValue ScriptInterpreter::multiplicativeRest(ScriptValue left, std::size_t&
 }
 
 // ++ and -- store their result into the variable named right after the operator; ! and ~
-// only compute.
+// only compute. A sign applies to the primary that follows it.
 ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
     Token op = nextToken(cursor);
-    if (!op.is(TokenKind::PrefixOperator)) {
-        putBack(op, cursor);
-        return sign(cursor);
+    if (op.is(TokenKind::Additive)) {
+        ScriptValue operand = primary(nextToken(cursor), cursor);
+        return op.is(TokenKind::Additive, '-') ? negate(operand) : operand;
     }
+    if (!op.is(TokenKind::PrefixOperator)) return primary(op, cursor);
     Token named = peekToken(cursor);
     ScriptValue operand = evaluate(cursor, kPrefixBound);
-    if (op.text() == "!") return logicalNot(operand);
-    if (op.text() == "~") return complement(operand);
+    if (op.is(TokenKind::PrefixOperator, '!')) return logicalNot(operand);
+    if (op.is(TokenKind::PrefixOperator, '~')) return complement(operand);
     ScriptValue result = increment(operand, op.text() == "++" ? 1 : -1);
     if (named.is(TokenKind::Word)) {
-        if (ScriptValue* variable = findVariable(named.nameId())) storeInto(*variable, result);
+        if (ScriptValue* variable = findVariable(named)) storeInto(*variable, result);
     }
     return result;
 }
 
-ScriptValue ScriptInterpreter::sign(std::size_t& cursor) {
-    Token t = nextToken(cursor);
-    if (!t.is(TokenKind::Additive)) {
-        putBack(t, cursor);
-        return primary(cursor);
-    }
-    ScriptValue operand = primary(cursor);
-    return t.text() == "-" ? negate(operand) : operand;
-}
-
-ScriptValue ScriptInterpreter::primary(std::size_t& cursor) {
-    Token t = nextToken(cursor);
+ScriptValue ScriptInterpreter::primary(const Token& t, std::size_t& cursor) {
     switch (t.kind()) {
         case TokenKind::Parenthesis:
-            if (t.text() == "(") {
+            if (t.is(TokenKind::Parenthesis, '(')) {
                 ScriptValue v = evaluate(cursor);
                 Token close = nextToken(cursor);
-                if (!close.is(TokenKind::Parenthesis, ")")) {
+                if (!close.is(TokenKind::Parenthesis, ')')) {
                     throw CInterpreterException(ErrorCode::MissingCloseParen, close.text());
                 }
                 return v;
@@ -241,12 +250,12 @@ ScriptValue ScriptInterpreter::primary(std::size_t& cursor) {
 ScriptValue ScriptInterpreter::variableOperand(const Token& word, std::size_t& cursor) {
     ScriptValue* variable = nullptr;
     std::string element;
-    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+    if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
         putBack(word, cursor);
         element = parseArrayRef(cursor)->elementName;
         variable = findVariableNamed(element);
     } else {
-        variable = findVariable(word.nameId());
+        variable = findVariable(word);
     }
     if (variable == nullptr) {
         throw CInterpreterException(ErrorCode::UndeclaredVariable,

@@ -62,7 +62,7 @@ void Lexer::reset(std::string_view text, LexerSettings settings) {
 }
 
 void Lexer::forget() {
-    slots_.assign(text_.size() + 1, -1);
+    slots_.assign(text_.size() + 1, nullptr);
     tokens_.clear();
 }
 
@@ -72,24 +72,19 @@ void Lexer::release() {
     tokens_ = {};
 }
 
-Token Lexer::next(std::size_t& cursor) {
+Token Lexer::scanAt(std::size_t& cursor) {
     if (cursor > text_.size()) cursor = text_.size();
-    std::int32_t slot = slots_[cursor];
-    if (slot < 0) {
-        std::size_t start = skipSpaceAndComments(cursor);
-        slot = slots_[start];
-        if (slot < 0) {
-            TokenInfo info;
-            scan(start, info);
-            slot = static_cast<std::int32_t>(tokens_.size());
-            tokens_.push_back(std::move(info));
-            slots_[start] = slot;
-        }
-        slots_[cursor] = slot;
+    std::size_t start = skipSpaceAndComments(cursor);
+    const TokenInfo* info = slots_[start];
+    if (info == nullptr) {
+        tokens_.emplace_back();
+        scan(start, tokens_.back());
+        info = &tokens_.back();
+        slots_[start] = info;
     }
-    const TokenInfo& info = tokens_[static_cast<std::size_t>(slot)];
-    cursor = info.end;
-    return Token(&info);
+    slots_[cursor] = info;
+    cursor = info->end;
+    return Token(info);
 }
 
 bool Lexer::isRadixDigit(char c) const {

@@ -35,7 +35,16 @@ class Lexer {
     void forget();
     void release();
 
-    Token next(std::size_t& cursor);
+    Token next(std::size_t& cursor) {
+        // Text passed over again (loops, calls) is answered from what was found before.
+        if (cursor < slots_.size()) {
+            if (const TokenInfo* known = slots_[cursor]) {
+                cursor = known->end;
+                return Token(known);
+            }
+        }
+        return scanAt(cursor);
+    }
     Token peek(std::size_t cursor) { return next(cursor); }
     // Moves the cursor back to where the token began.
     static void putBack(const Token& token, std::size_t& cursor) { cursor = token.start(); }
@@ -45,6 +54,7 @@ class Lexer {
     const LexerSettings& settings() const { return settings_; }
 
   private:
+    Token scanAt(std::size_t& cursor);
     std::size_t skipSpaceAndComments(std::size_t pos) const;
     void scan(std::size_t pos, TokenInfo& out) const;
     bool scanOperator(std::size_t pos, TokenInfo& out) const;
@@ -59,7 +69,7 @@ class Lexer {
     const void* context_;
     std::string_view text_;
     LexerSettings settings_;
-    std::vector<std::int32_t> slots_;  // per text position: index into tokens_, or -1
+    std::vector<const TokenInfo*> slots_;  // per text position: the token read there
     std::deque<TokenInfo> tokens_;
 };
 

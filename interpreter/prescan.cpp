@@ -41,7 +41,7 @@ void ScriptInterpreter::prescan() {
 void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType type, Token name) {
     for (;;) {
         std::optional<ArrayRef> ref;
-        if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+        if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
             putBack(name, cursor);
             ref = parseArrayRef(cursor);
         }
@@ -85,7 +85,7 @@ std::string ScriptInterpreter::globalInitialText(std::size_t& cursor, ValueType 
     }
     if (!init.is(TokenKind::Word)) throw CInterpreterException(ErrorCode::Syntax, init.text());
     const ScriptValue* source = nullptr;
-    if (peekToken(cursor).is(TokenKind::Bracket, "[")) {
+    if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
         putBack(init, cursor);
         auto ref = parseArrayRef(cursor);
         source = findVariableNamed(ref->elementName);
@@ -112,7 +112,7 @@ void ScriptInterpreter::declareDefault(const std::optional<ArrayRef>& ref, const
 
 void ScriptInterpreter::skipBlock(std::size_t& cursor) {
     Token t = nextToken(cursor);
-    while (!t.is(TokenKind::Brace, "{")) {
+    while (!t.is(TokenKind::Brace, '{')) {
         if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
         t = nextToken(cursor);
     }

@@ -24,14 +24,14 @@ void ScriptInterpreter::checkStop() const {
 
 void ScriptInterpreter::expectOpenParen(std::size_t& cursor) {
     Token t = nextToken(cursor);
-    if (!t.is(TokenKind::Parenthesis, "(")) {
+    if (!t.is(TokenKind::Parenthesis, '(')) {
         throw CInterpreterException(ErrorCode::MissingOpenParen, t.text());
     }
 }
 
 void ScriptInterpreter::expectCloseParen(std::size_t& cursor) {
     Token t = nextToken(cursor);
-    if (!t.is(TokenKind::Parenthesis, ")")) {
+    if (!t.is(TokenKind::Parenthesis, ')')) {
         throw CInterpreterException(ErrorCode::MissingCloseParen, t.text());
     }
 }
@@ -55,6 +55,18 @@ std::uint32_t ScriptInterpreter::scopeId(Scope scope) const {
 ScriptValue* ScriptInterpreter::findVariable(std::uint32_t nameId) {
     if (ScriptValue* local = variables_.find(scopePath_.current(), nameId)) return local;
     return variables_.find(ScopePath::kGlobal, nameId);
+}
+
+ScriptValue* ScriptInterpreter::findVariable(const Token& word) {
+    const TokenInfo* info = word.info();
+    if (info->variableGeneration == variables_.generation() &&
+        info->variableScope == scopePath_.current()) {
+        return info->variable;
+    }
+    info->variable = findVariable(word.nameId());
+    info->variableGeneration = variables_.generation();
+    info->variableScope = scopePath_.current();
+    return info->variable;
 }
 
 ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {

@@ -141,19 +141,19 @@ class ScriptInterpreter {
                          std::size_t& cursor);
     ScriptValue assignToArray(const ArrayRef& ref, std::size_t& cursor);
     ScriptValue conditional(std::size_t& cursor, int bound);
-    ScriptValue binaryLevel(int level, std::size_t& cursor, int bound);
+    ScriptValue binaryLevels(std::size_t& cursor, int bound);
     ScriptValue additive(std::size_t& cursor, int bound);
     ScriptValue additiveRest(ScriptValue left, std::size_t& cursor);
     ScriptValue multiplicative(std::size_t& cursor, int bound);
     ScriptValue multiplicativeRest(ScriptValue left, std::size_t& cursor);
     ScriptValue prefix(std::size_t& cursor, int bound);
-    ScriptValue sign(std::size_t& cursor);
-    ScriptValue primary(std::size_t& cursor);
+    ScriptValue primary(const Token& t, std::size_t& cursor);
     ScriptValue variableOperand(const Token& word, std::size_t& cursor);
     ScriptValue literalValue(const Token& token);
 
     // Variable access by interned name.
     ScriptValue* findVariable(std::uint32_t nameId);
+    ScriptValue* findVariable(const Token& word);  // remembers the answer in the token
     ScriptValue* findVariableNamed(const std::string& name);
     void storeInto(ScriptValue& variable, const ScriptValue& value);
     void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);

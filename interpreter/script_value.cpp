@@ -19,10 +19,4 @@ ScriptValue ScriptValue::zeroOf(ValueType type) {
     }
 }
 
-ValueType ScriptValue::type() const {
-    static constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::String, ValueType::Char,
-                                           ValueType::Double, ValueType::BigInt, ValueType::Float};
-    return kTypes[data_.index()];
-}
-
 }  // namespace numiko

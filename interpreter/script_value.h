@@ -43,7 +43,11 @@ class ScriptValue {
     // The zero value of a type (int for codes that name no value type).
     static ScriptValue zeroOf(ValueType type);
 
-    ValueType type() const;
+    ValueType type() const {
+        constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::String, ValueType::Char,
+                                        ValueType::Double, ValueType::BigInt, ValueType::Float};
+        return kTypes[data_.index()];
+    }
     bool is(ValueType t) const { return type() == t; }
 
     // Field access; the caller checks the type first.

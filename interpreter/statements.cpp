@@ -8,7 +8,7 @@ namespace numiko {
 BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
     Token open = nextToken(cursor);
     stackGuard_.check(open.text());
-    if (!open.is(TokenKind::Brace, "{")) {
+    if (!open.is(TokenKind::Brace, '{')) {
         throw CInterpreterException(ErrorCode::MissingOpenBrace, open.text());
     }
     int depth = 1;
@@ -141,7 +141,7 @@ void ScriptInterpreter::returnStatement(std::size_t& cursor) {
     Token t = nextToken(cursor);
     if (t.is(TokenKind::Semicolon)) return;
     putBack(t, cursor);
-    if (t.is(TokenKind::Word) && peekToken(t.end()).is(TokenKind::Bracket, "[")) {
+    if (t.is(TokenKind::Word) && peekToken(t.end()).is(TokenKind::Bracket, '[')) {
         std::size_t save = cursor;
         ArrayRef ref = *parseArrayRef(cursor);
         if (refersToArray(ref)) {

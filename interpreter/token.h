@@ -76,6 +76,12 @@ struct TokenInfo {
     std::string text;
     std::uint32_t nameId = 0;                    // words: the interned name
     mutable std::optional<ScriptValue> literal;  // literals: the value, made on first use
+    mutable std::int8_t binaryOp = -1;
+    // Words: the variable found last time, valid while no variable was added since
+    // (generation) and the same call is running (scope).
+    mutable std::uint64_t variableGeneration = ~std::uint64_t{0};
+    mutable std::uint32_t variableScope = 0;
+    mutable ScriptValue* variable = nullptr;  // operators: the operation, found on first use
 };
 
 class Token {
@@ -93,6 +99,10 @@ class Token {
 
     bool is(TokenKind k) const { return kind() == k; }
     bool is(TokenKind k, std::string_view t) const { return kind() == k && text() == t; }
+    // A one-character token such as "(" or "[".
+    bool is(TokenKind k, char c) const {
+        return kind() == k && info_->text.size() == 1 && info_->text[0] == c;
+    }
     bool isLiteral() const;
 
   private:

@@ -195,11 +195,64 @@ bool compareFloat(BinaryOp op, const BigNumber& a, const BigNumber& b) {
     }
 }
 
+// Whole operands well inside 64 bits (ints, chars, whole floats) computed without building
+// decimals; the outcome is the one the decimal arithmetic gives, converted likewise.
+std::optional<std::int64_t> smallWholeOf(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::Int:
+            return v.asInt();
+        case ValueType::Char:
+            return static_cast<signed char>(v.asChar());
+        case ValueType::Float:
+            return smallWhole(v.asFloat());
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
+                                        ValueType resultType, int radix) {
+    constexpr std::int64_t kFactorLimit = std::int64_t{1} << 31;
+    auto x = smallWholeOf(l);
+    if (!x) return std::nullopt;
+    auto y = smallWholeOf(r);
+    if (!y) return std::nullopt;
+    std::int64_t outcome = 0;
+    bool negativeZero = false;
+    switch (op) {
+        case BinaryOp::Add:
+            outcome = *x + *y;
+            break;
+        case BinaryOp::Subtract:
+            outcome = *x - *y;
+            break;
+        case BinaryOp::Multiply:
+            if (*x >= kFactorLimit || *x <= -kFactorLimit || *y >= kFactorLimit ||
+                *y <= -kFactorLimit) {
+                return std::nullopt;
+            }
+            outcome = *x * *y;
+            negativeZero = outcome == 0 && ((*x < 0) != (*y < 0));
+            break;
+        default:
+            if (!isComparison(op)) return std::nullopt;
+            // A comparison's outcome is an int 1 or 0.
+            return convertValue(ScriptValue::ofInt(compare(op, *x, *y) ? 1 : 0), resultType, radix);
+    }
+    if (resultType == ValueType::Int) {
+        return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(outcome)));
+    }
+    BigNumber f = floatFromInt64(outcome);
+    if (negativeZero) f.sign = -1;
+    if (resultType == ValueType::Float) return ScriptValue::ofFloat(f);
+    return convertValue(ScriptValue::ofFloat(f), resultType, radix);
+}
+
 ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue& l,
                          const ScriptValue& r) {
     BigNumber a = toFloat(l);
     BigNumber b = toFloat(r);
-    if (auto fast = smallDecimalOp(op, a, b)) return *fast;
+    if (auto fast = smallDecimalOp(op, a, b)) return std::move(*fast);
     switch (op) {
         case BinaryOp::Add:
             return ScriptValue::ofFloat(BigNumber::add(a, b));
@@ -277,6 +330,9 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
             outcome = computeBigInt(op, opText, left, right);
             break;
         default:
+            if (auto fast = wholeFloatOp(op, left, right, resultType, radix)) {
+                return std::move(*fast);
+            }
             outcome = computeFloat(op, opText, left, right);
             break;
     }
@@ -302,7 +358,7 @@ ScriptValue increment(const ScriptValue& v, int delta) {
             BigNumber x = v.asFloat();
             if (auto fast = smallDecimalOp(delta > 0 ? BinaryOp::Add : BinaryOp::Subtract, x,
                                            floatFromInt(1))) {
-                return *fast;
+                return std::move(*fast);
             }
             delta > 0 ? ++x : --x;
             return ScriptValue::ofFloat(x);

@@ -168,6 +168,7 @@ bool truthByType(const ScriptValue& v) {
 bool conditionTruth(const ScriptValue& v) {
     if (v.is(ValueType::Int)) return v.asInt() != 0;
     if (v.is(ValueType::String)) return false;
+    if (v.is(ValueType::Float)) return intFromFloat(v.asFloat()) != 0;
     return intFromFloat(toFloat(v)) != 0;
 }
 

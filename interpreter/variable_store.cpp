@@ -43,7 +43,8 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
 }
 
 void VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value) {
-    values_.insert_or_assign(key(scope, nameId), std::move(value));
+    auto [it, added] = values_.insert_or_assign(key(scope, nameId), std::move(value));
+    if (added) ++generation_;
 }
 
 }  // namespace numiko

@@ -39,13 +39,19 @@ class VariableStore {
     // Replaces a variable of the same key.
     void declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
     std::size_t size() const { return values_.size(); }
-    void clear() { values_.clear(); }
+    void clear() {
+        values_.clear();
+        ++generation_;
+    }
+    // Changes whenever a variable is added, so look-ups remembered before may be stale.
+    std::uint64_t generation() const { return generation_; }
 
   private:
     static std::uint64_t key(std::uint32_t scope, std::uint32_t nameId) {
         return (std::uint64_t{scope} << 32) | nameId;
     }
     std::unordered_map<std::uint64_t, ScriptValue> values_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace numiko
