@@ -11,6 +11,7 @@
 namespace numiko {
 
 using detail::LimbDivisor;
+using detail::ShortDivisor;
 using detail::u128;
 using detail::u64;
 
@@ -223,18 +224,11 @@ BigInteger BigInteger::multiplySmall(const BigInteger& a, std::uint64_t m) {
 
 std::uint64_t BigInteger::divideSmallInPlace(std::uint64_t d) {
     if (d == 0) throw DivisionByZero();
-    const int n = usedLimbs();
-    if (n == 0) return 0;
-    // Dividing the value shifted left by s by d << s gives the same quotient, and the
-    // shifted divisor has its top bit set as the reciprocal division needs.
-    const int s = std::countl_zero(d);
-    const LimbDivisor divisor(d << s);
-    u64 rem = s ? limbs_[n - 1] >> (64 - s) : 0;
-    for (int i = n - 1; i >= 0; --i) {
-        const u64 lo = (limbs_[i] << s) | (s && i > 0 ? limbs_[i - 1] >> (64 - s) : 0);
-        limbs_[i] = divisor.divide(rem, lo, rem);
-    }
-    return rem >> s;
+    return divideSmallInPlace(detail::ShortDivisor(d));
+}
+
+std::uint64_t BigInteger::divideSmallInPlace(const detail::ShortDivisor& d) {
+    return d.divideInPlace(limbs_.data(), usedLimbs());
 }
 
 namespace {
@@ -362,7 +356,7 @@ BigInteger BigInteger::isqrt(const BigInteger& a) {
 
 namespace {
 
-constexpr u64 kTenPow19 = 10000000000000000000ull;
+constexpr detail::ShortDivisor kTenPow19(10000000000000000000ull);
 
 // Writes v as exactly `width` decimal digits ending just before `end`.
 void writeDigits(u64 v, int width, char* end) {

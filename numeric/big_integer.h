@@ -15,6 +15,9 @@
 namespace numiko {
 
 class BigNumber;
+namespace detail {
+class ShortDivisor;
+}
 
 class BigInteger {
   public:
@@ -87,6 +90,7 @@ class BigInteger {
     static BigInteger multiplySmall(const BigInteger& a, std::uint64_t m);
     // Divides in place, returns the remainder. Throws DivisionByZero for d == 0.
     std::uint64_t divideSmallInPlace(std::uint64_t d);
+    std::uint64_t divideSmallInPlace(const detail::ShortDivisor& d);
 
     // In-place forms.
     BigInteger& operator+=(const BigInteger& b);

@@ -23,12 +23,16 @@ int BigNumber::digitCount(const BigInteger& v) {
     const int bits = v.bitLength();
     if (bits == 0) return 0;
     // The bit length leaves at most two candidates; only when 10^least has the same bit
-    // length as v do the words need comparing.
+    // length as v do the limbs need comparing, from the top one down.
     const detail::DigitRange range = detail::kDigitRanges[bits];
     if (range.least == range.most) return range.least;
     const int powerBits = detail::kPowerOfTenBits[range.least];
     if (bits != powerBits) return bits > powerBits ? range.most : range.least;
-    return v < detail::cachedPowerOfTen(range.least) ? range.least : range.most;
+    const auto& power = detail::cachedPowerOfTen(range.least).limbs();
+    for (int i = (bits - 1) / 64; i >= 0; --i) {
+        if (v.limbs()[i] != power[i]) return v.limbs()[i] < power[i] ? range.least : range.most;
+    }
+    return range.most;  // v is 10^least itself
 }
 
 BigInteger BigNumber::powerOfTen(int n) {
@@ -61,13 +65,13 @@ void BigNumber::normalize(BigNumber& x) {
     }
     // Most magnitudes end in a non-zero digit: odd, or not a multiple of 5.
     if ((x.magnitude.limbs()[0] & 1) != 0 || residueModFive(x.magnitude) != 0) return;
-    constexpr std::uint64_t kChunk = 10000000000000000000ull;  // 10^19
+    constexpr int kChunk = detail::kSmallPowers - 1;  // 19 zeros at a time
     for (;;) {
         BigInteger quotient = x.magnitude;
-        std::uint64_t rest = quotient.divideSmallInPlace(kChunk);
+        std::uint64_t rest = quotient.divideSmallInPlace(detail::kSmallPowerDivisors[kChunk]);
         if (rest == 0) {
             x.magnitude = quotient;
-            x.exponent = wrapExponent(x.exponent + 19LL);
+            x.exponent = wrapExponent(x.exponent + static_cast<long long>(kChunk));
             continue;
         }
         int zeros = 0;
@@ -76,7 +80,10 @@ void BigNumber::normalize(BigNumber& x) {
             ++zeros;
         }
         if (zeros > 0) {
-            x.magnitude = scaleDown(x.magnitude, zeros);
+            // x / 10^zeros from the division already made: quotient x 10^(19 - zeros) + rest.
+            x.magnitude =
+                BigInteger::multiplySmall(quotient, detail::kSmallPowerValues[kChunk - zeros]);
+            x.magnitude += BigInteger(rest);
             x.exponent = wrapExponent(x.exponent + static_cast<long long>(zeros));
         }
         return;
@@ -86,6 +93,7 @@ void BigNumber::normalize(BigNumber& x) {
 void BigNumber::limitDigits(BigNumber& x) {
     normalize(x);
     const int keep = detail::kHalfDigits - 1;
+    if (detail::mostDigits(x.magnitude) <= keep) return;
     const int digits = digitCount(x.magnitude);
     if (digits > keep) {
         const int cut = digits - keep;
@@ -134,7 +142,7 @@ BigNumber BigNumber::fromBigInteger(const BigInteger& v) {
     // Read through the decimal reader, which keeps 128 significant digits.
     constexpr int kReadDigits = 128;
     BigNumber r;
-    const int digits = digitCount(v);
+    const int digits = detail::mostDigits(v) <= kReadDigits ? 0 : digitCount(v);
     if (digits <= kReadDigits) {
         r.magnitude = v;
     } else {

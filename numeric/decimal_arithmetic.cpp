@@ -67,6 +67,7 @@ void fitForProduct(BigNumber& a, BigNumber& b) {
     BigNumber::normalize(a);
     BigNumber::normalize(b);
     const int limit = detail::kMaxDigits - 1;
+    if (detail::mostDigits(a.magnitude) + detail::mostDigits(b.magnitude) <= limit) return;
     int dA = BigNumber::digitCount(a.magnitude);
     int dB = BigNumber::digitCount(b.magnitude);
     BigNumber* shorter = &a;

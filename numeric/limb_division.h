@@ -3,6 +3,7 @@
 // hardware or library division in every inner loop that divides by the same limb.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace numiko::detail {
@@ -39,6 +40,31 @@ class LimbDivisor {
   private:
     u64 d_;
     u64 v_;
+};
+
+// A divisor of one limb, any value but zero, prepared once for many divisions.
+class ShortDivisor {
+  public:
+    explicit constexpr ShortDivisor(u64 d)
+        : shift_(std::countl_zero(d)), normalized_(d << shift_) {}
+
+    // Divides the n low limbs in place and returns the remainder. Dividing the value shifted
+    // left by `shift` by the divisor shifted alike gives the same quotient, and the shifted
+    // divisor has its top bit set as the reciprocal division needs.
+    u64 divideInPlace(u64* limbs, int n) const {
+        if (n == 0) return 0;
+        const int s = shift_;
+        u64 rem = s ? limbs[n - 1] >> (64 - s) : 0;
+        for (int i = n - 1; i >= 0; --i) {
+            const u64 lo = (limbs[i] << s) | (s && i > 0 ? limbs[i - 1] >> (64 - s) : 0);
+            limbs[i] = normalized_.divide(rem, lo, rem);
+        }
+        return rem >> s;
+    }
+
+  private:
+    int shift_;
+    LimbDivisor normalized_;
 };
 
 }  // namespace numiko::detail

@@ -5,7 +5,10 @@
 #include <bit>
 #include <cstdint>
 
+#include <utility>
+
 #include "numeric/big_integer.h"
+#include "numeric/limb_division.h"
 
 namespace numiko::detail {
 
@@ -54,10 +57,32 @@ constexpr std::array<DigitRange, BigInteger::kBits + 1> kDigitRanges = [] {
     return ranges;
 }();
 
+// An upper bound of the digit count from the bit length alone: exact or one too many.
+inline int mostDigits(const BigInteger& v) {
+    const int bits = v.bitLength();
+    return bits == 0 ? 0 : kDigitRanges[bits].most;
+}
+
 // The digit limits: the digits of 2^1024 - 1, less one, and of 2^512 - 1, less one.
 constexpr int kMaxDigits = kDigitRanges[BigInteger::kBits].most - 1;
 constexpr int kHalfDigits = kDigitRanges[BigInteger::kBits / 2].most - 1;
 static_assert(kMaxDigits == 308 && kHalfDigits == 154);
+
+// 10^0 .. 10^19, the powers of ten of one limb, and their prepared divisors.
+constexpr int kSmallPowers = 20;
+constexpr std::array<std::uint64_t, kSmallPowers> kSmallPowerValues = [] {
+    std::array<std::uint64_t, kSmallPowers> p{};
+    p[0] = 1;
+    for (int i = 1; i < kSmallPowers; ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+constexpr std::array<ShortDivisor, kSmallPowers> kSmallPowerDivisors = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<ShortDivisor, kSmallPowers>{ShortDivisor(kSmallPowerValues[I])...};
+    }
+    (std::make_index_sequence<kSmallPowers>{});
+}();
 
 // x * 10^n modulo 2^1024 (n >= 0).
 BigInteger scaleUp(const BigInteger& x, int n);

@@ -9,6 +9,7 @@
 
 #include "numeric/big_integer.h"
 #include "numeric/big_number.h"
+#include "numeric/elementary_functions.h"
 #include "ratio_reporter.h"
 
 namespace numiko {
@@ -240,6 +241,62 @@ void decimal_compare_reference(benchmark::State& state) {
     }
 }
 
+// Elementary functions: a square root to about 154 digits, an integer power, a factorial by
+// products and the decimal logarithm of a 100-digit value.
+void elementary_sqrt_ours(benchmark::State& state) {
+    const BigNumber two = BigNumber::fromInt(2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementary::sqrt(two));
+}
+void elementary_sqrt_reference(benchmark::State& state) {
+    const ReferenceDecimal two = 2;
+    for (auto _ : state) {
+        ReferenceDecimal r = boost::multiprecision::sqrt(two);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void elementary_pow_ours(benchmark::State& state) {
+    const BigNumber three = BigNumber::fromInt(3);
+    const BigNumber exponent = BigNumber::fromInt(200);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementary::pow(three, exponent));
+}
+void elementary_pow_reference(benchmark::State& state) {
+    const ReferenceDecimal three = 3;
+    for (auto _ : state) {
+        ReferenceDecimal r = boost::multiprecision::pow(three, 200);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void elementary_fact_ours(benchmark::State& state) {
+    const BigNumber sixty = BigNumber::fromInt(60);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementary::fact(sixty));
+}
+void elementary_fact_reference(benchmark::State& state) {
+    for (auto _ : state) {
+        ReferenceDecimal r = 1;
+        for (int k = 2; k <= 60; ++k)
+            r *= k;
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void elementary_log10_ours(benchmark::State& state) {
+    const BigNumber x = BigNumber::parse(randomDigits(100, 21));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementary::log10(x));
+}
+void elementary_log10_reference(benchmark::State& state) {
+    const ReferenceDecimal x(randomDigits(100, 21));
+    for (auto _ : state) {
+        ReferenceDecimal r = boost::multiprecision::log10(x);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 #define NUMIKO_PAIR(name)                        \
     BENCHMARK(name##_ours)->Name(#name "/ours"); \
     BENCHMARK(name##_reference)->Name(#name "/reference")
@@ -254,6 +311,10 @@ NUMIKO_PAIR(decimal_to_text);
 NUMIKO_PAIR(decimal_multiply);
 NUMIKO_PAIR(decimal_add);
 NUMIKO_PAIR(decimal_compare);
+NUMIKO_PAIR(elementary_sqrt);
+NUMIKO_PAIR(elementary_pow);
+NUMIKO_PAIR(elementary_fact);
+NUMIKO_PAIR(elementary_log10);
 
 }  // namespace
 }  // namespace numiko
@@ -269,5 +330,9 @@ int main(int argc, char** argv) {
                                          {"decimal_to_text", 2},
                                          {"decimal_multiply", 2},
                                          {"decimal_add", 2},
-                                         {"decimal_compare", 2}});
+                                         {"decimal_compare", 2},
+                                         {"elementary_sqrt", 2},
+                                         {"elementary_pow", 2},
+                                         {"elementary_fact", 2},
+                                         {"elementary_log10", 2}});
 }

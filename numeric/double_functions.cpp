@@ -1,0 +1,163 @@
+// The elementary functions that cross to double precision.
+#include <cmath>
+#include <cstdlib>
+
+#include "numeric/double_crossing.h"
+#include "numeric/elementary_functions.h"
+#include "numeric/out_of_domain.h"
+
+namespace numiko {
+
+double detail::toDouble(const BigNumber& x) {
+    const std::string text = BigNumber::toText(x);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+BigNumber detail::fromDoubleResult(double result) {
+    if (!std::isfinite(result)) throw OutOfDomain("result outside double precision");
+    return BigNumber::fromDouble(result);
+}
+
+BigNumber detail::crossUnary(UnaryMath f, const BigNumber& x) {
+    return fromDoubleResult(f(toDouble(x)));
+}
+
+namespace elementary {
+
+namespace {
+
+double log10Of(double v) {
+    return std::log10(v);
+}
+double logOf(double v) {
+    return std::log(v);
+}
+double sinOf(double v) {
+    return std::sin(v);
+}
+double cosOf(double v) {
+    return std::cos(v);
+}
+double tanOf(double v) {
+    return std::tan(v);
+}
+double sinhOf(double v) {
+    return std::sinh(v);
+}
+double coshOf(double v) {
+    return std::cosh(v);
+}
+double tanhOf(double v) {
+    return std::tanh(v);
+}
+double asinOf(double v) {
+    return std::asin(v);
+}
+double acosOf(double v) {
+    return std::acos(v);
+}
+double atanOf(double v) {
+    return std::atan(v);
+}
+
+// Arguments above 10^13 are divided down by 10^13 until they fit, and f(10^13) is added
+// back once for every division: f(x) = f(x / 10^13) + f(10^13).
+BigNumber splitLogarithm(detail::UnaryMath f, const BigNumber& x) {
+    const BigNumber limit = BigNumber::fromLongDouble(10000000000000.0L);
+    BigNumber rest = x;
+    long divisions = 0;
+    while (rest > limit) {
+        rest = rest / limit;
+        ++divisions;
+    }
+    BigNumber result = detail::crossUnary(f, rest);
+    if (divisions > 0) {
+        const BigNumber step = detail::crossUnary(f, limit);
+        for (long i = 0; i < divisions; ++i)
+            result = result + step;
+    }
+    return result;
+}
+
+BigNumber radiansOf(const BigNumber& degrees) {
+    return degrees * (getpi() / BigNumber::fromInt(180));
+}
+
+// The angle less its whole turns: x - n + (n mod 360) with n the integer part of |x|, so a
+// negative angle moves further from zero by whole turns (-390 becomes -750).
+BigNumber withoutWholeTurns(const BigNumber& degrees) {
+    const BigInteger whole = BigInteger::fromBigNumber(degrees);
+    const BigInteger turns = whole % BigInteger::fromU32(360);
+    return degrees - BigNumber::fromBigInteger(whole) + BigNumber::fromBigInteger(turns);
+}
+
+BigNumber periodicInDegrees(detail::UnaryMath f, const BigNumber& degrees) {
+    return detail::crossUnary(f, radiansOf(withoutWholeTurns(degrees)));
+}
+
+BigNumber hyperbolicInDegrees(detail::UnaryMath f, const BigNumber& degrees) {
+    return detail::crossUnary(f, radiansOf(degrees));
+}
+
+}  // namespace
+
+BigNumber log10(const BigNumber& x) {
+    return splitLogarithm(log10Of, x);
+}
+BigNumber log(const BigNumber& x) {
+    return splitLogarithm(logOf, x);
+}
+BigNumber logbn(const BigNumber& base, const BigNumber& x) {
+    return log10(x) / log10(base);
+}
+
+BigNumber sin(const BigNumber& degrees) {
+    return periodicInDegrees(sinOf, degrees);
+}
+BigNumber cos(const BigNumber& degrees) {
+    return periodicInDegrees(cosOf, degrees);
+}
+BigNumber tan(const BigNumber& degrees) {
+    return periodicInDegrees(tanOf, degrees);
+}
+BigNumber sinh(const BigNumber& degrees) {
+    return hyperbolicInDegrees(sinhOf, degrees);
+}
+BigNumber cosh(const BigNumber& degrees) {
+    return hyperbolicInDegrees(coshOf, degrees);
+}
+BigNumber tanh(const BigNumber& degrees) {
+    return hyperbolicInDegrees(tanhOf, degrees);
+}
+
+BigNumber sin_r(const BigNumber& radians) {
+    return detail::crossUnary(sinOf, radians);
+}
+BigNumber cos_r(const BigNumber& radians) {
+    return detail::crossUnary(cosOf, radians);
+}
+BigNumber tan_r(const BigNumber& radians) {
+    return detail::crossUnary(tanOf, radians);
+}
+BigNumber sinh_r(const BigNumber& radians) {
+    return detail::crossUnary(sinhOf, radians);
+}
+BigNumber cosh_r(const BigNumber& radians) {
+    return detail::crossUnary(coshOf, radians);
+}
+BigNumber tanh_r(const BigNumber& radians) {
+    return detail::crossUnary(tanhOf, radians);
+}
+
+BigNumber asin(const BigNumber& x) {
+    return detail::crossUnary(asinOf, x);
+}
+BigNumber acos(const BigNumber& x) {
+    return detail::crossUnary(acosOf, x);
+}
+BigNumber atan(const BigNumber& x) {
+    return detail::crossUnary(atanOf, x);
+}
+
+}  // namespace elementary
+}  // namespace numiko

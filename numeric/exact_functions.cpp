@@ -1,0 +1,199 @@
+// The elementary functions computed exactly in decimal arithmetic, and pow, which crosses to
+// double precision only for the fractional part of its exponent.
+#include <cmath>
+#include <limits>
+
+#include "numeric/double_crossing.h"
+#include "numeric/elementary_functions.h"
+#include "numeric/out_of_domain.h"
+#include "numeric/power_of_ten.h"
+
+namespace numiko::elementary {
+
+namespace {
+
+// 150 digits after the point; the reader keeps 128 significant digits of each.
+constexpr const char* kPiText =
+    "3.14159265358979323846264338327950288419716939937510582097494459230781640628620899862803"
+    "4825342117067982148086513282306647093844609550582231725359408128";
+constexpr const char* kEText =
+    "2.71828182845904523536028747135266249775724709369995957496696762772407663035354759457138"
+    "2178525166427427466391932003059921817413596629043572900334295260";
+
+const BigNumber& one() {
+    static const BigNumber value = BigNumber::fromInt(1);
+    return value;
+}
+
+bool isOne(const BigNumber& x) {
+    return x == one();
+}
+
+// x^n for an integer n >= 0 by halving the exponent: x^n = (x^(n/2))^2 for an even n and
+// x^(n-1) x x for an odd one. Walking the bits of n from the top makes the same products in
+// the same order without recursion.
+BigNumber integerPower(const BigNumber& x, const BigInteger& n) {
+    const int bits = n.bitLength();
+    if (bits == 0) return one();
+    BigNumber result = x;
+    for (int bit = bits - 2; bit >= 0; --bit) {
+        result = result * result;
+        if (((n.limbs()[bit / 64] >> (bit % 64)) & 1) != 0) result = result * x;
+    }
+    return result;
+}
+
+// x^f for 0 < f < 1 through double precision, the base kept at or below 10^8:
+// pow(x, f) = pow(x / 10^8, f) x pow(10^8, f).
+BigNumber fractionalPower(const BigNumber& x, const BigNumber& f) {
+    const BigNumber limit = BigNumber::fromLongDouble(100000000.0L);
+    const double exponent = detail::toDouble(f);
+    const auto cross = [exponent](const BigNumber& base) {
+        return detail::fromDoubleResult(std::pow(detail::toDouble(base), exponent));
+    };
+    BigNumber base = x;
+    long splits = 0;
+    while (base > limit) {
+        base = base / limit;
+        ++splits;
+    }
+    BigNumber result = cross(base);
+    if (splits > 0) {
+        const BigNumber step = cross(limit);
+        for (long i = 0; i < splits; ++i)
+            result = result * step;
+    }
+    return result;
+}
+
+// A non-negative integer argument of the products, or OutOfDomain.
+BigInteger countArgument(const BigNumber& v) {
+    BigNumber n = v;
+    BigNumber::normalize(n);
+    if (n.isZero()) return BigInteger::zero;
+    if (n.sign < 0) throw OutOfDomain("negative argument");
+    if (n.exponent < 0) throw OutOfDomain("fractional argument");  // a last digit after the point
+    return BigInteger::fromBigNumber(n);
+}
+
+// high x (high - 1) x ... x low for low <= high, multiplied from the low end up. A product
+// that leaves the 16-bit exponent's range is refused: it could only wrap into a wrong
+// value, and refusing it early also bounds the work for huge arguments.
+BigNumber consecutiveProduct(const BigInteger& high, const BigInteger& low) {
+    constexpr int kLargestExponent = std::numeric_limits<std::int16_t>::max();
+    BigNumber result = BigNumber::fromBigInteger(low);
+    for (BigInteger k = low + BigInteger::one; !(high < k); ++k) {
+        if (k.usedLimbs() == 1 && detail::mostDigits(k) + detail::mostDigits(result.magnitude) <=
+                                      BigNumber::maxDigits() - 1) {
+            // Both factors fit side by side, so the decimal product is the exact one.
+            result.magnitude = BigInteger::multiplySmall(result.magnitude, k.limbs()[0]);
+            BigNumber::normalize(result);
+            continue;
+        }
+        result = BigNumber::fromBigInteger(k) * result;
+        if (result.exponent > kLargestExponent - BigNumber::maxDigits() - 1 &&
+            BigNumber::digitCount(result.magnitude) + result.exponent > kLargestExponent) {
+            throw OutOfDomain("product too large");
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+BigNumber getpi() {
+    static const BigNumber pi = BigNumber::parse(kPiText);
+    return pi;
+}
+
+BigNumber gete() {
+    static const BigNumber e = BigNumber::parse(kEText);
+    return e;
+}
+
+BigNumber getppm(const BigNumber& x) {
+    return x / 1000000;
+}
+BigNumber getpercent(const BigNumber& x) {
+    return x / 100;
+}
+BigNumber minussqr(const BigNumber& x) {
+    return one() / x;
+}
+
+BigNumber pow(const BigNumber& x, const BigNumber& y) {
+    if (y.isZero() || isOne(x)) return one();
+    if (x.isZero()) return BigNumber();
+    if (isOne(y)) return x;
+    BigNumber m = y;
+    const bool reciprocal = y.sign < 0;
+    m.sign = 1;
+    const BigInteger n = BigInteger::fromBigNumber(m);
+    const BigNumber fraction = m - BigNumber::fromBigInteger(n);
+    BigNumber result;
+    if (fraction.isZero()) {
+        result = integerPower(x, n);
+    } else if (n.isZero()) {
+        result = fractionalPower(x, fraction);
+    } else {
+        // Both parts: the exact power of the integer part times the fractional power.
+        result = integerPower(x, n) * fractionalPower(x, fraction);
+    }
+    return reciprocal ? one() / result : result;
+}
+
+BigNumber pow2(const BigNumber& x) {
+    return pow(x, BigNumber::fromInt(2));
+}
+BigNumber pow3(const BigNumber& x) {
+    return pow(x, BigNumber::fromInt(3));
+}
+BigNumber pow10(const BigNumber& x) {
+    return pow(BigNumber::fromInt(10), x);
+}
+BigNumber powe(const BigNumber& x) {
+    return pow(gete(), x);
+}
+
+BigNumber sqrt(const BigNumber& x) {
+    if (x.isZero()) return BigNumber();
+    if (x.sign < 0) throw OutOfDomain("square root of a negative number");
+    // The integer root of the magnitude widened to 307 digits (with an even exponent) gives
+    // about 154 digits; one Newton correction in decimal arithmetic finishes them.
+    BigNumber widened = x;
+    BigNumber::widen(widened);
+    if (widened.exponent % 2 != 0) {
+        widened.magnitude.divideSmallInPlace(10);
+        widened.exponent = static_cast<std::int16_t>(widened.exponent + 1);
+    }
+    BigNumber root;
+    root.magnitude = BigInteger::isqrt(widened.magnitude);
+    root.exponent = static_cast<std::int16_t>(widened.exponent / 2);
+    BigNumber correction = (widened - root * root) / root;
+    correction.magnitude = BigInteger::shiftRight(correction.magnitude, 1);
+    return root + correction;
+}
+
+BigNumber fact(const BigNumber& n) {
+    const BigInteger count = countArgument(n);
+    if (count.isZero()) return one();
+    return consecutiveProduct(count, BigInteger::one);
+}
+
+BigNumber npr(const BigNumber& n, const BigNumber& r) {
+    const BigInteger total = countArgument(n);
+    const BigInteger chosen = countArgument(r);
+    if (chosen.isZero()) return one();
+    if (total < chosen) return BigNumber();
+    return consecutiveProduct(total, total - chosen + BigInteger::one);
+}
+
+BigNumber ncr(const BigNumber& n, const BigNumber& r) {
+    const BigInteger chosen = countArgument(r);
+    const BigNumber permutations = npr(n, r);
+    if (chosen.isZero() || permutations.isZero()) return permutations;
+    if (chosen == BigInteger::one) return permutations / r;
+    return permutations / consecutiveProduct(chosen, BigInteger::one);
+}
+
+}  // namespace numiko::elementary
