@@ -1,0 +1,48 @@
+// The program's own screen table: what the menu offers and one evaluation end to end.
+#include "app/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "calculators/basic/general_dialog.h"
+
+namespace numiko {
+namespace {
+
+TEST(Screens, MenuOffersTheBuiltScreensOnly) {
+    MainWindow window(builtScreens());
+    for (const MenuEntry& entry : kMainMenu) {
+        if (entry.separator) continue;
+        const bool built = entry.command == MenuCommand::GeneralCalculator ||
+                           entry.command == MenuCommand::HowTo ||
+                           entry.command == MenuCommand::About ||
+                           entry.command == MenuCommand::Exit;
+        EXPECT_EQ(window.action(entry.command)->isEnabled(), built)
+            << static_cast<int>(entry.command);
+    }
+}
+
+TEST(Screens, GeneralCalculatorEvaluatesFromTheKeyboard) {
+    MainWindow window(builtScreens());
+    window.show();
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = dynamic_cast<GeneralDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->display(), "10/3");
+        QTest::keyClick(dialog->display(), Qt::Key_Return);
+        shown = dialog->display()->toPlainText();
+        dialog->close();
+    });
+    window.action(MenuCommand::GeneralCalculator)->trigger();
+    EXPECT_EQ(shown, "10 / 3 = 3.3333");
+}
+
+}  // namespace
+}  // namespace numiko
