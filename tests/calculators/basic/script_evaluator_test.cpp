@@ -21,6 +21,18 @@ TEST(EvaluateWithInterpreter, ErrorCarriesTheRunsCodeAndMessage) {
     EXPECT_FALSE(outcome.message.empty());
 }
 
+TEST(EvaluateWithInterpreter, DeepestNestingTheDisplayHoldsIsEvaluated) {
+    GeneralCalculator calculator{evaluateWithInterpreter};
+    for (int i = 0; i < 341; ++i)
+        calculator.press(GeneralControl::OpenParen);
+    calculator.press(GeneralControl::Key1);
+    for (int i = 0; i < 341; ++i)
+        calculator.press(GeneralControl::CloseParen);
+    ASSERT_EQ(calculator.expression().size(), 2047u);
+    calculator.press(GeneralControl::Evaluate);
+    EXPECT_EQ(calculator.displayText(), "1");  // too long to append to: the result alone
+}
+
 struct TypedCase {
     const char* typed;  // keys as typed on the keyboard; "=" evaluates
     const char* shown;
