@@ -145,8 +145,8 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
 }
 
 void ScriptInterpreter::bindArrayParameter(const ArrayRef& ref, ValueType type,
-                                           std::vector<ScriptValue>& arguments, std::size_t& next) {
-    auto take = [&] { return next < arguments.size() ? arguments[next++] : ScriptValue(); };
+                                           ArgumentSpan arguments, std::size_t& next) {
+    auto take = [&] { return takeArgument(arguments, next); };
     int count = toInt(take());
     if (count != static_cast<int>(ref.subscripts.size())) {
         throw CInterpreterException(ErrorCode::BadArraySubscript, ref.baseName);

@@ -5,12 +5,14 @@
 
 namespace numiko {
 
-std::vector<ScriptValue> ScriptInterpreter::readArguments(std::size_t& cursor) {
+// Arguments are stacked as they are read; a call inside an argument list stacks its own
+// above them and removes them again once bound.
+ArgumentSpan ScriptInterpreter::readArguments(std::size_t& cursor) {
     expectOpenParen(cursor);
-    std::vector<ScriptValue> arguments;
+    ArgumentSpan span{arguments_.size(), 0};
     for (;;) {
         Token t = nextToken(cursor);
-        if (t.is(TokenKind::Parenthesis, ')')) return arguments;
+        if (t.is(TokenKind::Parenthesis, ')')) break;
         if (t.is(TokenKind::Comma)) continue;
         if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingCloseParen, "");
         putBack(t, cursor);
@@ -18,30 +20,45 @@ std::vector<ScriptValue> ScriptInterpreter::readArguments(std::size_t& cursor) {
             std::size_t save = cursor;
             ArrayRef ref = *parseArrayRef(cursor);
             if (refersToArray(ref)) {
-                pushArrayLayout(ref, arguments);
+                pushArrayLayout(ref, arguments_);
                 continue;
             }
             cursor = save;
         }
-        arguments.push_back(evaluate(cursor));
+        ScriptValue v = evaluate(cursor);
+        arguments_.push_back(std::move(v));
     }
+    span.end = arguments_.size();
+    return span;
 }
 
-void ScriptInterpreter::callFunction(std::uint32_t nameId, std::string_view name,
-                                     std::vector<ScriptValue> arguments) {
-    auto it = functions_.find(nameId);
-    if (it == functions_.end()) throw CInterpreterException(ErrorCode::FunctionNotFound, name);
+const FunctionEntry& ScriptInterpreter::functionOf(const Token& name) {
+    const TokenInfo* info = name.info();
+    if (info->function == nullptr) {
+        auto it = functions_.find(name.nameId());
+        if (it == functions_.end()) {
+            throw CInterpreterException(ErrorCode::FunctionNotFound, name.text());
+        }
+        info->function = &it->second;
+    }
+    return *info->function;
+}
+
+void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_t nameId,
+                                     std::string_view name, ArgumentSpan arguments) {
     stackGuard_.check(name, StackGuard::kCallMargin);
-    std::size_t cursor = it->second.parameterPosition;
+    std::size_t cursor = function.parameterPosition;
     scopePath_.enter(nameId);
     bindParameters(cursor, arguments);
+    arguments_.erase(arguments_.begin() + static_cast<long>(arguments.begin), arguments_.end());
     executeBlock(cursor);
     scopePath_.leave();
 }
 
 ScriptValue ScriptInterpreter::callInExpression(const Token& name, std::size_t& cursor) {
-    callFunction(name.nameId(), name.text(), readArguments(cursor));
-    if (functions_.at(name.nameId()).returnType == ValueType::Void) return ScriptValue::ofInt(0);
+    const FunctionEntry& function = functionOf(name);
+    callFunction(function, name.nameId(), name.text(), readArguments(cursor));
+    if (function.returnType == ValueType::Void) return ScriptValue::ofInt(0);
     return popValue();
 }
 

@@ -43,9 +43,9 @@ void ScriptInterpreter::declareLocals(std::size_t& cursor) {
 
 // Each call binds the arguments it read itself; a missing argument is a string with no
 // text, converted to the parameter's type.
-void ScriptInterpreter::bindParameters(std::size_t& cursor, std::vector<ScriptValue>& arguments) {
+void ScriptInterpreter::bindParameters(std::size_t& cursor, ArgumentSpan arguments) {
     expectOpenParen(cursor);
-    std::size_t next = 0;
+    std::size_t next = arguments.begin;
     for (;;) {
         Token t = nextToken(cursor);
         if (t.is(TokenKind::Parenthesis, ')')) return;
@@ -64,9 +64,13 @@ void ScriptInterpreter::bindParameters(std::size_t& cursor, std::vector<ScriptVa
             bindArrayParameter(*parseArrayRef(cursor), *type, arguments, next);
             continue;
         }
-        ScriptValue argument = next < arguments.size() ? arguments[next++] : ScriptValue();
+        ScriptValue argument = takeArgument(arguments, next);
         declareVariable(Scope::Local, name.nameId(), convertValue(argument, *type, radix_));
     }
+}
+
+ScriptValue ScriptInterpreter::takeArgument(ArgumentSpan arguments, std::size_t& next) const {
+    return next < arguments.end ? arguments_[next++] : ScriptValue();
 }
 
 }  // namespace numiko

@@ -58,9 +58,9 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     for (;;) {
         Token t = peekToken(cursor);
         if (t.is(TokenKind::Multiplicative)) {
-            v = multiplicativeRest(std::move(v), cursor);
+            multiplicativeRest(v, cursor);
         } else if (t.is(TokenKind::Additive)) {
-            v = additiveRest(std::move(v), cursor);
+            additiveRest(v, cursor);
         } else {
             return v;
         }
@@ -120,7 +120,7 @@ ScriptValue ScriptInterpreter::assignToArray(const ArrayRef& ref, std::size_t& c
         return copyArray(ref, source);
     }
     if (t.is(TokenKind::FunctionName)) {
-        callFunction(t.nameId(), t.text(), readArguments(cursor));
+        callFunction(t, readArguments(cursor));
         assignReturnedArray(ref);
         return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
     }
@@ -167,14 +167,14 @@ ScriptValue ScriptInterpreter::binaryLevels(std::size_t& cursor, int bound) {
 
 ScriptValue ScriptInterpreter::additive(std::size_t& cursor, int bound) {
     ScriptValue left = multiplicative(cursor, bound);
-    if (stopsAt(bound, kAdditiveBound)) return left;
-    return additiveRest(std::move(left), cursor);
+    if (!stopsAt(bound, kAdditiveBound)) additiveRest(left, cursor);
+    return left;
 }
 
-ScriptValue ScriptInterpreter::additiveRest(ScriptValue left, std::size_t& cursor) {
+void ScriptInterpreter::additiveRest(ScriptValue& left, std::size_t& cursor) {
     for (;;) {
         Token op = peekToken(cursor);
-        if (!op.is(TokenKind::Additive)) return left;
+        if (!op.is(TokenKind::Additive)) return;
         nextToken(cursor);
         ScriptValue right = evaluate(cursor, kAdditiveBound);
         left =
@@ -184,14 +184,14 @@ ScriptValue ScriptInterpreter::additiveRest(ScriptValue left, std::size_t& curso
 
 ScriptValue ScriptInterpreter::multiplicative(std::size_t& cursor, int bound) {
     ScriptValue left = prefix(cursor, bound);
-    if (stopsAt(bound, kMultiplicativeBound)) return left;
-    return multiplicativeRest(std::move(left), cursor);
+    if (!stopsAt(bound, kMultiplicativeBound)) multiplicativeRest(left, cursor);
+    return left;
 }
 
-ScriptValue ScriptInterpreter::multiplicativeRest(ScriptValue left, std::size_t& cursor) {
+void ScriptInterpreter::multiplicativeRest(ScriptValue& left, std::size_t& cursor) {
     for (;;) {
         Token op = peekToken(cursor);
-        if (!op.is(TokenKind::Multiplicative)) return left;
+        if (!op.is(TokenKind::Multiplicative)) return;
         nextToken(cursor);
         ScriptValue right = evaluate(cursor, kMultiplicativeBound);
         left = applyBinary(operatorOf(op), op.text(), left, right, ValueType::Float, radix_);

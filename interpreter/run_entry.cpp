@@ -48,15 +48,20 @@ void ScriptInterpreter::runFunction(std::string_view programText, std::string_vi
     // Function names are all known now; tokens read during the pre-scan may have taken a
     // later function's name for a plain word.
     lexer_.forget();
-    std::vector<ScriptValue> argumentList;
+    // The run's arguments reach the function as a one-dimensional array of character codes.
     if (!arguments.empty()) {
-        argumentList.push_back(ScriptValue::ofInt(1));
-        argumentList.push_back(ScriptValue::ofInt(static_cast<int>(arguments.size())));
+        arguments_.push_back(ScriptValue::ofInt(1));
+        arguments_.push_back(ScriptValue::ofInt(static_cast<int>(arguments.size())));
         for (char c : arguments) {
-            argumentList.push_back(ScriptValue::ofInt(static_cast<unsigned char>(c)));
+            arguments_.push_back(ScriptValue::ofInt(static_cast<unsigned char>(c)));
         }
     }
-    callFunction(names_.intern(functionName), functionName, std::move(argumentList));
+    auto function = functions_.find(names_.intern(functionName));
+    if (function == functions_.end()) {
+        throw CInterpreterException(ErrorCode::FunctionNotFound, functionName);
+    }
+    callFunction(function->second, function->first, functionName,
+                 ArgumentSpan{0, arguments_.size()});
     result.result = popValue();
 }
 
@@ -65,6 +70,8 @@ void ScriptInterpreter::clearRun() {
     functions_.clear();
     valueStack_.clear();
     valueStack_.shrink_to_fit();
+    arguments_.clear();
+    arguments_.shrink_to_fit();
     scopePath_.reset();
     lexer_.release();
     names_.clear();

@@ -31,6 +31,12 @@ struct FunctionEntry {
 
 enum class Scope { Global = 1, Local = 2 };
 
+// The arguments one call read, kept on the interpreter's argument stack from begin to end.
+struct ArgumentSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
 // How a block ended. A return ends every enclosing block and loop up to its function.
 enum class BlockResult { Normal = 0, Break = 1, Continue = 2, Return = 3 };
 
@@ -110,9 +116,10 @@ class ScriptInterpreter {
     void declareDefault(const std::optional<ArrayRef>& ref, const Token& name, ValueType type);
     void skipBlock(std::size_t& cursor);
     void declareLocals(std::size_t& cursor);
-    void bindParameters(std::size_t& cursor, std::vector<ScriptValue>& arguments);
-    void bindArrayParameter(const ArrayRef& ref, ValueType type,
-                            std::vector<ScriptValue>& arguments, std::size_t& next);
+    void bindParameters(std::size_t& cursor, ArgumentSpan arguments);
+    ScriptValue takeArgument(ArgumentSpan arguments, std::size_t& next) const;
+    void bindArrayParameter(const ArrayRef& ref, ValueType type, ArgumentSpan arguments,
+                            std::size_t& next);
     void declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial);
     void declareArrayOfShape(Scope scope, const std::string& base, const std::vector<int>& dims,
                              const std::vector<ScriptValue>* elements, const ScriptValue& fill);
@@ -128,9 +135,13 @@ class ScriptInterpreter {
     BlockResult forStatement(std::size_t& cursor);
     void returnStatement(std::size_t& cursor);
     std::size_t scanTo(std::size_t from, char c, ErrorCode missing);
-    std::vector<ScriptValue> readArguments(std::size_t& cursor);
-    void callFunction(std::uint32_t nameId, std::string_view name,
-                      std::vector<ScriptValue> arguments);
+    ArgumentSpan readArguments(std::size_t& cursor);
+    const FunctionEntry& functionOf(const Token& name);
+    void callFunction(const FunctionEntry& function, std::uint32_t nameId, std::string_view name,
+                      ArgumentSpan arguments);
+    void callFunction(const Token& name, ArgumentSpan arguments) {
+        callFunction(functionOf(name), name.nameId(), name.text(), arguments);
+    }
     ScriptValue callInExpression(const Token& name, std::size_t& cursor);
     ScriptValue callBuiltinAt(const Token& name, std::size_t& cursor);
     bool refersToArray(const ArrayRef& ref);
@@ -143,9 +154,9 @@ class ScriptInterpreter {
     ScriptValue conditional(std::size_t& cursor, int bound);
     ScriptValue binaryLevels(std::size_t& cursor, int bound);
     ScriptValue additive(std::size_t& cursor, int bound);
-    ScriptValue additiveRest(ScriptValue left, std::size_t& cursor);
+    void additiveRest(ScriptValue& left, std::size_t& cursor);
     ScriptValue multiplicative(std::size_t& cursor, int bound);
-    ScriptValue multiplicativeRest(ScriptValue left, std::size_t& cursor);
+    void multiplicativeRest(ScriptValue& left, std::size_t& cursor);
     ScriptValue prefix(std::size_t& cursor, int bound);
     ScriptValue primary(const Token& t, std::size_t& cursor);
     ScriptValue variableOperand(const Token& word, std::size_t& cursor);
@@ -169,6 +180,7 @@ class ScriptInterpreter {
     ScopePath scopePath_;
     std::unordered_map<std::uint32_t, FunctionEntry> functions_;
     std::vector<ScriptValue> valueStack_;
+    std::vector<ScriptValue> arguments_;  // the argument stack
     StackGuard stackGuard_;
     bool running_ = false;
 };

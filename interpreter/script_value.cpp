@@ -1,6 +1,29 @@
 #include "interpreter/script_value.h"
 
+#include <type_traits>
+
+#include "interpreter/small_decimal.h"
+
 namespace numiko {
+
+static_assert(std::is_trivially_copyable_v<BigInteger> && std::is_trivially_copyable_v<BigNumber>,
+              "ScriptValue copies numbers by their bytes");
+
+ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
+    if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
+    return ScriptValue(Slot::Decimal, v);
+}
+
+ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 62;
+    if (v > -kLimit && v < kLimit) return ScriptValue(Slot::WholeFloat, v);
+    return ofFloat(floatFromInt64(v));
+}
+
+BigNumber ScriptValue::asFloat() const {
+    if (const std::int64_t* whole = wholeFloat()) return floatFromInt64(*whole);
+    return as<BigNumber>();
+}
 
 ScriptValue ScriptValue::zeroOf(ValueType type) {
     switch (type) {
@@ -13,7 +36,7 @@ ScriptValue ScriptValue::zeroOf(ValueType type) {
         case ValueType::BigInt:
             return ofBigInt(BigInteger());
         case ValueType::Float:
-            return ofFloat(BigNumber());
+            return ofWholeFloat(0);
         default:
             return ofInt(0);
     }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 
 #include "numeric/big_integer.h"
 #include "numeric/big_number.h"
@@ -26,50 +28,119 @@ enum class ValueType : std::uint8_t {
 class ScriptValue {
   public:
     // A string with no text: what an empty value stack or argument list yields.
-    ScriptValue() = default;
+    ScriptValue() { new (storage_) std::string(); }
+    ScriptValue(const ScriptValue& other) : slot_(other.slot_) { copyFrom(other); }
+    ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) { moveFrom(other); }
+    ScriptValue& operator=(const ScriptValue& other) {
+        if (this != &other) {
+            destroy();
+            slot_ = other.slot_;
+            copyFrom(other);
+        }
+        return *this;
+    }
+    ScriptValue& operator=(ScriptValue&& other) noexcept {
+        if (this != &other) {
+            destroy();
+            slot_ = other.slot_;
+            moveFrom(other);
+        }
+        return *this;
+    }
+    ~ScriptValue() { destroy(); }
 
-    static ScriptValue ofInt(int v) { return ScriptValue(Data(std::in_place_index<0>, v)); }
+    static ScriptValue ofInt(int v) { return ScriptValue(Slot::Int, v); }
     static ScriptValue ofString(std::string v) {
-        return ScriptValue(Data(std::in_place_index<1>, std::move(v)));
+        ScriptValue value;
+        value.text() = std::move(v);
+        return value;
     }
-    static ScriptValue ofChar(char v) { return ScriptValue(Data(std::in_place_index<2>, v)); }
-    static ScriptValue ofDouble(double v) { return ScriptValue(Data(std::in_place_index<3>, v)); }
-    static ScriptValue ofBigInt(const BigInteger& v) {
-        return ScriptValue(Data(std::in_place_index<4>, v));
-    }
-    static ScriptValue ofFloat(const BigNumber& v) {
-        return ScriptValue(Data(std::in_place_index<5>, v));
-    }
+    static ScriptValue ofChar(char v) { return ScriptValue(Slot::Char, v); }
+    static ScriptValue ofDouble(double v) { return ScriptValue(Slot::Double, v); }
+    static ScriptValue ofBigInt(const BigInteger& v) { return ScriptValue(Slot::BigInt, v); }
+    static ScriptValue ofFloat(const BigNumber& v);
+    // The float of a whole number (the same value as ofFloat(floatFromInt64(v))).
+    static ScriptValue ofWholeFloat(std::int64_t v);
     // The zero value of a type (int for codes that name no value type).
     static ScriptValue zeroOf(ValueType type);
 
     ValueType type() const {
         constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::String, ValueType::Char,
-                                        ValueType::Double, ValueType::BigInt, ValueType::Float};
-        return kTypes[data_.index()];
+                                        ValueType::Double, ValueType::BigInt, ValueType::Float,
+                                        ValueType::Float};
+        return kTypes[static_cast<int>(slot_)];
     }
     bool is(ValueType t) const { return type() == t; }
 
     // Field access; the caller checks the type first.
-    int asInt() const { return std::get<0>(data_); }
-    const std::string& asString() const { return std::get<1>(data_); }
-    char asChar() const { return std::get<2>(data_); }
-    double asDouble() const { return std::get<3>(data_); }
-    const BigInteger& asBigInt() const { return std::get<4>(data_); }
-    const BigNumber& asFloat() const { return std::get<5>(data_); }
-
-    int& intRef() { return std::get<0>(data_); }
-    std::string& stringRef() { return std::get<1>(data_); }
-    char& charRef() { return std::get<2>(data_); }
-    double& doubleRef() { return std::get<3>(data_); }
-    BigInteger& bigIntRef() { return std::get<4>(data_); }
-    BigNumber& floatRef() { return std::get<5>(data_); }
+    int asInt() const { return as<int>(); }
+    const std::string& asString() const { return as<std::string>(); }
+    char asChar() const { return as<char>(); }
+    double asDouble() const { return as<double>(); }
+    const BigInteger& asBigInt() const { return as<BigInteger>(); }
+    BigNumber asFloat() const;
+    // A float that is a whole number well inside 64 bits is kept as that number (most
+    // values of calculator and script arithmetic); asFloat gives the same BigNumber.
+    const std::int64_t* wholeFloat() const {
+        return slot_ == Slot::WholeFloat ? &as<std::int64_t>() : nullptr;
+    }
+    const BigNumber* decimalFloat() const {
+        return slot_ == Slot::Decimal ? &as<BigNumber>() : nullptr;
+    }
 
   private:
-    using Data = std::variant<int, std::string, char, double, BigInteger, BigNumber>;
-    explicit ScriptValue(Data d) : data_(std::move(d)) {}
+    enum class Slot : std::uint8_t { Int, String, Char, Double, BigInt, Decimal, WholeFloat };
 
-    Data data_{std::in_place_index<1>};
+    template <typename T>
+    ScriptValue(Slot slot, const T& v) : slot_(slot) {
+        if constexpr (sizeof(T) < sizeof(std::int64_t))
+            std::memset(storage_, 0, sizeof(std::int64_t));
+        new (storage_) T(v);
+    }
+    template <typename T>
+    const T& as() const {
+        return *std::launder(reinterpret_cast<const T*>(storage_));
+    }
+    std::string& text() { return *std::launder(reinterpret_cast<std::string*>(storage_)); }
+
+    // Everything but the text is trivially copyable; each case copies a fixed size so that
+    // the common scalar case is a single eight-byte move.
+    void copyPayload(const ScriptValue& other) {
+        switch (slot_) {
+            case Slot::BigInt:
+                std::memcpy(storage_, other.storage_, sizeof(BigInteger));
+                break;
+            case Slot::Decimal:
+                std::memcpy(storage_, other.storage_, sizeof(BigNumber));
+                break;
+            default:
+                std::memcpy(storage_, other.storage_, sizeof(std::int64_t));
+                break;
+        }
+    }
+    void copyFrom(const ScriptValue& other) {
+        if (slot_ == Slot::String) {
+            new (storage_) std::string(other.asString());
+        } else {
+            copyPayload(other);
+        }
+    }
+    void moveFrom(ScriptValue& other) {
+        if (slot_ == Slot::String) {
+            new (storage_) std::string(std::move(other.text()));
+        } else {
+            copyPayload(other);
+        }
+    }
+    void destroy() {
+        if (slot_ == Slot::String) text().~basic_string();
+    }
+
+    static constexpr std::size_t kStorage = sizeof(BigNumber) > sizeof(std::string)
+                                                ? sizeof(BigNumber)
+                                                : sizeof(std::string);
+    Slot slot_ = Slot::String;
+    alignas(BigNumber) alignas(std::string) unsigned char storage_[kStorage];
 };
 
 }  // namespace numiko

@@ -26,6 +26,17 @@ std::optional<std::int64_t> smallWhole(const BigNumber& x) {
     return x.sign < 0 ? -v : v;
 }
 
+std::optional<std::int64_t> compactWhole(const BigNumber& x) {
+    if (x.magnitude.usedLimbs() > 1) return std::nullopt;
+    std::uint64_t m = x.magnitude.limbs()[0];
+    if (m == 0) {
+        if (x.exponent != 0 || x.sign < 0) return std::nullopt;
+        return 0;
+    }
+    if (m % 10 == 0) return std::nullopt;  // not normalized: keep it as it is
+    return smallWhole(x);
+}
+
 BigNumber floatFromInt64(std::int64_t v) {
     BigNumber x;
     std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);

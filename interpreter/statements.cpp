@@ -36,7 +36,7 @@ BlockResult ScriptInterpreter::executeStatement(const Token& first, std::size_t&
             evaluate(cursor);
             return BlockResult::Normal;
         case TokenKind::FunctionName:
-            callFunction(first.nameId(), first.text(), readArguments(cursor));
+            callFunction(first, readArguments(cursor));
             popValue();
             return BlockResult::Normal;
         case TokenKind::BuiltinName:

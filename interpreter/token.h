@@ -12,6 +12,8 @@
 
 namespace numiko {
 
+struct FunctionEntry;
+
 enum class TokenKind : std::uint8_t {
     Brace = 1,           // { }
     PrefixOperator = 2,  // ! ~ ++ --
@@ -81,7 +83,9 @@ struct TokenInfo {
     // (generation) and the same call is running (scope).
     mutable std::uint64_t variableGeneration = ~std::uint64_t{0};
     mutable std::uint32_t variableScope = 0;
-    mutable ScriptValue* variable = nullptr;  // operators: the operation, found on first use
+    mutable ScriptValue* variable = nullptr;
+    mutable const FunctionEntry* function =
+        nullptr;  // function names: the entry  // operators: the operation, found on first use
 };
 
 class Token {

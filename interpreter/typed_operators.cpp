@@ -204,7 +204,8 @@ std::optional<std::int64_t> smallWholeOf(const ScriptValue& v) {
         case ValueType::Char:
             return static_cast<signed char>(v.asChar());
         case ValueType::Float:
-            return smallWhole(v.asFloat());
+            if (const std::int64_t* whole = v.wholeFloat()) return *whole;
+            return smallWhole(*v.decimalFloat());
         default:
             return std::nullopt;
     }
@@ -242,6 +243,7 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
     if (resultType == ValueType::Int) {
         return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(outcome)));
     }
+    if (resultType == ValueType::Float && !negativeZero) return ScriptValue::ofWholeFloat(outcome);
     BigNumber f = floatFromInt64(outcome);
     if (negativeZero) f.sign = -1;
     if (resultType == ValueType::Float) return ScriptValue::ofFloat(f);
@@ -355,6 +357,9 @@ ScriptValue increment(const ScriptValue& v, int delta) {
             return ScriptValue::ofBigInt(b);
         }
         case ValueType::Float: {
+            if (const std::int64_t* whole = v.wholeFloat()) {
+                return ScriptValue::ofWholeFloat(*whole + delta);
+            }
             BigNumber x = v.asFloat();
             if (auto fast = smallDecimalOp(delta > 0 ? BinaryOp::Add : BinaryOp::Subtract, x,
                                            floatFromInt(1))) {
@@ -403,6 +408,8 @@ ScriptValue negate(const ScriptValue& v) {
         case ValueType::BigInt:
             return ScriptValue::ofBigInt(BigInteger::negate(v.asBigInt()));
         case ValueType::Float: {
+            const std::int64_t* whole = v.wholeFloat();
+            if (whole && *whole != 0) return ScriptValue::ofWholeFloat(-*whole);
             BigNumber x = v.asFloat();
             x.sign = static_cast<std::int8_t>(-x.sign);
             return ScriptValue::ofFloat(x);

@@ -63,7 +63,10 @@ int toInt(const ScriptValue& v) {
         case ValueType::BigInt:
             return static_cast<int>(v.asBigInt().word(0));
         case ValueType::Float:
-            return intFromFloat(v.asFloat());
+            if (const std::int64_t* whole = v.wholeFloat()) {
+                return static_cast<int>(static_cast<std::uint32_t>(*whole));
+            }
+            return intFromFloat(*v.decimalFloat());
         default:
             return 0;
     }
@@ -140,6 +143,7 @@ ScriptValue convertValue(const ScriptValue& v, ValueType type, int radix) {
         case ValueType::BigInt:
             return ScriptValue::ofBigInt(toBigInt(v));
         case ValueType::Float:
+            if (v.is(ValueType::Int)) return ScriptValue::ofWholeFloat(v.asInt());
             return ScriptValue::ofFloat(toFloat(v));
         default:
             return ScriptValue::zeroOf(type);
@@ -159,7 +163,7 @@ bool truthByType(const ScriptValue& v) {
         case ValueType::BigInt:
             return !v.asBigInt().isZero();
         case ValueType::Float:
-            return !v.asFloat().isZero();
+            return v.wholeFloat() ? *v.wholeFloat() != 0 : !v.decimalFloat()->isZero();
         default:
             return false;
     }
@@ -168,7 +172,7 @@ bool truthByType(const ScriptValue& v) {
 bool conditionTruth(const ScriptValue& v) {
     if (v.is(ValueType::Int)) return v.asInt() != 0;
     if (v.is(ValueType::String)) return false;
-    if (v.is(ValueType::Float)) return intFromFloat(v.asFloat()) != 0;
+    if (v.is(ValueType::Float)) return toInt(v) != 0;
     return intFromFloat(toFloat(v)) != 0;
 }
 
