@@ -1,20 +1,11 @@
 // Numiko, the desktop program: the main window over the calculator screens.
-#include <QApplication>
-
-#include "app/app_icon.h"
-#include "app/korean_font.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/numiko_app.h"
 #include "app/screens.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numiko"));
-    QApplication::setOrganizationName(QStringLiteral("Numiko"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(numiko::numikoIcon());
-    numiko::useKoreanFont();
-
-    numiko::MainWindow window(numiko::builtScreens());
-    window.show();
+    numiko::CNumikoApp app(argc, argv);
+    numiko::CMainFrame frame(numiko::builtScreens());
+    frame.show();
     return app.exec();
 }

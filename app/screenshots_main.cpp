@@ -7,10 +7,9 @@
 #include <cstdio>
 
 #include "app/about_dialog.h"
-#include "app/app_icon.h"
 #include "app/how_to_dialog.h"
-#include "app/korean_font.h"
-#include "app/main_window.h"
+#include "app/main_frame.h"
+#include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
 #include "calculators/basic/script_evaluator.h"
@@ -35,20 +34,20 @@ bool save(QWidget& widget, const QDir& dir, const QString& name) {
 
 int takeScreenshots(const QDir& dir) {
     bool ok = true;
-    MainWindow window(builtScreens());
-    ok = save(window, dir, QStringLiteral("home.png")) && ok;
-    window.show();
+    CMainFrame frame(builtScreens());
+    ok = save(frame, dir, QStringLiteral("home.png")) && ok;
+    frame.show();
 
-    GeneralDialog general(evaluateWithInterpreter, &window);
+    GeneralDialog general(evaluateWithInterpreter, &frame);
     for (GeneralControl id : {GeneralControl::Key1, GeneralControl::Plus, GeneralControl::Key2,
                               GeneralControl::Evaluate})
         general.button(id)->click();
     ok = save(general, dir, QStringLiteral("general-calculator.png")) && ok;
 
-    HowToDialog howTo(&window);
+    HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;
 
-    AboutDialog about(&window);
+    AboutDialog about(&frame);
     ok = save(about, dir, QStringLiteral("about.png")) && ok;
     return ok ? 0 : 1;
 }
@@ -57,13 +56,11 @@ int takeScreenshots(const QDir& dir) {
 }  // namespace numiko
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    numiko::CNumikoApp app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: numiko-screenshots DIR\n");
         return 2;
     }
-    QApplication::setWindowIcon(numiko::numikoIcon());
-    numiko::useKoreanFont();
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.exists() && !QDir().mkpath(dir.path())) return 1;
     return numiko::takeScreenshots(dir);

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/main_window.h"
+#include "app/main_frame.h"
 #include "calculators/basic/general_dialog.h"
 
 namespace numiko {
 namespace {
 
 TEST(Screens, MenuOffersTheBuiltScreensOnly) {
-    MainWindow window(builtScreens());
+    CMainFrame window(builtScreens());
     for (const MenuEntry& entry : kMainMenu) {
         if (entry.separator) continue;
         const bool built = entry.command == MenuCommand::GeneralCalculator ||
@@ -29,7 +29,7 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
 }
 
 TEST(Screens, GeneralCalculatorEvaluatesFromTheKeyboard) {
-    MainWindow window(builtScreens());
+    CMainFrame window(builtScreens());
     window.show();
     QString shown;
     QTimer::singleShot(0, [&shown] {

@@ -1,4 +1,4 @@
-#include "app/home_form.h"
+#include "app/numiko_view.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,9 +9,9 @@
 
 namespace numiko {
 
-QWidget* makeHomeForm(QWidget* parent) {
-    auto* form = new QWidget(parent);
-    form->setObjectName(QStringLiteral("homeForm"));
+CNumikoView::CNumikoView(QWidget* parent) : QWidget(parent) {
+    auto* form = this;
+    setObjectName(QStringLiteral("homeForm"));
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
@@ -37,7 +37,6 @@ QWidget* makeHomeForm(QWidget* parent) {
         layout->addWidget(label);
     }
     layout->addStretch(1);
-    return form;
 }
 
 }  // namespace numiko

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ void whileOpen(std::function<void(Dialog&)> check) {
     });
 }
 
-class MainWindowTest : public testing::Test {
+class CMainFrameTest : public testing::Test {
   protected:
-    MainWindowTest()
+    CMainFrameTest()
         : window({{MenuCommand::GeneralCalculator, [this](QWidget* parent) {
                        runModal<GeneralDialog>(parent, fakeEvaluator());
                        ++closedScreens;
@@ -43,10 +43,10 @@ class MainWindowTest : public testing::Test {
     }
 
     int closedScreens = 0;
-    MainWindow window;
+    CMainFrame window;
 };
 
-TEST_F(MainWindowTest, MenuHasItsThreePopupsInOrder) {
+TEST_F(CMainFrameTest, MenuHasItsThreePopupsInOrder) {
     QStringList popups;
     for (QAction* popup : window.menuBar()->actions())
         popups << popup->text();
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, MenuHasItsThreePopupsInOrder) {
                                   "단위변환 계산기", "-", "종료"}));
 }
 
-TEST_F(MainWindowTest, CommandsWithoutAScreenAreDisabled) {
+TEST_F(CMainFrameTest, CommandsWithoutAScreenAreDisabled) {
     EXPECT_TRUE(window.action(MenuCommand::GeneralCalculator)->isEnabled());
     EXPECT_TRUE(window.action(MenuCommand::Exit)->isEnabled());
     for (MenuCommand command :
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, CommandsWithoutAScreenAreDisabled) {
         EXPECT_FALSE(window.action(command)->isEnabled()) << static_cast<int>(command);
 }
 
-TEST_F(MainWindowTest, ReopenedScreenStartsFromScratch) {
+TEST_F(CMainFrameTest, ReopenedScreenStartsFromScratch) {
     QPointer<GeneralDialog> first;
     whileOpen<GeneralDialog>([&first](GeneralDialog& dialog) {
         first = &dialog;
@@ -89,14 +89,14 @@ TEST_F(MainWindowTest, ReopenedScreenStartsFromScratch) {
     EXPECT_EQ(closedScreens, 2);
 }
 
-TEST_F(MainWindowTest, ExitLeavesTheEventLoopAtOnce) {
+TEST_F(CMainFrameTest, ExitLeavesTheEventLoopAtOnce) {
     QEventLoop loop;
     QTimer::singleShot(0, [this] { window.action(MenuCommand::Exit)->trigger(); });
     QTimer::singleShot(5000, [&loop] { loop.exit(1); });  // a hang fails instead of blocking
     EXPECT_EQ(loop.exec(), 0);
 }
 
-TEST_F(MainWindowTest, ToolbarEditsTheFocusedField) {
+TEST_F(CMainFrameTest, ToolbarEditsTheFocusedField) {
     auto* field = new QLineEdit("12345", &window);
     field->show();
     window.activateWindow();

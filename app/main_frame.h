@@ -11,9 +11,9 @@ class QAction;
 
 namespace numiko {
 
-class MainWindow : public QMainWindow {
+class CMainFrame : public QMainWindow {
   public:
-    explicit MainWindow(ScreenTable screens, QWidget* parent = nullptr);
+    explicit CMainFrame(ScreenTable screens, QWidget* parent = nullptr);
 
     QAction* action(MenuCommand command) const;
 

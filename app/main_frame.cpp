@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/main_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,28 +9,28 @@
 #include <QToolBar>
 
 #include "app/app_icon.h"
-#include "app/home_form.h"
+#include "app/numiko_view.h"
 #include "app/qt_text.h"
 #include "app/shell/shell_texts.h"
 
 namespace numiko {
 
-MainWindow::MainWindow(ScreenTable screens, QWidget* parent)
+CMainFrame::CMainFrame(ScreenTable screens, QWidget* parent)
     : QMainWindow(parent), screens_(std::move(screens)) {
     setWindowTitle(qtText(shell_texts::kWindowTitle));
     setWindowIcon(numikoIcon());
     buildMenu();
     buildToolbar();
-    setCentralWidget(makeHomeForm(this));
+    setCentralWidget(new CNumikoView(this));
     resize(480, 560);
 }
 
-QAction* MainWindow::action(MenuCommand command) const {
+QAction* CMainFrame::action(MenuCommand command) const {
     const auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
 }
 
-QAction* MainWindow::makeAction(MenuCommand command, const QString& caption) {
+QAction* CMainFrame::makeAction(MenuCommand command, const QString& caption) {
     auto* action = new QAction(caption, this);
     action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(command)));
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
@@ -38,7 +38,7 @@ QAction* MainWindow::makeAction(MenuCommand command, const QString& caption) {
     return action;
 }
 
-void MainWindow::buildMenu() {
+void CMainFrame::buildMenu() {
     std::map<std::string_view, QMenu*> popups;
     for (const MenuEntry& entry : kMainMenu) {
         QMenu*& popup = popups[entry.popup];
@@ -54,7 +54,7 @@ void MainWindow::buildMenu() {
     action(MenuCommand::Exit)->setShortcut(QKeySequence::Quit);
 }
 
-void MainWindow::buildToolbar() {
+void CMainFrame::buildToolbar() {
     struct Tool {
         MenuCommand command;
         const char* themeIcon;
@@ -80,7 +80,7 @@ void MainWindow::buildToolbar() {
     bar->addAction(about);
 }
 
-void MainWindow::run(MenuCommand command) {
+void CMainFrame::run(MenuCommand command) {
     switch (command) {
         case MenuCommand::Exit:
             QCoreApplication::exit(0);

@@ -1,0 +1,16 @@
+#include "app/numiko_app.h"
+
+#include "app/app_icon.h"
+#include "app/korean_font.h"
+
+namespace numiko {
+
+CNumikoApp::CNumikoApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Numiko"));
+    setOrganizationName(QStringLiteral("Numiko"));
+    setApplicationVersion(QStringLiteral("1.0"));
+    setWindowIcon(numikoIcon());
+    useKoreanFont();
+}
+
+}  // namespace numiko
