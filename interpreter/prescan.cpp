@@ -116,12 +116,20 @@ void ScriptInterpreter::skipBlock(std::size_t& cursor) {
         if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
         t = nextToken(cursor);
     }
+    // A block passed over once is passed over at once afterwards.
+    if (t.info()->blockEnd != 0) {
+        cursor = t.info()->blockEnd;
+        return;
+    }
     int depth = 1;
     while (depth > 0) {
-        t = nextToken(cursor);
-        if (t.is(TokenKind::End)) throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
-        if (t.is(TokenKind::Brace)) depth += t.text() == "{" ? 1 : -1;
+        Token inner = nextToken(cursor);
+        if (inner.is(TokenKind::End)) {
+            throw CInterpreterException(ErrorCode::MissingOpenBrace, "");
+        }
+        if (inner.is(TokenKind::Brace)) depth += inner.is(TokenKind::Brace, '{') ? 1 : -1;
     }
+    t.info()->blockEnd = cursor;
 }
 
 }  // namespace numiko

@@ -9,6 +9,33 @@ namespace numiko {
 static_assert(std::is_trivially_copyable_v<BigInteger> && std::is_trivially_copyable_v<BigNumber>,
               "ScriptValue copies numbers by their bytes");
 
+void ScriptValue::copyText(const ScriptValue& other) {
+    new (storage_) std::string(other.asString());
+}
+
+void ScriptValue::moveText(ScriptValue& other) noexcept {
+    new (storage_) std::string(std::move(other.text()));
+}
+
+void ScriptValue::assignSlow(const ScriptValue& other) {
+    ScriptValue copy(other);
+    moveAssignSlow(copy);
+}
+
+void ScriptValue::moveAssignSlow(ScriptValue& other) noexcept {
+    destroy();
+    slot_ = other.slot_;
+    if (slot_ == Slot::String) {
+        moveText(other);
+    } else {
+        copyPayload(other);
+    }
+}
+
+void ScriptValue::destroyText() noexcept {
+    text().~basic_string();
+}
+
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
     if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
     return ScriptValue(Slot::Decimal, v);

@@ -29,21 +29,35 @@ class ScriptValue {
   public:
     // A string with no text: what an empty value stack or argument list yields.
     ScriptValue() { new (storage_) std::string(); }
-    ScriptValue(const ScriptValue& other) : slot_(other.slot_) { copyFrom(other); }
-    ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) { moveFrom(other); }
+    ScriptValue(const ScriptValue& other) : slot_(other.slot_) {
+        if (slot_ == Slot::String) {
+            copyText(other);
+        } else {
+            copyPayload(other);
+        }
+    }
+    ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) {
+        if (slot_ == Slot::String) {
+            moveText(other);
+        } else {
+            copyPayload(other);
+        }
+    }
     ScriptValue& operator=(const ScriptValue& other) {
-        if (this != &other) {
-            destroy();
+        if (slot_ != Slot::String && other.slot_ != Slot::String) {
             slot_ = other.slot_;
-            copyFrom(other);
+            copyPayload(other);
+        } else if (this != &other) {
+            assignSlow(other);
         }
         return *this;
     }
     ScriptValue& operator=(ScriptValue&& other) noexcept {
-        if (this != &other) {
-            destroy();
+        if (slot_ != Slot::String && other.slot_ != Slot::String) {
             slot_ = other.slot_;
-            moveFrom(other);
+            copyPayload(other);
+        } else if (this != &other) {
+            moveAssignSlow(other);
         }
         return *this;
     }
@@ -118,23 +132,15 @@ class ScriptValue {
                 break;
         }
     }
-    void copyFrom(const ScriptValue& other) {
-        if (slot_ == Slot::String) {
-            new (storage_) std::string(other.asString());
-        } else {
-            copyPayload(other);
-        }
-    }
-    void moveFrom(ScriptValue& other) {
-        if (slot_ == Slot::String) {
-            new (storage_) std::string(std::move(other.text()));
-        } else {
-            copyPayload(other);
-        }
-    }
+    // The text cases, kept out of line so that the scalar cases above stay small.
+    void copyText(const ScriptValue& other);
+    void moveText(ScriptValue& other) noexcept;
+    void assignSlow(const ScriptValue& other);
+    void moveAssignSlow(ScriptValue& other) noexcept;
     void destroy() {
-        if (slot_ == Slot::String) text().~basic_string();
+        if (slot_ == Slot::String) destroyText();
     }
+    void destroyText() noexcept;
 
     static constexpr std::size_t kStorage = sizeof(BigNumber) > sizeof(std::string)
                                                 ? sizeof(BigNumber)

@@ -76,16 +76,18 @@ struct TokenInfo {
     std::size_t start = 0;  // first character of the token
     std::size_t end = 0;    // just past it
     std::string text;
-    std::uint32_t nameId = 0;                    // words: the interned name
-    mutable std::optional<ScriptValue> literal;  // literals: the value, made on first use
-    mutable std::int8_t binaryOp = -1;
+    std::uint32_t nameId = 0;  // words: the interned name
+
+    // Learnt on first use and kept for the run:
+    mutable std::optional<ScriptValue> literal;  // literals: the value
+    mutable std::int8_t binaryOp = -1;           // operators: the operation
     // Words: the variable found last time, valid while no variable was added since
     // (generation) and the same call is running (scope).
     mutable std::uint64_t variableGeneration = ~std::uint64_t{0};
     mutable std::uint32_t variableScope = 0;
     mutable ScriptValue* variable = nullptr;
-    mutable const FunctionEntry* function =
-        nullptr;  // function names: the entry  // operators: the operation, found on first use
+    mutable const FunctionEntry* function = nullptr;  // function names: the entry
+    mutable std::size_t blockEnd = 0;                 // "{": just past its matching "}"
 };
 
 class Token {
