@@ -8,12 +8,14 @@
 
 #include "app/app_icon.h"
 #include "app/qt_text.h"
+#include "app/shell/dialog_templates.h"
 #include "app/shell/shell_texts.h"
 
 namespace numiko {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(qtText(shell_texts::kAboutTitle));
+    setObjectName(QStringLiteral("dialog%1").arg(static_cast<int>(ShellTemplate::About)));
     auto* icon = new QLabel(this);
     icon->setPixmap(numikoIcon().pixmap(48, 48));
     auto* version = new QLabel(qtText(shell_texts::kVersionLine), this);

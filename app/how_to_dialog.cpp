@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
+#include "app/shell/dialog_templates.h"
 #include "app/shell/shell_texts.h"
 
 namespace numiko {
@@ -22,6 +23,7 @@ QString controlName(HowToControl id) {
 
 HowToDialog::HowToDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(qtText(shell_texts::kHowToTitle));
+    setObjectName(QStringLiteral("dialog%1").arg(static_cast<int>(ShellTemplate::HowTo)));
     topics_ = new QComboBox(this);
     topics_->setObjectName(controlName(HowToControl::TopicList));
     for (const HowToTopic& topic : howToTopics())

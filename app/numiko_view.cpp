@@ -5,13 +5,14 @@
 
 #include "app/app_icon.h"
 #include "app/qt_text.h"
+#include "app/shell/dialog_templates.h"
 #include "app/shell/shell_texts.h"
 
 namespace numiko {
 
 CNumikoView::CNumikoView(QWidget* parent) : QWidget(parent) {
     auto* form = this;
-    setObjectName(QStringLiteral("homeForm"));
+    setObjectName(QStringLiteral("dialog%1").arg(static_cast<int>(ShellTemplate::HomeForm)));
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);

@@ -6,6 +6,8 @@
 
 namespace numiko {
 
+inline constexpr int kGeneralDialogTemplate = 130;
+
 enum class GeneralControl : int {
     Display = 1001,
     Key1 = 1002,

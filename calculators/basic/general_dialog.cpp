@@ -66,6 +66,7 @@ QFont displayFont() {
 GeneralDialog::GeneralDialog(CalculatorEvaluator evaluate, QWidget* parent)
     : QDialog(parent), logic_(std::move(evaluate)) {
     setWindowTitle(qtText(general_texts::kTitle));
+    setObjectName(QStringLiteral("dialog%1").arg(kGeneralDialogTemplate));
     display_ = new QPlainTextEdit(this);
     display_->setObjectName(QStringLiteral("control%1").arg(static_cast<int>(Id::Display)));
     display_->setReadOnly(true);
