@@ -13,12 +13,21 @@ namespace numiko {
 GeneralCalculator::GeneralCalculator(CalculatorEvaluator evaluate)
     : evaluate_(std::move(evaluate)) {}
 
-bool GeneralCalculator::press(GeneralControl key) {
+namespace {
+
+const GeneralInputKey* findInputKey(GeneralControl id) {
     for (const GeneralInputKey& input : kGeneralInputKeys) {
-        if (input.id == key) {
-            insertAtCaret(utf8ToChars(input.text));
-            return false;
-        }
+        if (input.id == id) return &input;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool GeneralCalculator::press(GeneralControl key) {
+    if (const GeneralInputKey* input = findInputKey(key)) {
+        insertAtCaret(utf8ToChars(input->text));
+        return false;
     }
     for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot) {
         if (kGeneralSlotKeys[slot] == key) {
@@ -54,15 +63,16 @@ bool GeneralCalculator::press(GeneralControl key) {
 }
 
 void GeneralCalculator::typeText(std::string_view text) {
-    std::vector<GeneralControl> keys;
+    // One insertion, so that text too long for the expression is refused whole as well.
+    std::u32string inserted;
     for (char32_t c : utf8ToChars(text)) {
         if (c == U' ' || c == U'\t' || c == U'\r' || c == U'\n') continue;
         const std::optional<GeneralControl> key = generalKeyForTypedText(charsToUtf8({&c, 1}));
-        if (!key || *key == GeneralControl::Evaluate) return;
-        keys.push_back(*key);
+        const GeneralInputKey* input = key ? findInputKey(*key) : nullptr;
+        if (input == nullptr) return;
+        inserted += utf8ToChars(input->text);
     }
-    for (GeneralControl key : keys)
-        press(key);
+    insertAtCaret(inserted);
 }
 
 void GeneralCalculator::placeCaret(int displayPosition) {

@@ -281,6 +281,14 @@ TEST_F(GeneralCalculatorTest, PastedTextWithOtherCharactersIsRefusedWhole) {
     }
 }
 
+TEST_F(GeneralCalculatorTest, PastedTextTooLongForTheLimitIsRefusedWhole) {
+    pressTimes(Key::Key1, GeneralCalculator::kMaxExpressionLength - 4);
+    calculator.typeText("2+3");  // five characters once typed
+    EXPECT_EQ(calculator.expression(), std::string(2044, '1'));
+    calculator.typeText("2+");
+    EXPECT_EQ(calculator.expression(), std::string(2044, '1') + "2 + ");
+}
+
 struct TypedCase {
     const char* text;
     std::optional<GeneralControl> key;
