@@ -14,6 +14,8 @@
 namespace numiko {
 namespace {
 
+constexpr std::size_t kMaxTextLength = std::size_t{64} << 20;
+
 int rank(ValueType t) {
     switch (t) {
         case ValueType::Double:
@@ -278,7 +280,10 @@ ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue
 ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
                         ValueType resultType, int radix) {
     if (op == BinaryOp::Add && resultType == ValueType::String) {
-        return ScriptValue::ofString(concatText(l) + concatText(r));
+        std::string text = concatText(l) + concatText(r);
+        // A text doubled in a loop would soon take all memory; end the run first.
+        if (text.size() > kMaxTextLength) throw CInterpreterException(ErrorCode::OutOfMemory, "+");
+        return ScriptValue::ofString(std::move(text));
     }
     if (isComparison(op)) {
         // Texts compare by their bytes.
