@@ -49,7 +49,7 @@ void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_
     stackGuard_.check(name, StackGuard::kCallMargin);
     std::size_t cursor = function.parameterPosition;
     scopePath_.enter(nameId);
-    bindParameters(cursor, arguments);
+    bindPlainParameters(function, cursor, arguments);
     arguments_.erase(arguments_.begin() + static_cast<long>(arguments.begin), arguments_.end());
     executeBlock(cursor);
     scopePath_.leave();

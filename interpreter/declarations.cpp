@@ -69,6 +69,50 @@ void ScriptInterpreter::bindParameters(std::size_t& cursor, ArgumentSpan argumen
     }
 }
 
+namespace {
+
+enum Shape { kUnknown = 0, kPlain = 1, kGeneral = 2 };
+
+}  // namespace
+
+// Most parameter lists are a few scalars; they are read from the text once and bound from
+// that list afterwards. Lists with arrays, stray tokens or errors are read every time.
+void ScriptInterpreter::bindPlainParameters(const FunctionEntry& function, std::size_t& cursor,
+                                            ArgumentSpan arguments) {
+    if (function.shape == kUnknown)
+        function.shape = readPlainParameters(function) ? kPlain : kGeneral;
+    if (function.shape == kGeneral) {
+        bindParameters(cursor, arguments);
+        return;
+    }
+    std::size_t next = arguments.begin;
+    for (const Parameter& p : function.parameters) {
+        declareVariable(Scope::Local, p.nameId,
+                        convertValue(takeArgument(arguments, next), p.type, radix_));
+    }
+    cursor = function.bodyPosition;
+}
+
+bool ScriptInterpreter::readPlainParameters(const FunctionEntry& function) {
+    std::size_t cursor = function.parameterPosition;
+    if (!nextToken(cursor).is(TokenKind::Parenthesis, '(')) return false;
+    std::vector<Parameter> parameters;
+    for (Token t = nextToken(cursor);; t = nextToken(cursor)) {
+        if (t.is(TokenKind::Parenthesis, ')')) break;
+        if (t.is(TokenKind::Comma)) continue;
+        auto type = declaredType(t.keyword());
+        if (!t.is(TokenKind::Keyword) || !type || *type == ValueType::Void) return false;
+        Token name = nextToken(cursor);
+        if (!name.is(TokenKind::Word) || peekToken(cursor).is(TokenKind::Bracket, '[')) {
+            return false;
+        }
+        parameters.push_back(Parameter{*type, name.nameId()});
+    }
+    function.parameters = std::move(parameters);
+    function.bodyPosition = cursor;
+    return true;
+}
+
 ScriptValue ScriptInterpreter::takeArgument(ArgumentSpan arguments, std::size_t& next) const {
     return next < arguments.end ? arguments_[next++] : ScriptValue();
 }

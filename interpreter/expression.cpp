@@ -39,6 +39,12 @@ int levelOf(TokenKind kind) {
     return -1;
 }
 
+bool endsOperand(const Token& t) {
+    return t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Semicolon) ||
+           t.is(TokenKind::Comma) || t.is(TokenKind::Bracket, ']') ||
+           t.is(TokenKind::Conditional, ':');
+}
+
 ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
     return a.is(ValueType::String) || b.is(ValueType::String) ? ValueType::String
                                                               : ValueType::Float;
@@ -51,6 +57,14 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     Token first = nextToken(cursor);
     stackGuard_.check(first.text());
     if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
+    // A lone operand before ")", ";", ",", "]" or ":" is what every level would hand up
+    // unchanged; take it directly.
+    if (first.isLiteral() || first.is(TokenKind::Word)) {
+        Token after = peekToken(cursor);
+        if (endsOperand(after)) {
+            return first.is(TokenKind::Word) ? variableOperand(first, cursor) : literalValue(first);
+        }
+    }
     cursor = start;
     ScriptValue v =
         first.is(TokenKind::Word) ? assignment(cursor, bound) : conditional(cursor, bound);

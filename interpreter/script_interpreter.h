@@ -24,9 +24,18 @@
 
 namespace numiko {
 
+struct Parameter {
+    ValueType type;
+    std::uint32_t nameId;
+};
+
 struct FunctionEntry {
     ValueType returnType = ValueType::Void;
     std::size_t parameterPosition = 0;  // the "(" of the parameter list
+    // A list of plain scalar parameters, read once at the first call: enum Shape below.
+    mutable int shape = 0;
+    mutable std::vector<Parameter> parameters;
+    mutable std::size_t bodyPosition = 0;  // just past the ")" of a plain list
 };
 
 enum class Scope { Global = 1, Local = 2 };
@@ -117,6 +126,9 @@ class ScriptInterpreter {
     void skipBlock(std::size_t& cursor);
     void declareLocals(std::size_t& cursor);
     void bindParameters(std::size_t& cursor, ArgumentSpan arguments);
+    void bindPlainParameters(const FunctionEntry& function, std::size_t& cursor,
+                             ArgumentSpan arguments);
+    bool readPlainParameters(const FunctionEntry& function);
     ScriptValue takeArgument(ArgumentSpan arguments, std::size_t& next) const;
     void bindArrayParameter(const ArrayRef& ref, ValueType type, ArgumentSpan arguments,
                             std::size_t& next);

@@ -1,44 +1,21 @@
 #include "interpreter/script_value.h"
 
-#include <type_traits>
-
 #include "interpreter/small_decimal.h"
 
 namespace numiko {
 
-static_assert(std::is_trivially_copyable_v<BigInteger> && std::is_trivially_copyable_v<BigNumber>,
-              "ScriptValue copies numbers by their bytes");
-
-void ScriptValue::copyText(const ScriptValue& other) {
-    new (storage_) std::string(other.asString());
+ScriptValue ScriptValue::ofString(std::string v) {
+    if (v.empty()) return ScriptValue();
+    return ScriptValue(Slot::String, static_cast<void*>(new std::string(std::move(v))));
 }
 
-void ScriptValue::moveText(ScriptValue& other) noexcept {
-    new (storage_) std::string(std::move(other.text()));
-}
-
-void ScriptValue::assignSlow(const ScriptValue& other) {
-    ScriptValue copy(other);
-    moveAssignSlow(copy);
-}
-
-void ScriptValue::moveAssignSlow(ScriptValue& other) noexcept {
-    destroy();
-    slot_ = other.slot_;
-    if (slot_ == Slot::String) {
-        moveText(other);
-    } else {
-        copyPayload(other);
-    }
-}
-
-void ScriptValue::destroyText() noexcept {
-    text().~basic_string();
+ScriptValue ScriptValue::ofBigInt(const BigInteger& v) {
+    return ScriptValue(Slot::BigInt, static_cast<void*>(new BigInteger(v)));
 }
 
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
     if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
-    return ScriptValue(Slot::Decimal, v);
+    return ScriptValue(Slot::Decimal, static_cast<void*>(new BigNumber(v)));
 }
 
 ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {
@@ -49,13 +26,46 @@ ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {
 
 BigNumber ScriptValue::asFloat() const {
     if (const std::int64_t* whole = wholeFloat()) return floatFromInt64(*whole);
-    return as<BigNumber>();
+    return *decimalFloat();
+}
+
+const std::string& ScriptValue::emptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+void ScriptValue::copyOwned(const ScriptValue& other) {
+    switch (slot_) {
+        case Slot::String:
+            pointer_ = other.pointer_ ? new std::string(*other.text()) : nullptr;
+            break;
+        case Slot::BigInt:
+            pointer_ = new BigInteger(other.asBigInt());
+            break;
+        default:
+            pointer_ = new BigNumber(*other.decimalFloat());
+            break;
+    }
+}
+
+void ScriptValue::release() noexcept {
+    switch (slot_) {
+        case Slot::String:
+            delete text();
+            break;
+        case Slot::BigInt:
+            delete static_cast<BigInteger*>(pointer_);
+            break;
+        default:
+            delete static_cast<BigNumber*>(pointer_);
+            break;
+    }
 }
 
 ScriptValue ScriptValue::zeroOf(ValueType type) {
     switch (type) {
         case ValueType::String:
-            return ofString({});
+            return ScriptValue();
         case ValueType::Char:
             return ofChar('\0');
         case ValueType::Double:

@@ -25,53 +25,55 @@ enum class ValueType : std::uint8_t {
     Float = 31,
 };
 
+// Scalars (int, char, double, whole floats) live in the value itself and copy as eight
+// bytes; texts and the 1024-bit numbers are owned through a pointer, so that a value stays
+// small on the evaluator's deep stack and moves cheaply.
 class ScriptValue {
   public:
     // A string with no text: what an empty value stack or argument list yields.
-    ScriptValue() { new (storage_) std::string(); }
+    ScriptValue() : slot_(Slot::String) { pointer_ = nullptr; }
     ScriptValue(const ScriptValue& other) : slot_(other.slot_) {
-        if (slot_ == Slot::String) {
-            copyText(other);
+        if (isScalar()) {
+            scalar_ = other.scalar_;
         } else {
-            copyPayload(other);
+            copyOwned(other);
         }
     }
     ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) {
-        if (slot_ == Slot::String) {
-            moveText(other);
-        } else {
-            copyPayload(other);
-        }
+        scalar_ = other.scalar_;
+        other.slot_ = Slot::Int;  // the pointer, if any, now belongs to this value
     }
     ScriptValue& operator=(const ScriptValue& other) {
-        if (slot_ != Slot::String && other.slot_ != Slot::String) {
-            slot_ = other.slot_;
-            copyPayload(other);
-        } else if (this != &other) {
-            assignSlow(other);
+        if (this != &other) {
+            ScriptValue copy(other);
+            *this = std::move(copy);
         }
         return *this;
     }
     ScriptValue& operator=(ScriptValue&& other) noexcept {
-        if (slot_ != Slot::String && other.slot_ != Slot::String) {
+        if (this != &other) {
+            if (!isScalar()) release();
             slot_ = other.slot_;
-            copyPayload(other);
-        } else if (this != &other) {
-            moveAssignSlow(other);
+            scalar_ = other.scalar_;
+            other.slot_ = Slot::Int;
         }
         return *this;
     }
-    ~ScriptValue() { destroy(); }
-
-    static ScriptValue ofInt(int v) { return ScriptValue(Slot::Int, v); }
-    static ScriptValue ofString(std::string v) {
-        ScriptValue value;
-        value.text() = std::move(v);
-        return value;
+    ~ScriptValue() {
+        if (!isScalar()) release();
     }
-    static ScriptValue ofChar(char v) { return ScriptValue(Slot::Char, v); }
-    static ScriptValue ofDouble(double v) { return ScriptValue(Slot::Double, v); }
-    static ScriptValue ofBigInt(const BigInteger& v) { return ScriptValue(Slot::BigInt, v); }
+
+    static ScriptValue ofInt(int v) { return ScriptValue(Slot::Int, static_cast<std::int64_t>(v)); }
+    static ScriptValue ofString(std::string v);
+    static ScriptValue ofChar(char v) {
+        return ScriptValue(Slot::Char, static_cast<std::int64_t>(v));
+    }
+    static ScriptValue ofDouble(double v) {
+        std::int64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return ScriptValue(Slot::Double, bits);
+    }
+    static ScriptValue ofBigInt(const BigInteger& v);
     static ScriptValue ofFloat(const BigNumber& v);
     // The float of a whole number (the same value as ofFloat(floatFromInt64(v))).
     static ScriptValue ofWholeFloat(std::int64_t v);
@@ -87,66 +89,44 @@ class ScriptValue {
     bool is(ValueType t) const { return type() == t; }
 
     // Field access; the caller checks the type first.
-    int asInt() const { return as<int>(); }
-    const std::string& asString() const { return as<std::string>(); }
-    char asChar() const { return as<char>(); }
-    double asDouble() const { return as<double>(); }
-    const BigInteger& asBigInt() const { return as<BigInteger>(); }
+    int asInt() const { return static_cast<int>(scalar_); }
+    const std::string& asString() const { return pointer_ ? *text() : emptyText(); }
+    char asChar() const { return static_cast<char>(scalar_); }
+    double asDouble() const {
+        double d;
+        std::memcpy(&d, &scalar_, sizeof d);
+        return d;
+    }
+    const BigInteger& asBigInt() const { return *static_cast<const BigInteger*>(pointer_); }
     BigNumber asFloat() const;
     // A float that is a whole number well inside 64 bits is kept as that number (most
     // values of calculator and script arithmetic); asFloat gives the same BigNumber.
     const std::int64_t* wholeFloat() const {
-        return slot_ == Slot::WholeFloat ? &as<std::int64_t>() : nullptr;
+        return slot_ == Slot::WholeFloat ? &scalar_ : nullptr;
     }
     const BigNumber* decimalFloat() const {
-        return slot_ == Slot::Decimal ? &as<BigNumber>() : nullptr;
+        return slot_ == Slot::Decimal ? static_cast<const BigNumber*>(pointer_) : nullptr;
     }
 
   private:
     enum class Slot : std::uint8_t { Int, String, Char, Double, BigInt, Decimal, WholeFloat };
 
-    template <typename T>
-    ScriptValue(Slot slot, const T& v) : slot_(slot) {
-        if constexpr (sizeof(T) < sizeof(std::int64_t))
-            std::memset(storage_, 0, sizeof(std::int64_t));
-        new (storage_) T(v);
-    }
-    template <typename T>
-    const T& as() const {
-        return *std::launder(reinterpret_cast<const T*>(storage_));
-    }
-    std::string& text() { return *std::launder(reinterpret_cast<std::string*>(storage_)); }
+    ScriptValue(Slot slot, std::int64_t scalar) : slot_(slot) { scalar_ = scalar; }
+    ScriptValue(Slot slot, void* owned) : slot_(slot) { pointer_ = owned; }
 
-    // Everything but the text is trivially copyable; each case copies a fixed size so that
-    // the common scalar case is a single eight-byte move.
-    void copyPayload(const ScriptValue& other) {
-        switch (slot_) {
-            case Slot::BigInt:
-                std::memcpy(storage_, other.storage_, sizeof(BigInteger));
-                break;
-            case Slot::Decimal:
-                std::memcpy(storage_, other.storage_, sizeof(BigNumber));
-                break;
-            default:
-                std::memcpy(storage_, other.storage_, sizeof(std::int64_t));
-                break;
-        }
+    bool isScalar() const {
+        return slot_ != Slot::String && slot_ != Slot::BigInt && slot_ != Slot::Decimal;
     }
-    // The text cases, kept out of line so that the scalar cases above stay small.
-    void copyText(const ScriptValue& other);
-    void moveText(ScriptValue& other) noexcept;
-    void assignSlow(const ScriptValue& other);
-    void moveAssignSlow(ScriptValue& other) noexcept;
-    void destroy() {
-        if (slot_ == Slot::String) destroyText();
-    }
-    void destroyText() noexcept;
+    const std::string* text() const { return static_cast<const std::string*>(pointer_); }
+    static const std::string& emptyText();
+    void copyOwned(const ScriptValue& other);
+    void release() noexcept;
 
-    static constexpr std::size_t kStorage = sizeof(BigNumber) > sizeof(std::string)
-                                                ? sizeof(BigNumber)
-                                                : sizeof(std::string);
-    Slot slot_ = Slot::String;
-    alignas(BigNumber) alignas(std::string) unsigned char storage_[kStorage];
+    Slot slot_;
+    union {
+        std::int64_t scalar_;
+        void* pointer_;  // std::string (null: no text), BigInteger or BigNumber
+    };
 };
 
 }  // namespace numiko

@@ -37,14 +37,53 @@ std::vector<std::uint32_t> ScopePath::names() const {
     return out;
 }
 
+namespace {
+
+std::size_t slotOf(std::uint64_t key, std::size_t mask) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+}  // namespace
+
+VariableStore::Entry& VariableStore::entryFor(std::uint64_t k) {
+    std::size_t mask = table_.size() - 1;
+    for (std::size_t i = slotOf(k, mask);; i = (i + 1) & mask) {
+        Entry& e = table_[i];
+        if (e.index == 0 || e.key == k) return e;
+    }
+}
+
 ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
-    auto it = values_.find(key(scope, nameId));
-    return it == values_.end() ? nullptr : &it->second;
+    Entry& e = entryFor(key(scope, nameId));
+    return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
 void VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value) {
-    auto [it, added] = values_.insert_or_assign(key(scope, nameId), std::move(value));
-    if (added) ++generation_;
+    std::uint64_t k = key(scope, nameId);
+    Entry& e = entryFor(k);
+    if (e.index != 0) {
+        values_[e.index - 1] = std::move(value);
+        return;
+    }
+    values_.push_back(std::move(value));
+    e.key = k;
+    e.index = static_cast<std::uint32_t>(values_.size());
+    ++generation_;
+    if (values_.size() * 2 > table_.size()) grow();
+}
+
+void VariableStore::grow() {
+    std::vector<Entry> old = std::move(table_);
+    table_.assign(old.size() * 2, Entry{});
+    for (const Entry& e : old) {
+        if (e.index != 0) entryFor(e.key) = e;
+    }
+}
+
+void VariableStore::clear() {
+    table_.assign(64, Entry{});
+    values_.clear();
+    ++generation_;
 }
 
 }  // namespace numiko

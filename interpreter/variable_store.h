@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -33,24 +34,32 @@ class ScopePath {
     std::vector<std::uint32_t> nameOf_{0, 0};
 };
 
+// Variables by (scope, name) in an open-addressing table; the values themselves live in a
+// deque so that a variable never moves while the run goes on.
 class VariableStore {
   public:
+    VariableStore() { clear(); }
     ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
     // Replaces a variable of the same key.
     void declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
     std::size_t size() const { return values_.size(); }
-    void clear() {
-        values_.clear();
-        ++generation_;
-    }
+    void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.
     std::uint64_t generation() const { return generation_; }
 
   private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0;  // into values_, plus one; 0 for an empty entry
+    };
     static std::uint64_t key(std::uint32_t scope, std::uint32_t nameId) {
         return (std::uint64_t{scope} << 32) | nameId;
     }
-    std::unordered_map<std::uint64_t, ScriptValue> values_;
+    Entry& entryFor(std::uint64_t k);
+    void grow();
+
+    std::vector<Entry> table_;  // size is a power of two
+    std::deque<ScriptValue> values_;
     std::uint64_t generation_ = 0;
 };
 
