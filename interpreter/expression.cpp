@@ -45,6 +45,10 @@ bool endsOperand(const Token& t) {
            t.is(TokenKind::Conditional, ':');
 }
 
+bool isOperand(const Token& t) {
+    return t.isLiteral() || t.is(TokenKind::Word);
+}
+
 ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
     return a.is(ValueType::String) || b.is(ValueType::String) ? ValueType::String
                                                               : ValueType::Float;
@@ -59,11 +63,10 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
     // A lone operand before ")", ";", ",", "]" or ":" is what every level would hand up
     // unchanged; take it directly.
-    if (first.isLiteral() || first.is(TokenKind::Word)) {
+    if (isOperand(first)) {
         Token after = peekToken(cursor);
-        if (endsOperand(after)) {
-            return first.is(TokenKind::Word) ? variableOperand(first, cursor) : literalValue(first);
-        }
+        if (endsOperand(after)) return operandValue(first, cursor);
+        if (auto v = simpleBinary(first, after, cursor, bound)) return std::move(*v);
     }
     cursor = start;
     ScriptValue v =
@@ -79,6 +82,35 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
             return v;
         }
     }
+}
+
+ScriptValue ScriptInterpreter::operandValue(const Token& operand, std::size_t& cursor) {
+    return operand.is(TokenKind::Word) ? variableOperand(operand, cursor) : literalValue(operand);
+}
+
+// "a op b" with single operands, ending the expression: what the levels compute for it,
+// without descending through them. Declines whatever the levels would read differently
+// (a bound that stops the operator's level, longer right sides).
+std::optional<ScriptValue> ScriptInterpreter::simpleBinary(const Token& left, const Token& op,
+                                                           std::size_t& cursor, int bound) {
+    int level = levelOf(op.kind());
+    bool multiplicative = op.is(TokenKind::Multiplicative);
+    bool additive = op.is(TokenKind::Additive);
+    if (level < 0 && !multiplicative && !additive) return std::nullopt;
+    if ((multiplicative && stopsAt(bound, kMultiplicativeBound)) ||
+        (additive && bound != kNoBound)) {
+        return std::nullopt;
+    }
+    std::size_t at = op.end();
+    Token right = nextToken(at);
+    if (!isOperand(right) || !endsOperand(peekToken(at))) return std::nullopt;
+    ScriptValue a = operandValue(left, cursor);
+    ScriptValue b = operandValue(right, at);
+    cursor = at;
+    ValueType resultType = ValueType::Float;
+    if (level == kShiftLevel) resultType = a.type();
+    if (additive) resultType = additiveType(a, b);
+    return applyBinary(operatorOf(op), op.text(), a, b, resultType, radix_);
 }
 
 // A word followed by "=" or a compound operator (after its subscripts) is an assignment;

@@ -159,6 +159,9 @@ class ScriptInterpreter {
     bool refersToArray(const ArrayRef& ref);
 
     // Expression levels, loosest first.
+    ScriptValue operandValue(const Token& operand, std::size_t& cursor);
+    std::optional<ScriptValue> simpleBinary(const Token& left, const Token& op, std::size_t& cursor,
+                                            int bound);
     ScriptValue assignment(std::size_t& cursor, int bound);
     ScriptValue assignTo(const Token& target, const std::optional<ArrayRef>& ref, const Token& op,
                          std::size_t& cursor);
