@@ -69,19 +69,15 @@ void ScriptInterpreter::bindParameters(std::size_t& cursor, ArgumentSpan argumen
     }
 }
 
-namespace {
-
-enum Shape { kUnknown = 0, kPlain = 1, kGeneral = 2 };
-
-}  // namespace
-
 // Most parameter lists are a few scalars; they are read from the text once and bound from
 // that list afterwards. Lists with arrays, stray tokens or errors are read every time.
 void ScriptInterpreter::bindPlainParameters(const FunctionEntry& function, std::size_t& cursor,
                                             ArgumentSpan arguments) {
-    if (function.shape == kUnknown)
-        function.shape = readPlainParameters(function) ? kPlain : kGeneral;
-    if (function.shape == kGeneral) {
+    if (function.shape == ParameterShape::Unknown) {
+        function.shape =
+            readPlainParameters(function) ? ParameterShape::Plain : ParameterShape::General;
+    }
+    if (function.shape == ParameterShape::General) {
         bindParameters(cursor, arguments);
         return;
     }

@@ -24,7 +24,9 @@ void ScriptInterpreter::prescan() {
                 if (after.text() == ")") {
                     throw CInterpreterException(ErrorCode::BadFunctionDeclaration, t.text());
                 }
-                functions_[t.nameId()] = FunctionEntry{type, after.start()};
+                FunctionEntry& entry = functions_[t.nameId()];
+                entry.returnType = type;
+                entry.parameterPosition = after.start();
                 skipBlock(cursor);
                 type = ValueType::Void;
             } else {

@@ -29,11 +29,13 @@ struct Parameter {
     std::uint32_t nameId;
 };
 
+// Whether a parameter list is a plain list of scalars, read once at the first call.
+enum class ParameterShape : std::uint8_t { Unknown, Plain, General };
+
 struct FunctionEntry {
     ValueType returnType = ValueType::Void;
     std::size_t parameterPosition = 0;  // the "(" of the parameter list
-    // A list of plain scalar parameters, read once at the first call: enum Shape below.
-    mutable int shape = 0;
+    mutable ParameterShape shape = ParameterShape::Unknown;
     mutable std::vector<Parameter> parameters;
     mutable std::size_t bodyPosition = 0;  // just past the ")" of a plain list
 };
