@@ -81,3 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace numiko
+
+namespace numiko {
+namespace {
+
+// "a op b" between two single operands is computed without descending through the levels;
+// "(a) op b" takes the long way. Both must agree on every value, type and error.
+TEST(ExpressionShortcutTest, AgreesWithTheLevels) {
+    const char* const declarations =
+        "int i = 7; int n = -3; int z; float f = 2.5; char c = 'c'; string s = \"s\"; "
+        "double d; bigint b; d = 1.25; b = 40; ";
+    const char* const operands[] = {"i", "n", "z", "f", "c", "s", "d", "b", "3", "0.5", "\"t\""};
+    const char* const operators[] = {"+",  "-",  "*", "/",  "%", "<<", ">>", "<",  "<=",
+                                     "==", "!=", ">", ">=", "&", "|",  "^",  "&&", "||"};
+    // Leading operators hand their right operand down with a bound (+ 4, * 3, ! 2).
+    const char* const leads[] = {"", "1 + ", "2 * ", "!"};
+    for (const char* lead : leads) {
+        for (const char* a : operands) {
+            for (const char* op : operators) {
+                for (const char* b : operands) {
+                    std::string tail = std::string(" ") + op + " " + b + "; }";
+                    std::string head =
+                        std::string("int main() { ") + declarations + "return " + lead;
+                    std::string shortcut = head + a + tail;
+                    std::string levels = head + "(" + a + ")" + tail;
+                    EXPECT_EQ(testing::outcome(shortcut), testing::outcome(levels)) << shortcut;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numiko
