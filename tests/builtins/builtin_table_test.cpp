@@ -35,17 +35,17 @@ TEST(BuiltinTableTest, NamesMatchExactly) {
 }
 
 TEST(BuiltinTableTest, BuiltinNameShadowsProgramNames) {
-    // The word reads as the built-in wherever it stands: a call reaches the table (whose
-    // handler arrives with the built-in library), and a definition under that name is no
-    // function definition at all, so its parameter list reads as a stray declaration.
+    // The word reads as the built-in wherever it stands: a definition under that name is no
+    // function definition at all (its parameter list reads as a stray declaration), and it
+    // cannot name a variable.
     struct Case {
         const char* program;
         int code;
         const char* detail;
     };
     for (const Case& c :
-         {Case{"int main() { return pow2(3); }", 14, "pow2"},
-          Case{"int pow2(int x) { return x * x; } int main() { return 1; }", 2, "x"}}) {
+         {Case{"int pow2(int x) { return x * x; } int main() { return 1; }", 2, "x"},
+          Case{"int main() { int sqrt = 2; return 1; }", 13, "sqrt"}}) {
         ScriptInterpreter interpreter;
         ScriptRunResult r = interpreter.runProgram(c.program, "main");
         EXPECT_EQ(r.errorCode, c.code) << c.program;

@@ -1,0 +1,18 @@
+// The matrix built-ins: two matrices held in script arrays combined element by element
+// (add, sub) or row by column (mul, div), the result returned as a one-dimensional array.
+#pragma once
+
+#include <cstddef>
+
+#include "interpreter/script_value.h"
+
+namespace numiko {
+
+class ScriptInterpreter;
+
+ScriptValue matrix_addBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue matrix_subBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue matrix_mulBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue matrix_divBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+
+}  // namespace numiko
