@@ -49,9 +49,7 @@ void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType ty
         }
         Token t = nextToken(cursor);
         if (t.is(TokenKind::Assignment)) {
-            std::string text = globalInitialText(cursor, type, name);
-            ScriptValue initial = valueFromText(type, text, radix_);
-            if (type == ValueType::Char) initial = ScriptValue::ofChar(text.empty() ? 0 : text[0]);
+            ScriptValue initial = globalInitialValue(cursor, type, name);
             if (ref) {
                 declareArray(Scope::Global, *ref, initial);
             } else {
@@ -77,13 +75,16 @@ void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType ty
     }
 }
 
-// The text a global is initialised from: a literal of the declared kind or a variable of
-// the declared type.
-std::string ScriptInterpreter::globalInitialText(std::size_t& cursor, ValueType type,
-                                                 const Token& name) {
+// A global is initialised from a literal of the declared kind (read as the same literal in
+// an expression would be) or from a variable of the declared type (its value).
+ScriptValue ScriptInterpreter::globalInitialValue(std::size_t& cursor, ValueType type,
+                                                  const Token& name) {
     Token init = nextToken(cursor);
     if (init.isLiteral() && static_cast<int>(init.kind()) == static_cast<int>(type)) {
-        return std::string(init.text());
+        // A char takes the literal's first byte, whatever its value.
+        if (type == ValueType::Char)
+            return ScriptValue::ofChar(init.text().empty() ? '\0' : init.text()[0]);
+        return literalValue(init);
     }
     if (!init.is(TokenKind::Word)) throw CInterpreterException(ErrorCode::Syntax, init.text());
     const ScriptValue* source = nullptr;
@@ -97,7 +98,7 @@ std::string ScriptInterpreter::globalInitialText(std::size_t& cursor, ValueType 
     if (source == nullptr || source->type() != type) {
         throw CInterpreterException(ErrorCode::TypeMismatch, name.text());
     }
-    return storeText(*source, radix_);
+    return *source;
 }
 
 void ScriptInterpreter::declareDefault(const std::optional<ArrayRef>& ref, const Token& name,

@@ -123,7 +123,7 @@ class ScriptInterpreter {
     // Pre-scan and declarations.
     void prescan();
     void prescanDeclarationList(std::size_t& cursor, ValueType type, Token name);
-    std::string globalInitialText(std::size_t& cursor, ValueType type, const Token& name);
+    ScriptValue globalInitialValue(std::size_t& cursor, ValueType type, const Token& name);
     void declareDefault(const std::optional<ArrayRef>& ref, const Token& name, ValueType type);
     void skipBlock(std::size_t& cursor);
     void declareLocals(std::size_t& cursor);

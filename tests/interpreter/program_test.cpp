@@ -115,5 +115,12 @@ TEST(ProgramTest, BraceInsideStringDoesNotEndBody) {
               "int 2");
 }
 
+TEST(ProgramTest, LiteralsReadInTheRadixInGlobalsAndExpressions) {
+    // In radix 16 a global initialised from 0x10 holds the same 16 an expression reads.
+    EXPECT_EQ(testing::outcome("int a = 0x10; int main() { int b = 0x10; return a * 0x100 + b; }",
+                               {.radix = 16}),
+              "float 4112.");
+}
+
 }  // namespace
 }  // namespace numiko

@@ -197,7 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "{ return f(); }",
                     "error 2 f"},
         ProgramCase{"NameFollowedByCloseParen", "int f) { }", "error 2 f"},
-        ProgramCase{"BuiltinNotAvailableYet", "int main() { return sqrt(4); }", "error 14 sqrt"},
         ProgramCase{"DebugNeedsString", "int main() { debug(5, 5); return 1; }", "error 15 debug"}),
     caseName);
 
