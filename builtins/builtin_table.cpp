@@ -6,6 +6,8 @@
 
 #include "builtins/math_builtins.h"
 #include "builtins/matrix_builtins.h"
+#include "builtins/console_builtins.h"
+#include "builtins/string_builtins.h"
 #include "interpreter/interpreter_exception.h"
 
 namespace numiko {
@@ -51,22 +53,22 @@ constexpr std::array<BuiltinRow, 53> kRows = {{
     {"matrix_sub", matrix_subBuiltin},
     {"matrix_mul", matrix_mulBuiltin},
     {"matrix_div", matrix_divBuiltin},
-    {"printf", nullptr},
-    {"puts", nullptr},
-    {"scanf", nullptr},
-    {"strcmp", nullptr},
-    {"strcpy", nullptr},
-    {"strncat", nullptr},
-    {"strncmp", nullptr},
-    {"strncpy", nullptr},
-    {"tolower", nullptr},
-    {"toupper", nullptr},
-    {"getchar", nullptr},
-    {"isalpha", nullptr},
-    {"isalnum", nullptr},
-    {"isascii", nullptr},
-    {"iscntrl", nullptr},
-    {"isdigit", nullptr},
+    {"printf", printfBuiltin},
+    {"puts", putsBuiltin},
+    {"scanf", scanfBuiltin},
+    {"strcmp", strcmpBuiltin},
+    {"strcpy", strcpyBuiltin},
+    {"strncat", strncatBuiltin},
+    {"strncmp", strncmpBuiltin},
+    {"strncpy", strncpyBuiltin},
+    {"tolower", tolowerBuiltin},
+    {"toupper", toupperBuiltin},
+    {"getchar", getcharBuiltin},
+    {"isalpha", isalphaBuiltin},
+    {"isalnum", isalnumBuiltin},
+    {"isascii", isasciiBuiltin},
+    {"iscntrl", iscntrlBuiltin},
+    {"isdigit", isdigitBuiltin},
 }};
 
 // The first row of each name, found by hashing instead of walking the table.

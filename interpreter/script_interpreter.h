@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "builtins/console_channel.h"
 #include "interpreter/array_ref.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/lexer.h"
@@ -76,6 +77,8 @@ class ScriptInterpreter {
     bool stopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
     // Raises the stop error when a stop was requested.
     void checkStop() const;
+    // The run's console: printf, puts, scanf and getchar talk through it.
+    ConsoleChannel& console() { return console_; }
 
     // Text operations shared with the built-ins.
     Token nextToken(std::size_t& cursor) { return lexer_.next(cursor); }
@@ -200,6 +203,7 @@ class ScriptInterpreter {
     std::vector<ScriptValue> arguments_;  // the argument stack
     StackGuard stackGuard_;
     bool running_ = false;
+    ConsoleChannel console_{stopRequested_};
 };
 
 }  // namespace numiko

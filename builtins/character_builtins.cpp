@@ -1,0 +1,104 @@
+// tolower, toupper and the character-class tests. Each takes one character code from its
+// argument and answers an int; the classes are those of the classic 8-bit
+// "C" table, so a test answers the class bits it found (isalpha('a') is 0x102), not 1.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "builtins/integer_argument.h"
+#include "builtins/string_builtins.h"
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/script_interpreter.h"
+
+namespace numiko {
+namespace {
+
+enum ClassBit : std::uint16_t {
+    kUpper = 0x1,
+    kLower = 0x2,
+    kDigit = 0x4,
+    kSpace = 0x8,
+    kPunctuation = 0x10,
+    kControl = 0x20,
+    kBlank = 0x40,
+    kHexDigit = 0x80,
+    kAlphabetic = 0x100,
+};
+
+constexpr std::uint16_t classBitsOf(int c) {
+    std::uint16_t bits = 0;
+    if (c < 0x20 || c == 0x7F) bits |= kControl;
+    if ((c >= '\t' && c <= '\r') || c == ' ') bits |= kSpace;
+    if (c == ' ') bits |= kBlank;
+    if (c >= 'A' && c <= 'Z') bits |= kUpper | kAlphabetic;
+    if (c >= 'a' && c <= 'z') bits |= kLower | kAlphabetic;
+    if (c >= '0' && c <= '9') bits |= kDigit | kHexDigit;
+    if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) bits |= kHexDigit;
+    if (c > ' ' && c < 0x7F && (bits & (kAlphabetic | kDigit)) == 0) bits |= kPunctuation;
+    return bits;
+}
+
+constexpr std::array<std::uint16_t, 128> kClassTable = [] {
+    std::array<std::uint16_t, 128> table{};
+    for (int c = 0; c < 128; ++c)
+        table[static_cast<std::size_t>(c)] = classBitsOf(c);
+    return table;
+}();
+
+// Codes outside the ASCII range (a byte of a Korean character among them) have no class.
+int classTest(int c, std::uint16_t mask) {
+    if (c < 0 || c >= 128) return 0;
+    return kClassTable[static_cast<std::size_t>(c)] & mask;
+}
+
+ScriptValue characterCall(ScriptInterpreter& interpreter, std::size_t& cursor,
+                          std::string_view name, int (*compute)(int)) {
+    interpreter.expectOpenParen(cursor);
+    ScriptValue ch = interpreter.evaluate(cursor);
+    if (ch.is(ValueType::String)) {
+        throw CInterpreterException(ErrorCode::BadArgument, std::string(name) + "()");
+    }
+    interpreter.expectCloseParen(cursor);
+    return ScriptValue::ofInt(compute(integerArgument(ch)));
+}
+
+}  // namespace
+
+ScriptValue tolowerBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "tolower",
+                         [](int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+}
+
+ScriptValue toupperBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "toupper",
+                         [](int c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; });
+}
+
+ScriptValue isalphaBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "isalpha",
+                         [](int c) { return classTest(c, kAlphabetic | kUpper | kLower); });
+}
+
+ScriptValue isalnumBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "isalnum", [](int c) {
+        return classTest(c, kAlphabetic | kUpper | kLower | kDigit);
+    });
+}
+
+ScriptValue isasciiBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "isascii",
+                         [](int c) { return static_cast<unsigned>(c) < 0x80 ? 1 : 0; });
+}
+
+ScriptValue iscntrlBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "iscntrl",
+                         [](int c) { return classTest(c, kControl); });
+}
+
+ScriptValue isdigitBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
+    return characterCall(interpreter, cursor, "isdigit",
+                         [](int c) { return classTest(c, kDigit); });
+}
+
+}  // namespace numiko

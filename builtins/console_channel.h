@@ -1,0 +1,68 @@
+// A run's side of the console: the pipe it writes to and reads from, if any. The console
+// page creates or attaches the pipe before the run; the calculators' evaluations never do,
+// so without a pipe output goes nowhere and reads end at once.
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "builtins/line_conversion.h"
+#include "builtins/utf8_text.h"
+
+namespace numiko {
+
+class ConsolePipe;
+
+class ConsoleChannel {
+  public:
+    // stopRequested is the run's stop flag: a read waiting for input gives up when it is set.
+    explicit ConsoleChannel(const std::atomic<bool>& stopRequested);
+    ~ConsoleChannel();
+    ConsoleChannel(const ConsoleChannel&) = delete;
+    ConsoleChannel& operator=(const ConsoleChannel&) = delete;
+
+    // A new empty pipe for this run. The pipe is shared, so the console may keep it (and
+    // take the last output from it) after the interpreter is gone.
+    std::shared_ptr<ConsolePipe> createPipe();
+    // Uses the given pipe (null: none).
+    void attachPipe(std::shared_ptr<ConsolePipe> pipe);
+    const std::shared_ptr<ConsolePipe>& pipe() const { return pipe_; }
+
+    // One input byte (0 to 255); -1 without a pipe or once the pipe's input has ended.
+    // Waits for input as long as it takes, and raises the stop error when the run is asked
+    // to stop meanwhile.
+    int readChar();
+    // A whole typed line, however long, without its line feed; carriage returns are dropped.
+    std::string readInputLine();
+    // Reads one line and converts it by the format (see convertLine).
+    std::vector<ScannedField> readFormatted(std::string_view format);
+
+    // One byte of UTF-8 output: 1, or -1 without a pipe. The bytes of a character are held
+    // until it is complete and then written as one wide character.
+    int writeChar(char byte);
+    // Every byte of the text, as writeChar does; returns the number of bytes.
+    int writeText(std::string_view text);
+    // Formats one value by a C format ("%d", "%x", "%c", "%s") and writes the result up to
+    // its first NUL, as the C text it stands for. The format is always the program's own,
+    // never a script's.
+    template <class... Args>
+    int writeFormatted(const char* format, Args... args) {
+        int size = std::snprintf(nullptr, 0, format, args...);
+        if (size <= 0) return 0;
+        std::string text(static_cast<std::size_t>(size) + 1, '\0');
+        std::snprintf(text.data(), text.size(), format, args...);
+        writeText(std::string_view(text.c_str()));
+        return 0;
+    }
+
+  private:
+    const std::atomic<bool>& stopRequested_;
+    std::shared_ptr<ConsolePipe> pipe_;
+    Utf8Decoder pending_;
+};
+
+}  // namespace numiko

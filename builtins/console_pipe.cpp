@@ -1,0 +1,88 @@
+#include "builtins/console_pipe.h"
+
+#include <algorithm>
+
+namespace numiko {
+
+void ConsolePipe::pushInput(char byte) {
+    pushInput(std::string_view(&byte, 1));
+}
+
+void ConsolePipe::pushInput(std::string_view bytes) {
+    {
+        std::lock_guard lock(inputLock_);
+        input_.insert(input_.end(), bytes.begin(), bytes.end());
+    }
+    inputArrived_.notify_all();
+}
+
+void ConsolePipe::endInput() {
+    {
+        std::lock_guard lock(inputLock_);
+        inputEnded_ = true;
+    }
+    inputArrived_.notify_all();
+}
+
+int ConsolePipe::popLocked() {
+    if (input_.empty()) return -1;
+    int byte = input_.front();
+    input_.pop_front();
+    return byte;
+}
+
+int ConsolePipe::popInput() {
+    std::lock_guard lock(inputLock_);
+    return popLocked();
+}
+
+int ConsolePipe::waitInput(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(inputLock_);
+    inputArrived_.wait_for(lock, timeout, [this] { return !input_.empty() || inputEnded_; });
+    return popLocked();
+}
+
+bool ConsolePipe::inputExhausted() const {
+    std::lock_guard lock(inputLock_);
+    return inputEnded_ && input_.empty();
+}
+
+int ConsolePipe::appendOutputChar(char32_t c) {
+    appendOutputText(std::u32string_view(&c, 1));
+    return 0;
+}
+
+int ConsolePipe::appendOutputText(std::u32string_view text) {
+    std::lock_guard lock(outputLock_);
+    if (callback_) {
+        callback_(text);
+    } else {
+        output_ += text;
+    }
+    return static_cast<int>(text.size());
+}
+
+bool ConsolePipe::hasOutput() const {
+    std::lock_guard lock(outputLock_);
+    return !output_.empty();
+}
+
+int ConsolePipe::takeOutput(std::u32string& destination, std::size_t most) {
+    std::lock_guard lock(outputLock_);
+    if (output_.empty()) return -1;
+    std::size_t n = std::min(most, output_.size());
+    destination.append(output_, 0, n);
+    output_.erase(0, n);
+    return static_cast<int>(n);
+}
+
+void ConsolePipe::setOutputCallback(OutputCallback callback) {
+    std::lock_guard lock(outputLock_);
+    callback_ = std::move(callback);
+    if (callback_ && !output_.empty()) {
+        callback_(output_);
+        output_.clear();
+    }
+}
+
+}  // namespace numiko

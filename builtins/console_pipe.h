@@ -1,0 +1,61 @@
+// The two-way buffer between a running script (on its worker thread) and the console that
+// shows it (on the interface thread). Typed bytes wait in the input buffer until the script
+// reads them; what the script writes goes to the output callback, or waits in the output
+// buffer until the console takes it. Each buffer has its own lock and no operation holds
+// both, so typing never waits for output and the other way round. Nothing is ever dropped:
+// both buffers grow as far as needed.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace numiko {
+
+class ConsolePipe {
+  public:
+    // Receives written text as it is written, in order, on the writing thread. It runs under
+    // the output lock, so it must not write to this pipe; once setOutputCallback returns, a
+    // replaced callback is never called again.
+    using OutputCallback = std::function<void(std::u32string_view text)>;
+
+    // Input side: the console types, the script reads.
+    void pushInput(char byte);
+    void pushInput(std::string_view bytes);
+    // No more input will come (the input stream closed): reads past the last byte end.
+    void endInput();
+    // The first waiting byte (0 to 255), or -1 when none waits.
+    int popInput();
+    // The same, waiting up to the timeout for a byte to arrive.
+    int waitInput(std::chrono::milliseconds timeout);
+    // True once input has ended and every byte has been read.
+    bool inputExhausted() const;
+
+    // Output side: the script writes, the console shows.
+    int appendOutputChar(char32_t c);                // 0
+    int appendOutputText(std::u32string_view text);  // the number of characters
+    bool hasOutput() const;
+    // Moves up to `most` waiting characters to the end of destination; -1 when none wait.
+    int takeOutput(std::u32string& destination, std::size_t most);
+    // Text waiting when the callback is set goes to it first, so the order is kept.
+    void setOutputCallback(OutputCallback callback);
+
+  private:
+    int popLocked();
+
+    mutable std::mutex inputLock_;
+    std::condition_variable inputArrived_;
+    std::deque<unsigned char> input_;
+    bool inputEnded_ = false;
+
+    mutable std::mutex outputLock_;
+    std::u32string output_;
+    OutputCallback callback_;
+};
+
+}  // namespace numiko
