@@ -24,16 +24,26 @@ void BuiltinArguments::separate() {
     first_ = false;
 }
 
-ScriptValue BuiltinArguments::number() {
+// An argument left out ("f(, 2)", "f()") is a wrong argument of the built-in rather than a
+// stray separator in an expression.
+ScriptValue BuiltinArguments::evaluateArgument() {
     separate();
-    ScriptValue v = interpreter_.evaluate(cursor_);
+    Token next = interpreter_.peekToken(cursor_);
+    if (next.is(TokenKind::Comma) || next.is(TokenKind::Parenthesis, ')') ||
+        next.is(TokenKind::Semicolon) || next.is(TokenKind::End)) {
+        raiseBadArgument(name_);
+    }
+    return interpreter_.evaluate(cursor_);
+}
+
+ScriptValue BuiltinArguments::number() {
+    ScriptValue v = evaluateArgument();
     if (v.is(ValueType::Char) || v.is(ValueType::String)) raiseBadArgument(name_);
     return v;
 }
 
 int BuiltinArguments::integer() {
-    separate();
-    ScriptValue v = interpreter_.evaluate(cursor_);
+    ScriptValue v = evaluateArgument();
     if (!v.is(ValueType::Int)) raiseBadArgument(name_);
     return v.asInt();
 }

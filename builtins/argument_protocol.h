@@ -25,7 +25,7 @@ class BuiltinArguments {
     BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name);
 
     // One evaluated argument of type int, double, bigint or float; char and string raise
-    // code 15.
+    // code 15, and so does an argument left out.
     ScriptValue number();
     // One evaluated argument that must be an int (code 15 otherwise).
     int integer();
@@ -41,6 +41,7 @@ class BuiltinArguments {
   private:
     // The "," before every argument but the first (code 8 when it is missing).
     void separate();
+    ScriptValue evaluateArgument();
 
     ScriptInterpreter& interpreter_;
     std::size_t& cursor_;

@@ -179,6 +179,9 @@ TEST(MathBuiltinsTest, ArgumentListErrors) {
              ErrorCase{"sin(\"30\")", "error 15 sin()"},
              ErrorCase{"sin('a')", "error 15 sin()"},
              ErrorCase{"logbn(2, 'a')", "error 15 logbn()"},
+             // An argument left out is a wrong argument, not a syntax error.
+             ErrorCase{"sqrt()", "error 15 sqrt()"},
+             ErrorCase{"pow(2, )", "error 15 pow()"},
          }) {
         EXPECT_EQ(outcome(returning(c.expression)), c.expected) << c.expression;
     }

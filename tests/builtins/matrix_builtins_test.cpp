@@ -114,6 +114,8 @@ TEST(MatrixBuiltinsTest, ArgumentAndDimensionErrors) {
              Case{"matrix_add(2, \"2\", a[], b[])", "error 15 matrix_add()"},
              Case{"matrix_mul(2, 2, a[], 2, 2, b)", "error 15 matrix_mul()"},
              Case{"matrix_add(-1, 2, a[], b[])", "error 15 matrix_add()"},
+             Case{"matrix_add(2, , a[], b[])", "error 15 matrix_add()"},
+             Case{"matrix_add(2, 2, , b[])", "error 15 matrix_add()"},
              Case{"matrix_add 2, 2, a[], b[])", "error 6 2"},
              Case{"matrix_add(2, 2, a[] b[])", "error 8 b"},
              Case{"matrix_add(2, 2, a[], b[]", "error 7 ;"},
