@@ -8,6 +8,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/script_file.h"
+#include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
@@ -49,7 +50,11 @@ int main(int argc, char** argv) {
     interpreter.numbersAreDecimal = options->decimal;
     runningInterpreter = &interpreter;
     std::signal(SIGINT, requestStopOnSignal);
-    ScriptRunResult result = interpreter.runProgram(*text, options->function);
+    ScriptRunResult result;
+    {
+        StdioConsole console(interpreter.console().createPipe());
+        result = interpreter.runProgram(*text, options->function);
+    }
     std::signal(SIGINT, SIG_DFL);
     runningInterpreter = nullptr;
     std::cout.flush();

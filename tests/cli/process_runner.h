@@ -50,9 +50,15 @@ inline ProcessOutcome runProcess(const std::string& program, const std::vector<s
                                  const std::string& input = "") {
     auto dir = scratchDir();
     writeFile(dir / "stdin", input);
-    std::string command = "cd " + quoted(dir.string()) + " && " + quoted(program);
-    for (const std::string& a : args)
-        command += " " + quoted(a);
+    // Built by appending: GCC 12 warns falsely about "text" + string.
+    std::string command = "cd ";
+    command += quoted(dir.string());
+    command += " && ";
+    command += quoted(program);
+    for (const std::string& a : args) {
+        command += ' ';
+        command += quoted(a);
+    }
     command += " <stdin >stdout 2>stderr";
     int raw = std::system(command.c_str());
     ProcessOutcome outcome;
