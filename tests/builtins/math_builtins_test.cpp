@@ -132,6 +132,10 @@ TEST(MathBuiltinsTest, DoublePrecisionResults) {
         EXPECT_NEAR(approximately(c.expression), c.expected, 1e-12 * std::max(1.0, c.expected))
             << c.expression;
     }
+    // The integer part of an exponent is an exact power; only the fraction crosses.
+    EXPECT_TRUE(
+        floatOf("pow(10, 2.5)") ==
+        BigNumber::multiply(BigNumber::parse("100"), BigNumber::fromDouble(std::sqrt(10.0))));
     // Whole turns are taken off before the crossing, so the results are equal, not close.
     EXPECT_TRUE(floatOf("sin(390)") == floatOf("sin(30)"));
     EXPECT_NEAR(approximately("sin(-390)"), -0.5, 1e-12);
