@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "builtins/console_builtins.h"
 #include "builtins/math_builtins.h"
 #include "builtins/matrix_builtins.h"
-#include "builtins/console_builtins.h"
 #include "builtins/string_builtins.h"
 #include "interpreter/interpreter_exception.h"
 
