@@ -53,11 +53,12 @@ TEST(PrintfTest, WritesEachPieceOfTheFormat) {
 }
 
 // A float is written with every digit it has, in its own text; "%x" writes it in radix 16.
+// A double is written as C writes it, with six fraction digits.
 TEST(PrintfTest, FloatsWriteTheirExactText) {
     Written w = runWithInput(
-        "int main() { float a = 1.0 / 3; float b = 12.5; float c = 255;"
-        " printf(\"%f|%f|%x\", a, b, c); return 0; }");
-    EXPECT_EQ(w.output, "0." + std::string(153, '3') + "|12.5|ff.");
+        "int main() { float a = 1.0 / 3; float b = 12.5; float c = 255; double d = 0.25;"
+        " printf(\"%f|%f|%x|%f|%d\", a, b, c, d, d * 10); return 0; }");
+    EXPECT_EQ(w.output, "0." + std::string(153, '3') + "|12.5|ff.|0.250000|2");
 }
 
 TEST(PrintfTest, KoreanCharacterReachesTheConsoleWhole) {

@@ -64,6 +64,13 @@ TEST(NumikoRunConsoleTest, OutputBeforeErrorAndPrintedResult) {
     EXPECT_EQ(printed.out, "x3\n");
 }
 
+// A run without a console (the calculators' evaluation) reads getchar from standard input.
+TEST(NumikoRunConsoleTest, CalculatorGetcharReadsStandardInput) {
+    auto r = runProcess(NUMIKO_CALC_PATH, {"getchar() + 1"}, "A");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "66\n");
+}
+
 // Reads the child's output until it holds the text; false when the child ends first or the
 // failure guard of a minute passes.
 bool readUntil(std::FILE* out, std::string& seen, const std::string& text) {
