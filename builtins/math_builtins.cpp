@@ -21,14 +21,10 @@ using Constant = BigNumber (*)();
 using Unary = BigNumber (*)(const BigNumber&);
 using Binary = BigNumber (*)(const BigNumber&, const BigNumber&);
 
-// In radix 2, 8 and 16 the text holds the integer part only, ending in a point. The reader
-// takes a point as the mark of a decimal fraction and would turn the zeros before it into a
-// power of ten (256 = "100." would come back as one hundred), so the point is left off there.
+// In radix 2, 8 and 16 the text holds the integer part only.
 ScriptValue floatResult(const ScriptInterpreter& interpreter, const BigNumber& x) {
-    int radix = interpreter.radix();
-    std::string text = BigNumber::format(x, radix, -1);
-    if (radix != 10 && !text.empty() && text.back() == '.') text.pop_back();
-    return valueFromText(ValueType::Float, text, radix);
+    const int radix = interpreter.radix();
+    return valueFromText(ValueType::Float, BigNumber::format(x, radix, -1), radix);
 }
 
 ScriptValue constant(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,

@@ -29,6 +29,21 @@ bool isOne(const BigNumber& x) {
     return x == one();
 }
 
+// The decimal product, refused where its exponent could leave the 16-bit range: there it
+// would wrap into a wrong value. Refusing early also bounds the work for huge arguments.
+BigNumber checkedProduct(const BigNumber& a, const BigNumber& b) {
+    constexpr long kLargest = std::numeric_limits<std::int16_t>::max();
+    constexpr long kSmallest = std::numeric_limits<std::int16_t>::min();
+    if (!a.isZero() && !b.isZero()) {
+        const long lead = static_cast<long>(detail::mostDigits(a.magnitude)) + a.exponent +
+                          detail::mostDigits(b.magnitude) + b.exponent;
+        if (lead > kLargest || static_cast<long>(a.exponent) + b.exponent < kSmallest) {
+            throw OutOfDomain("result out of range");
+        }
+    }
+    return a * b;
+}
+
 // x^n for an integer n >= 0 by halving the exponent: x^n = (x^(n/2))^2 for an even n and
 // x^(n-1) x x for an odd one. Walking the bits of n from the top makes the same products in
 // the same order without recursion.
@@ -37,8 +52,8 @@ BigNumber integerPower(const BigNumber& x, const BigInteger& n) {
     if (bits == 0) return one();
     BigNumber result = x;
     for (int bit = bits - 2; bit >= 0; --bit) {
-        result = result * result;
-        if (((n.limbs()[bit / 64] >> (bit % 64)) & 1) != 0) result = result * x;
+        result = checkedProduct(result, result);
+        if (((n.limbs()[bit / 64] >> (bit % 64)) & 1) != 0) result = checkedProduct(result, x);
     }
     return result;
 }
@@ -76,11 +91,8 @@ BigInteger countArgument(const BigNumber& v) {
     return BigInteger::fromBigNumber(n);
 }
 
-// high x (high - 1) x ... x low for low <= high, multiplied from the low end up. A product
-// that leaves the 16-bit exponent's range is refused: it could only wrap into a wrong
-// value, and refusing it early also bounds the work for huge arguments.
+// high x (high - 1) x ... x low for low <= high, multiplied from the low end up.
 BigNumber consecutiveProduct(const BigInteger& high, const BigInteger& low) {
-    constexpr int kLargestExponent = std::numeric_limits<std::int16_t>::max();
     BigNumber result = BigNumber::fromBigInteger(low);
     for (BigInteger k = low + BigInteger::one; !(high < k); ++k) {
         if (k.usedLimbs() == 1 && detail::mostDigits(k) + detail::mostDigits(result.magnitude) <=
@@ -90,11 +102,7 @@ BigNumber consecutiveProduct(const BigInteger& high, const BigInteger& low) {
             BigNumber::normalize(result);
             continue;
         }
-        result = BigNumber::fromBigInteger(k) * result;
-        if (result.exponent > kLargestExponent - BigNumber::maxDigits() - 1 &&
-            BigNumber::digitCount(result.magnitude) + result.exponent > kLargestExponent) {
-            throw OutOfDomain("product too large");
-        }
+        result = checkedProduct(BigNumber::fromBigInteger(k), result);
     }
     return result;
 }

@@ -73,7 +73,11 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
         return r;  // no significant digit: zero (normalized, exponent 0)
     }
     // With a point the trailing zeros go; without one the point sits after the last digit.
-    const bool hasPoint = scan.point >= 0;
+    // In radix 2, 8 and 16 a point after the last digit is the one the writer puts behind
+    // every whole number ("ff."): the text still is that integer, so that what is written
+    // reads back as the same value.
+    const bool pointEndsText = scan.point == scan.length && radix != 10;
+    const bool hasPoint = scan.point >= 0 && !pointEndsText;
     const long long point = hasPoint ? scan.point : scan.length;
     const std::size_t used =
         static_cast<std::size_t>(scan.lastNonZeroKept - scan.firstSignificant + 1);

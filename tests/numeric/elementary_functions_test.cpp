@@ -73,6 +73,11 @@ TEST(ElementaryFunctionsTest, Powers) {
     EXPECT_EQ(text(el::pow(num("2"), num("1.5"))),
               text(num("2") * BigNumber::fromDouble(std::sqrt(2.0))));
     EXPECT_THROW(el::pow(num("-8"), num("0.5")), OutOfDomain);
+    // Powers whose exponent would leave the 16 bits it is kept in are refused, not wrapped.
+    EXPECT_THROW(el::pow(num("2"), num("100000000000")), OutOfDomain);
+    EXPECT_THROW(el::pow(num("0.5"), num("200000")), OutOfDomain);
+    EXPECT_THROW(el::pow(num("10"), num("-40000")), OutOfDomain);
+    EXPECT_EQ(text(el::pow(num("10"), num("30000"))), "1" + std::string(30000, '0'));
     EXPECT_EQ(text(el::pow(num("10"), num("400.5"))),
               text(el::pow(num("10"), num("400")) * el::pow(num("10"), num("0.5"))));
 }

@@ -64,13 +64,24 @@ TEST(RadixTextTest, ParseRadix) {
         {"ff", 16, "255."},    {"FF", 16, "255."},   {"0x1A", 16, "26."},  {"101", 2, "5."},
         {"18", 8, "1."},       {"-7f", 16, "-127."}, {"12.5", 10, "12.5"}, {"zz", 16, "0."},
         {"1,000", 10, "1000"}, {"100", 2, "4."},     {"777", 8, "511."},   {"10", 16, "16."},
+        {"100.", 16, "256."},  {"-110.", 2, "-6."},  {"70.", 8, "56."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BigNumber::toText(BigNumber::parseRadix(c.text, c.radix)), c.value)
             << c.text << " radix " << c.radix;
     }
-    for (const char* t : {"0.00123", "1,234.50", "-0.5", "abc", "1200"}) {
+    for (const char* t : {"0.00123", "1,234.50", "-0.5", "abc", "1200", "100."}) {
         EXPECT_TRUE(BigNumber::parseRadix(t, 10) == BigNumber::parse(t)) << t;
+    }
+}
+
+TEST(RadixTextTest, WholeNumbersReadBackInEveryRadix) {
+    for (const char* value : {"256", "-4096", "1", "0", "123456789012345678901234567890"}) {
+        for (int radix : {2, 8, 10, 16}) {
+            const std::string written = BigNumber::format(num(value), radix, -1);
+            EXPECT_TRUE(BigNumber::parseRadix(written, radix) == num(value))
+                << value << " written in radix " << radix << " as " << written;
+        }
     }
 }
 
