@@ -244,8 +244,9 @@ void ScriptInterpreter::multiplicativeRest(ScriptValue& left, std::size_t& curso
     }
 }
 
-// ++ and -- store their result into the variable named right after the operator; ! and ~
-// only compute. A sign applies to the primary that follows it.
+// ++ and -- store their result into the variable named right after the operator, or into
+// the array element it names; ! and ~ only compute. A sign applies to the primary that
+// follows it.
 ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
     Token op = nextToken(cursor);
     if (op.is(TokenKind::Additive)) {
@@ -254,6 +255,12 @@ ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
     }
     if (!op.is(TokenKind::PrefixOperator)) return primary(op, cursor);
     Token named = peekToken(cursor);
+    if (!op.is(TokenKind::PrefixOperator, '!') && !op.is(TokenKind::PrefixOperator, '~') &&
+        named.is(TokenKind::Word)) {
+        std::size_t afterName = cursor;
+        nextToken(afterName);
+        if (peekToken(afterName).is(TokenKind::Bracket, '[')) return incrementElement(op, cursor);
+    }
     ScriptValue operand = evaluate(cursor, kPrefixBound);
     if (op.is(TokenKind::PrefixOperator, '!')) return logicalNot(operand);
     if (op.is(TokenKind::PrefixOperator, '~')) return complement(operand);
@@ -261,6 +268,16 @@ ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
     if (named.is(TokenKind::Word)) {
         if (ScriptValue* variable = findVariable(named)) storeInto(*variable, result);
     }
+    return result;
+}
+
+// ++a[i] and --a[i]: the subscripts are read once and the element takes the new value.
+ScriptValue ScriptInterpreter::incrementElement(const Token& op, std::size_t& cursor) {
+    const std::string element = parseArrayRef(cursor)->elementName;
+    ScriptValue* variable = findVariableNamed(element);
+    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, element);
+    ScriptValue result = increment(*variable, op.text() == "++" ? 1 : -1);
+    storeInto(*variable, result);
     return result;
 }
 

@@ -178,6 +178,7 @@ class ScriptInterpreter {
     ScriptValue multiplicative(std::size_t& cursor, int bound);
     void multiplicativeRest(ScriptValue& left, std::size_t& cursor);
     ScriptValue prefix(std::size_t& cursor, int bound);
+    ScriptValue incrementElement(const Token& op, std::size_t& cursor);
     ScriptValue primary(const Token& t, std::size_t& cursor);
     ScriptValue variableOperand(const Token& word, std::size_t& cursor);
     ScriptValue literalValue(const Token& token);

@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "float 66."},
         ProgramCase{"PrefixStatement", "int main() { int i = 1; ++i; --i; ++i; return i; }",
                     "int 2"},
+        ProgramCase{
+            "PrefixOnElement",
+            "int main() { int a[3]; int i = 1; ++a[i]; ++a[i]; --a[0]; return a[1] * 10 + a[0]; }",
+            "float 19."},
+        ProgramCase{"PrefixOnElementYieldsNew",
+                    "int main() { int a[2]; a[1] = 4; int y = ++a[1]; return y * 10 + a[1]; }",
+                    "float 55."},
         ProgramCase{"NotDoesNotStore", "int main() { int x = 5; int y = !x; return y * 10 + x; }",
                     "float 5."},
         ProgramCase{"ComplementDoesNotStore", "int main() { int x = 5; ~x; return x; }", "int 5"},
