@@ -13,8 +13,8 @@
 namespace numiko {
 namespace {
 
-// Handlers other than debug arrive with the built-in library; until then their rows hold
-// only the name, so that the lexer still reads every built-in name as one.
+// The rows in their fixed order. Every name is a built-in to the lexer, whatever the
+// program declares.
 constexpr std::array<BuiltinRow, 53> kRows = {{
     {"debug", debugBuiltin},
     {"log10", log10Builtin},
