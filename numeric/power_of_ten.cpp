@@ -26,11 +26,11 @@ const BigInteger& cachedPowerOfTen(int n) {
 BigInteger scaleUp(const BigInteger& x, int n) {
     if (n <= 0) return x;
     if (n < kSmallPowers) return BigInteger::multiplySmall(x, kSmallPowerValues[n]);
+    // Beyond 10^308 the product wraps; once 2^1024 divides it, it stays zero.
     BigInteger result = x;
-    while (n > kLargestCachedPower &&
-           !result.isZero()) {  // wraps; 10^n for n >= 1024 is 0 modulo 2^1024
+    for (; n > kLargestCachedPower; n -= kLargestCachedPower) {
+        if (result.isZero()) return result;
         result = BigInteger::multiply(result, cachedPowerOfTen(kLargestCachedPower));
-        n -= kLargestCachedPower;
     }
     return BigInteger::multiply(result, cachedPowerOfTen(n));
 }

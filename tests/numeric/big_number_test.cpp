@@ -49,6 +49,8 @@ TEST(BigNumberTest, PowerOfTenWrapsBeyond308) {
     EXPECT_EQ(digits(BigNumber::powerOfTen(0)), "1");
     EXPECT_EQ(digits(BigNumber::powerOfTen(25)), "1" + std::string(25, '0'));
     EXPECT_EQ(BigNumber::powerOfTen(1024), BigInteger::zero);
+    EXPECT_EQ(BigNumber::powerOfTen(2000), BigInteger::zero);
+    EXPECT_EQ(BigNumber::powerOfTen(32767), BigInteger::zero);
     EXPECT_EQ(BigNumber::powerOfTen(400),
               BigInteger::multiply(BigNumber::powerOfTen(300), BigNumber::powerOfTen(100)));
 }
