@@ -26,39 +26,17 @@ namespace elementary {
 
 namespace {
 
-double log10Of(double v) {
-    return std::log10(v);
-}
-double logOf(double v) {
-    return std::log(v);
-}
-double sinOf(double v) {
-    return std::sin(v);
-}
-double cosOf(double v) {
-    return std::cos(v);
-}
-double tanOf(double v) {
-    return std::tan(v);
-}
-double sinhOf(double v) {
-    return std::sinh(v);
-}
-double coshOf(double v) {
-    return std::cosh(v);
-}
-double tanhOf(double v) {
-    return std::tanh(v);
-}
-double asinOf(double v) {
-    return std::asin(v);
-}
-double acosOf(double v) {
-    return std::acos(v);
-}
-double atanOf(double v) {
-    return std::atan(v);
-}
+constexpr detail::UnaryMath log10Of = [](double v) { return std::log10(v); };
+constexpr detail::UnaryMath logOf = [](double v) { return std::log(v); };
+constexpr detail::UnaryMath sinOf = [](double v) { return std::sin(v); };
+constexpr detail::UnaryMath cosOf = [](double v) { return std::cos(v); };
+constexpr detail::UnaryMath tanOf = [](double v) { return std::tan(v); };
+constexpr detail::UnaryMath sinhOf = [](double v) { return std::sinh(v); };
+constexpr detail::UnaryMath coshOf = [](double v) { return std::cosh(v); };
+constexpr detail::UnaryMath tanhOf = [](double v) { return std::tanh(v); };
+constexpr detail::UnaryMath asinOf = [](double v) { return std::asin(v); };
+constexpr detail::UnaryMath acosOf = [](double v) { return std::acos(v); };
+constexpr detail::UnaryMath atanOf = [](double v) { return std::atan(v); };
 
 // Arguments above 10^13 are divided down by 10^13 until they fit, and f(10^13) is added
 // back once for every division: f(x) = f(x / 10^13) + f(10^13).
