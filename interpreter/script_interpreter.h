@@ -150,6 +150,8 @@ class ScriptInterpreter {
     BlockResult ifStatement(std::size_t& cursor);
     BlockResult whileStatement(std::size_t& cursor);
     BlockResult forStatement(std::size_t& cursor);
+    static constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);  // a while loop's step
+    BlockResult runLoop(std::size_t& cursor, std::size_t test, std::size_t step, std::size_t body);
     void returnStatement(std::size_t& cursor);
     std::size_t scanTo(std::size_t from, char c, ErrorCode missing);
     ArgumentSpan readArguments(std::size_t& cursor);

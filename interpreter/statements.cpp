@@ -97,18 +97,7 @@ BlockResult ScriptInterpreter::whileStatement(std::size_t& cursor) {
     expectOpenParen(cursor);
     const std::size_t test = cursor;
     const std::size_t body = scanTo(test, ')', ErrorCode::MissingCloseParen) + 1;
-    for (;;) {
-        checkStop();
-        cursor = test;
-        if (!conditionTruth(evaluate(cursor))) break;
-        cursor = body;
-        BlockResult r = executeBlock(cursor);
-        if (r == BlockResult::Return) return r;
-        if (r == BlockResult::Break) break;
-    }
-    cursor = body;
-    skipBlock(cursor);
-    return BlockResult::Normal;
+    return runLoop(cursor, test, kNoStep, body);
 }
 
 // The three parts are found by the first ";", the next ";" and the next ")" characters.
@@ -121,6 +110,13 @@ BlockResult ScriptInterpreter::forStatement(std::size_t& cursor) {
     const std::size_t body = scanTo(step, ')', ErrorCode::MissingCloseParen) + 1;
     cursor = init;
     evaluate(cursor);
+    return runLoop(cursor, test, step, body);
+}
+
+// Tests, runs the body and (for a for loop) the step until the test fails, a break leaves
+// or a return ends the function; the cursor ends behind the body.
+BlockResult ScriptInterpreter::runLoop(std::size_t& cursor, std::size_t test, std::size_t step,
+                                       std::size_t body) {
     for (;;) {
         checkStop();
         cursor = test;
@@ -129,8 +125,10 @@ BlockResult ScriptInterpreter::forStatement(std::size_t& cursor) {
         BlockResult r = executeBlock(cursor);
         if (r == BlockResult::Return) return r;
         if (r == BlockResult::Break) break;
-        cursor = step;
-        evaluate(cursor);
+        if (step != kNoStep) {
+            cursor = step;
+            evaluate(cursor);
+        }
     }
     cursor = body;
     skipBlock(cursor);
