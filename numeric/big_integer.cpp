@@ -29,6 +29,14 @@ BigInteger BigInteger::fromU64(std::uint64_t v) {
 BigInteger BigInteger::allOnes() {
     BigInteger r;
     r.limbs_.fill(~u64{0});
+    r.used_ = kLimbs;
+    return r;
+}
+
+BigInteger BigInteger::fromLimbs(const Limbs& limbs) {
+    BigInteger r;
+    r.limbs_ = limbs;
+    r.trimFrom(kLimbs);
     return r;
 }
 
@@ -36,15 +44,20 @@ void BigInteger::setWord(int i, std::uint32_t v) {
     const int shift = 32 * (i % 2);
     u64& limb = limbs_[i / 2];
     limb = (limb & ~(u64{0xffffffff} << shift)) | (u64{v} << shift);
+    trimFrom(std::max<int>(used_, i / 2 + 1));
 }
 
-bool BigInteger::isZero() const {
-    return std::all_of(limbs_.begin(), limbs_.end(), [](u64 l) { return l == 0; });
+// Limbs at and above the used count are zero, so equal values have equal counts and the
+// counts order values of different lengths.
+bool operator==(const BigInteger& a, const BigInteger& b) {
+    return a.used_ == b.used_ && std::equal(a.limbs_.begin(), a.limbs_.begin() + a.used_,
+                                            b.limbs_.begin());
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-    for (int i = BigInteger::kLimbs - 1; i >= 0; --i) {
-        if (a.limbs()[i] != b.limbs()[i]) return a.limbs()[i] <=> b.limbs()[i];
+    if (a.used_ != b.used_) return a.used_ <=> b.used_;
+    for (int i = a.used_ - 1; i >= 0; --i) {
+        if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
     }
     return std::strong_ordering::equal;
 }
@@ -52,22 +65,33 @@ std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
 // ---- addition and subtraction ------------------------------------------------------------
 
 BigInteger& BigInteger::operator+=(const BigInteger& b) {
+    const int n = std::max(used_, b.used_);
     u64 carry = 0;
-    for (int i = 0; i < kLimbs; ++i) {
+    for (int i = 0; i < n; ++i) {
         const u128 s = (u128)limbs_[i] + b.limbs_[i] + carry;
         limbs_[i] = static_cast<u64>(s);
         carry = static_cast<u64>(s >> 64);
+    }
+    if (n < kLimbs) {
+        limbs_[n] = carry;
+        trimFrom(n + 1);
+    } else {
+        trimFrom(n);  // the carry out of bit 1023 is dropped
     }
     return *this;
 }
 
 BigInteger& BigInteger::operator-=(const BigInteger& b) {
+    const int n = std::max(used_, b.used_);
     u64 borrow = 0;
-    for (int i = 0; i < kLimbs; ++i) {
+    for (int i = 0; i < n; ++i) {
         const u128 d = (u128)limbs_[i] - b.limbs_[i] - borrow;
         limbs_[i] = static_cast<u64>(d);
         borrow = static_cast<u64>(d >> 64) & 1;
     }
+    // Wrapping below zero sets every limb above the operands.
+    if (borrow != 0) std::fill(limbs_.begin() + n, limbs_.end(), ~u64{0});
+    trimFrom(borrow != 0 ? kLimbs : n);
     return *this;
 }
 
@@ -88,13 +112,16 @@ BigInteger& BigInteger::operator++() {
     for (u64& l : limbs_) {
         if (++l != 0) break;
     }
+    trimFrom(std::min<int>(used_ + 1, kLimbs));
     return *this;
 }
 
 BigInteger& BigInteger::operator--() {
+    if (used_ == 0) return *this = allOnes();
     for (u64& l : limbs_) {
         if (l-- != 0) break;
     }
+    trimFrom(used_);
     return *this;
 }
 
@@ -121,24 +148,28 @@ BigInteger BigInteger::operator~() const {
     BigInteger r;
     for (int i = 0; i < kLimbs; ++i)
         r.limbs_[i] = ~limbs_[i];
+    r.trimFrom(kLimbs);
     return r;
 }
 
 BigInteger& BigInteger::operator&=(const BigInteger& b) {
     for (int i = 0; i < kLimbs; ++i)
         limbs_[i] &= b.limbs_[i];
+    trimFrom(std::min(used_, b.used_));
     return *this;
 }
 
 BigInteger& BigInteger::operator|=(const BigInteger& b) {
     for (int i = 0; i < kLimbs; ++i)
         limbs_[i] |= b.limbs_[i];
+    trimFrom(std::max(used_, b.used_));
     return *this;
 }
 
 BigInteger& BigInteger::operator^=(const BigInteger& b) {
     for (int i = 0; i < kLimbs; ++i)
         limbs_[i] ^= b.limbs_[i];
+    trimFrom(std::max(used_, b.used_));
     return *this;
 }
 
@@ -165,6 +196,7 @@ BigInteger BigInteger::shiftLeft(const BigInteger& a, int n) {
         }
         r.limbs_[i] = v;
     }
+    r.trimFrom(std::min(a.used_ + limbShift + 1, kLimbs));
     return r;
 }
 
@@ -181,6 +213,7 @@ BigInteger BigInteger::shiftRight(const BigInteger& a, int n) {
         }
         r.limbs_[i] = v;
     }
+    r.trimFrom(std::max(a.used_ - limbShift, 0));
     return r;
 }
 
@@ -204,6 +237,7 @@ BigInteger BigInteger::multiply(const BigInteger& a, const BigInteger& b) {
         }
         if (i + jEnd < kLimbs) r.limbs_[i + jEnd] = carry;
     }
+    r.trimFrom(std::min(na + nb, kLimbs));
     return r;
 }
 
@@ -217,6 +251,7 @@ BigInteger BigInteger::multiplySmall(const BigInteger& a, std::uint64_t m) {
         carry = static_cast<u64>(t >> 64);
     }
     if (na < kLimbs) r.limbs_[na] = carry;
+    r.trimFrom(std::min(na + 1, kLimbs));
     return r;
 }
 
@@ -228,7 +263,9 @@ std::uint64_t BigInteger::divideSmallInPlace(std::uint64_t d) {
 }
 
 std::uint64_t BigInteger::divideSmallInPlace(const detail::ShortDivisor& d) {
-    return d.divideInPlace(limbs_.data(), usedLimbs());
+    const u64 remainder = d.divideInPlace(limbs_.data(), used_);
+    trimFrom(used_);
+    return remainder;
 }
 
 namespace {
@@ -315,7 +352,11 @@ BigInteger BigInteger::divide(const BigInteger& a, const BigInteger& b, BigInteg
     BigInteger r;
     longDivide(a.limbs_.data(), na, b.limbs_.data(), nb, q.limbs_.data(),
                remainder ? r.limbs_.data() : nullptr);
-    if (remainder) *remainder = r;
+    q.trimFrom(na - nb + 1);
+    if (remainder) {
+        r.trimFrom(nb);
+        *remainder = r;
+    }
     return q;
 }
 

@@ -28,7 +28,7 @@ class BigInteger {
     using Limbs = std::array<std::uint64_t, kLimbs>;
 
     constexpr BigInteger() = default;  // zero
-    constexpr explicit BigInteger(std::uint64_t low) : limbs_{low} {}
+    constexpr explicit BigInteger(std::uint64_t low) : limbs_{low}, used_(low != 0 ? 1 : 0) {}
 
     static const BigInteger zero;
     static const BigInteger one;
@@ -46,32 +46,26 @@ class BigInteger {
     static BigInteger fromRadixText(std::string_view text, int radix);
     // All 1024 bits set.
     static BigInteger allOnes();
+    // The value with these limbs (limb 0 least significant).
+    static BigInteger fromLimbs(const Limbs& limbs);
 
     // 32-bit word view of the value (word 0 least significant).
     std::uint32_t word(int i) const {
         return static_cast<std::uint32_t>(limbs_[i / 2] >> (32 * (i % 2)));
     }
     void setWord(int i, std::uint32_t v);
+    // Read-only: every change goes through the operations, which keep the count of used
+    // limbs up to date.
     const Limbs& limbs() const { return limbs_; }
-    Limbs& limbs() { return limbs_; }
 
-    bool isZero() const;
+    bool isZero() const { return used_ == 0; }
     bool isNegative() const { return (limbs_[kLimbs - 1] >> 63) != 0; }  // sign bit set
     // Number of significant bits (0 for zero) and of significant 64-bit limbs.
     int bitLength() const {
         const int n = usedLimbs();
         return n == 0 ? 0 : 64 * (n - 1) + std::bit_width(limbs_[n - 1]);
     }
-    int usedLimbs() const {
-        // Four empty limbs at a time first: magnitudes are mostly well below 1024 bits.
-        int n = kLimbs;
-        while (n >= 4 && (limbs_[n - 1] | limbs_[n - 2] | limbs_[n - 3] | limbs_[n - 4]) == 0) {
-            n -= 4;
-        }
-        while (n > 0 && limbs_[n - 1] == 0)
-            --n;
-        return n;
-    }
+    int usedLimbs() const { return used_; }
 
     // Two-operand operations returning a new value.
     static BigInteger add(const BigInteger& a, const BigInteger& b);
@@ -110,11 +104,21 @@ class BigInteger {
     BigInteger operator~() const;
 
     // Unsigned comparison of the whole 1024 bits.
-    friend bool operator==(const BigInteger& a, const BigInteger& b) = default;
+    friend bool operator==(const BigInteger& a, const BigInteger& b);
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b);
 
   private:
+    // Recounts the used limbs, knowing that every limb from `upper` on is zero.
+    void trimFrom(int upper) {
+        while (upper > 0 && limbs_[upper - 1] == 0)
+            --upper;
+        used_ = static_cast<std::uint8_t>(upper);
+    }
+
     Limbs limbs_{};
+    // Number of significant limbs: the limbs from here up are zero. Kept by every operation,
+    // so that bit lengths, comparisons and the loops over the digits cost nothing to bound.
+    std::uint8_t used_ = 0;
 };
 
 BigInteger operator+(BigInteger a, const BigInteger& b);

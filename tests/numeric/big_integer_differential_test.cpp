@@ -14,7 +14,13 @@ namespace {
 
 using Reference = boost::multiprecision::uint1024_t;
 
+// Also checks the count of used limbs that every operation keeps: a stale count would make
+// later comparisons, bit lengths and loops over the limbs go wrong.
 Reference toReference(const BigInteger& v) {
+    int used = BigInteger::kLimbs;
+    while (used > 0 && v.limbs()[used - 1] == 0)
+        --used;
+    EXPECT_EQ(v.usedLimbs(), used);
     Reference r = 0;
     for (int i = BigInteger::kLimbs - 1; i >= 0; --i) {
         r <<= 64;
@@ -52,10 +58,10 @@ class OperandSource {
 
   private:
     BigInteger randomBits(int bits) {
-        BigInteger v;
-        for (auto& limb : v.limbs())
+        BigInteger::Limbs limbs;
+        for (auto& limb : limbs)
             limb = random_();
-        return BigInteger::shiftRight(v, 1024 - bits);
+        return BigInteger::shiftRight(BigInteger::fromLimbs(limbs), 1024 - bits);
     }
 
     std::mt19937_64 random_;
@@ -74,6 +80,11 @@ TEST(BigIntegerDifferentialTest, ArithmeticMatchesReference) {
         ASSERT_EQ(toReference(a - b), Reference(ra - rb));
         ASSERT_EQ(toReference(a * b), Reference(ra * rb));
         ASSERT_EQ(toReference(BigInteger::negate(a)), Reference(~ra + 1));
+        BigInteger step = a;
+        ASSERT_EQ(toReference(++step), Reference(ra + 1));
+        step = a;
+        ASSERT_EQ(toReference(--step), Reference(ra - 1));
+        ASSERT_EQ(toReference(~a), Reference(~ra));
         if (!b.isZero()) {
             BigInteger remainder;
             const BigInteger q = BigInteger::divide(a, b, &remainder);

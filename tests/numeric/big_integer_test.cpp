@@ -56,6 +56,16 @@ TEST(BigIntegerTest, WordViewMatchesValue) {
     v.setWord(0, 1);
     EXPECT_EQ(v.word(0), 1u);
     EXPECT_EQ(v.word(1), 0x11223344u);
+    EXPECT_EQ(v.bitLength(), 1024);
+    // Clearing the top word again shortens the value; clearing the rest leaves zero.
+    v.setWord(31, 0);
+    EXPECT_EQ(v.bitLength(), 61);
+    EXPECT_GT(v, BigInteger::one);
+    v.setWord(1, 0);
+    v.setWord(0, 0);
+    EXPECT_TRUE(v.isZero());
+    EXPECT_EQ(v, BigInteger::zero);
+    EXPECT_EQ(v.bitLength(), 0);
 }
 
 TEST(BigIntegerTest, DivisionWithRemainder) {
