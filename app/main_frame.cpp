@@ -8,10 +8,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "app/app_icon.h"
 #include "app/numiko_view.h"
-#include "app/qt_text.h"
-#include "app/shell/shell_texts.h"
+#include "shell/shell_texts.h"
+#include "views/app_icon.h"
+#include "views/control_names.h"
+#include "views/qt_text.h"
 
 namespace numiko {
 
@@ -32,7 +33,7 @@ QAction* CMainFrame::action(MenuCommand command) const {
 
 QAction* CMainFrame::makeAction(MenuCommand command, const QString& caption) {
     auto* action = new QAction(caption, this);
-    action->setObjectName(QStringLiteral("command%1").arg(static_cast<int>(command)));
+    action->setObjectName(commandName(command));
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
     actions_[command] = action;
     return action;

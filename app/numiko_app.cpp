@@ -1,7 +1,7 @@
 #include "app/numiko_app.h"
 
-#include "app/app_icon.h"
 #include "app/korean_font.h"
+#include "views/app_icon.h"
 
 namespace numiko {
 

@@ -3,16 +3,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/app_icon.h"
-#include "app/qt_text.h"
-#include "app/shell/dialog_templates.h"
-#include "app/shell/shell_texts.h"
+#include "shell/dialog_templates.h"
+#include "shell/shell_texts.h"
+#include "views/app_icon.h"
+#include "views/control_names.h"
+#include "views/qt_text.h"
 
 namespace numiko {
 
 CNumikoView::CNumikoView(QWidget* parent) : QWidget(parent) {
     auto* form = this;
-    setObjectName(QStringLiteral("dialog%1").arg(static_cast<int>(ShellTemplate::HomeForm)));
+    setObjectName(dialogName(ShellTemplate::HomeForm));
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);

@@ -1,9 +1,9 @@
 #include "app/screens.h"
 
-#include "app/about_dialog.h"
-#include "app/how_to_dialog.h"
 #include "calculators/basic/general_dialog.h"
-#include "calculators/basic/script_evaluator.h"
+#include "shell/script_evaluation.h"
+#include "views/about_dialog.h"
+#include "views/how_to_dialog.h"
 
 namespace numiko {
 
@@ -11,7 +11,7 @@ ScreenTable builtScreens() {
     return {
         {MenuCommand::GeneralCalculator,
          [](QWidget* parent) {
-             runModal<GeneralDialog>(parent, CalculatorEvaluator(evaluateWithInterpreter));
+             runModal<GeneralDialog>(parent, Evaluator(evaluateWithInterpreter));
          }},
         {MenuCommand::HowTo, [](QWidget* parent) { runModal<HowToDialog>(parent); }},
         {MenuCommand::About, [](QWidget* parent) { runModal<AboutDialog>(parent); }},

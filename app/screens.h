@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "app/shell/menu_commands.h"
+#include "shell/menu_commands.h"
 
 class QWidget;
 

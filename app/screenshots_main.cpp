@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/about_dialog.h"
-#include "app/how_to_dialog.h"
 #include "app/main_frame.h"
 #include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
-#include "calculators/basic/script_evaluator.h"
+#include "shell/script_evaluation.h"
+#include "views/about_dialog.h"
+#include "views/how_to_dialog.h"
 
 namespace numiko {
 namespace {

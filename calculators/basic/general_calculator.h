@@ -10,18 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/basic/calculator_evaluator.h"
-#include "calculators/basic/display_layout.h"
-#include "calculators/basic/general_controls.h"
-#include "calculators/basic/memory_slots.h"
+#include "calculators/basic/general_keys.h"
+#include "shell/caret_editor.h"
+#include "shell/evaluation.h"
+#include "shell/memory_slots.h"
 
 namespace numiko {
 
 class GeneralCalculator {
   public:
-    static constexpr int kMaxExpressionLength = 2048;  // characters
+    static constexpr int kMaxExpressionLength = CaretEditor::kMaxLength;  // characters
+    static constexpr int kDisplayLineLength = 23;
+    static constexpr int kFractionDigits = 4;  // of a result, cut rather than rounded
 
-    explicit GeneralCalculator(CalculatorEvaluator evaluate);
+    explicit GeneralCalculator(Evaluator evaluate);
 
     // A key of the screen. Returns true when the key closes the screen (OFF).
     bool press(GeneralControl key);
@@ -29,35 +31,30 @@ class GeneralCalculator {
     // not a key of the calculator is refused whole, rather than half-typed.
     void typeText(std::string_view text);
     // A click or a cursor key moved the caret; display coordinates.
-    void placeCaret(int displayPosition);
+    void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
+    void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
 
     // What the display shows: lines of 23 characters, a full line followed by another one.
-    std::vector<std::string> displayLines() const;
+    std::vector<std::string> displayLines() const { return editor_.displayLines(); }
     // The same text as one string with CR LF line ends: what display positions count in.
-    std::string displayText() const;
-    int caret() const { return caret_; }  // display position
-    DisplayPoint caretPoint() const { return displayPointOf(caret_); }
+    std::string displayText() const { return editor_.displayText(); }
+    int caret() const { return editor_.caret(); }  // display position
+    DisplayPoint caretPoint() const { return editor_.caretPoint(); }
 
-    std::string expression() const;
+    const CaretEditor& editor() const { return editor_; }
+    std::string expression() const { return editor_.text(); }
     const std::string& lastResult() const { return lastResult_; }
     const MemorySlots& memory() const { return memory_; }
 
   private:
-    bool caretIsValid() const;
-    int caretIndex() const;  // the caret's expression index, limited to the expression
-    void insertAtCaret(std::u32string_view text);
-    void deleteBeforeCaret();
-    void clear();
     void evaluate();
-    void showAtEnd(std::u32string text);
     void recall(int slot);
     void storeLastResult();
 
-    CalculatorEvaluator evaluate_;
-    std::u32string expression_;
-    int caret_ = 0;
+    Evaluator evaluate_;
+    CaretEditor editor_{kDisplayLineLength};
     std::string lastResult_;
-    MemorySlots memory_;
+    MemorySlots memory_{6};
 };
 
 // The key a typed character stands for on the calculator (digits, + - * x / ÷ ( ) . =).

@@ -1,19 +1,17 @@
 #include "calculators/basic/general_dialog.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTextBlock>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/qt_text.h"
 #include "calculators/basic/general_texts.h"
+#include "views/caret_display.h"
+#include "views/control_names.h"
+#include "views/key_grid.h"
+#include "views/qt_text.h"
 
 namespace numiko {
 
@@ -21,62 +19,15 @@ namespace {
 
 using Id = GeneralControl;
 
-// The keypad, row by row; each id's caption comes from the key tables.
-constexpr Id kKeypadRows[5][5] = {
-    {Id::Clear, Id::Backspace, Id::OpenParen, Id::CloseParen, Id::Off},
-    {Id::Key7, Id::Key8, Id::Key9, Id::Divide, Id::MemoryClear},
-    {Id::Key4, Id::Key5, Id::Key6, Id::Multiply, Id::MemoryStore},
-    {Id::Key1, Id::Key2, Id::Key3, Id::Minus, Id::MemoryRemove},
-    {Id::Key0, Id::Key00, Id::Point, Id::Plus, Id::Evaluate},
-};
-
-std::string_view captionOf(Id id) {
-    for (const GeneralInputKey& key : kGeneralInputKeys) {
-        if (key.id == id) return key.caption;
-    }
-    switch (id) {
-        case Id::Clear:
-            return general_texts::kCaptionClear;
-        case Id::Backspace:
-            return general_texts::kCaptionBackspace;
-        case Id::Evaluate:
-            return general_texts::kCaptionEvaluate;
-        case Id::MemoryStore:
-            return general_texts::kCaptionMemoryStore;
-        case Id::MemoryRemove:
-            return general_texts::kCaptionMemoryRemove;
-        case Id::MemoryClear:
-            return general_texts::kCaptionMemoryClear;
-        case Id::Off:
-            return general_texts::kCaptionOff;
-        default:
-            return {};
-    }
-}
-
-QFont displayFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({"NanumGothicCoding", font.family()});
-    font.setPointSize(16);
-    return font;
-}
-
 }  // namespace
 
-GeneralDialog::GeneralDialog(CalculatorEvaluator evaluate, QWidget* parent)
+GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
     : QDialog(parent), logic_(std::move(evaluate)) {
     setWindowTitle(qtText(general_texts::kTitle));
-    setObjectName(QStringLiteral("dialog%1").arg(kGeneralDialogTemplate));
-    display_ = new QPlainTextEdit(this);
-    display_->setObjectName(QStringLiteral("control%1").arg(static_cast<int>(Id::Display)));
-    display_->setReadOnly(true);
-    // Read-only, yet with a caret the user can place and text the user can select and copy.
-    display_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    display_->setFont(displayFont());
-    display_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    display_->setMinimumHeight(display_->fontMetrics().lineSpacing() * 4 + 12);
+    setObjectName(dialogName(kGeneralDialogTemplate));
+    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); }, this);
+    display_->setObjectName(controlName(Id::Display));
     display_->installEventFilter(this);
-    connect(display_, &QPlainTextEdit::cursorPositionChanged, this, [this] { caretMoved(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(display_, 2);
@@ -88,51 +39,26 @@ GeneralDialog::GeneralDialog(CalculatorEvaluator evaluate, QWidget* parent)
 }
 
 QWidget* GeneralDialog::makeSlotRows() {
-    auto* rows = new QWidget(this);
-    auto* grid = new QGridLayout(rows);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot) {
-        QPushButton* button = addButton(kGeneralSlotKeys[slot], {});
+    slots_ = new KeyGrid(
+        kGeneralSlots, [this](int id) { press(static_cast<Id>(id)); }, this);
+    for (const KeyDef& slot : kGeneralSlots) {
         // Six equal slots however long a stored value is; the tooltip shows it whole.
+        QPushButton* button = slots_->button(slot.id);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         button->setMinimumWidth(0);
-        grid->addWidget(button, static_cast<int>(slot / 3), static_cast<int>(slot % 3));
     }
-    return rows;
+    return slots_;
 }
 
 QWidget* GeneralDialog::makeKeypad() {
-    auto* keypad = new QWidget(this);
-    auto* grid = new QGridLayout(keypad);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            const Id id = kKeypadRows[row][column];
-            grid->addWidget(addButton(id, captionOf(id)), row, column);
-        }
-    }
-    return keypad;
-}
-
-QPushButton* GeneralDialog::addButton(GeneralControl id, std::string_view caption) {
-    auto* button = new QPushButton(qtText(caption), this);
-    button->setObjectName(QStringLiteral("control%1").arg(static_cast<int>(id)));
-    // The keys never take the focus: typing keeps going to the display.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setMinimumSize(48, 36);
-    QFont font = button->font();
-    font.setPointSize(14);
-    button->setFont(font);
-    connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
-    buttons_[id] = button;
-    return button;
+    keypad_ = new KeyGrid(
+        kGeneralKeypad, [this](int id) { press(static_cast<Id>(id)); }, this);
+    return keypad_;
 }
 
 QPushButton* GeneralDialog::button(GeneralControl id) const {
-    const auto found = buttons_.find(id);
-    return found == buttons_.end() ? nullptr : found->second;
+    if (QPushButton* key = keypad_->button(id)) return key;
+    return slots_->button(id);
 }
 
 void GeneralDialog::press(GeneralControl id) {
@@ -143,34 +69,14 @@ void GeneralDialog::press(GeneralControl id) {
     refresh();
 }
 
-void GeneralDialog::caretMoved() {
-    if (refreshing_) return;
-    const int start = display_->textCursor().selectionStart();
-    const QTextBlock block = display_->document()->findBlock(start);
-    logic_.placeCaret(displayPositionAt({block.blockNumber(), start - block.position()}));
-}
-
 void GeneralDialog::refresh() {
-    refreshing_ = true;
-    QStringList lines;
-    for (const std::string& line : logic_.displayLines())
-        lines << qtText(line);
-    display_->setPlainText(lines.join(QLatin1Char('\n')));
-
-    const DisplayPoint caret = logic_.caretPoint();
-    QTextCursor cursor(display_->document()->findBlockByNumber(caret.line));
-    cursor.setPosition(cursor.position() + caret.column);
-    display_->setTextCursor(cursor);
-    display_->ensureCursorVisible();
-    refreshing_ = false;
-
     const MemorySlots& memory = logic_.memory();
-    for (std::size_t slot = 0; slot < kGeneralSlotKeys.size(); ++slot) {
+    for (std::size_t slot = 0; slot < kGeneralSlots.size(); ++slot) {
         const QString caption = qtText(memory.caption(static_cast<int>(slot)));
-        button(kGeneralSlotKeys[slot])->setText(caption);
-        button(kGeneralSlotKeys[slot])->setToolTip(caption);
+        slots_->button(kGeneralSlots[slot].id)->setText(caption);
+        slots_->button(kGeneralSlots[slot].id)->setToolTip(caption);
     }
-    display_->setFocus();
+    display_->showEditor(logic_.editor());
 }
 
 bool GeneralDialog::handleKey(const QKeyEvent& event) {

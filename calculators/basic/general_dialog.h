@@ -3,23 +3,24 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
 
 #include "calculators/basic/general_calculator.h"
+#include "views/caret_display.h"
 
 class QKeyEvent;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace numiko {
 
+class KeyGrid;
+
 class GeneralDialog : public QDialog {
   public:
-    GeneralDialog(CalculatorEvaluator evaluate, QWidget* parent = nullptr);
+    GeneralDialog(Evaluator evaluate, QWidget* parent = nullptr);
 
     const GeneralCalculator& logic() const { return logic_; }
     QPushButton* button(GeneralControl id) const;
-    QPlainTextEdit* display() const { return display_; }
+    CaretDisplay* display() const { return display_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,16 +29,14 @@ class GeneralDialog : public QDialog {
   private:
     QWidget* makeSlotRows();
     QWidget* makeKeypad();
-    QPushButton* addButton(GeneralControl id, std::string_view caption);
     bool handleKey(const QKeyEvent& event);
     void press(GeneralControl id);
-    void caretMoved();
     void refresh();
 
     GeneralCalculator logic_;
-    QPlainTextEdit* display_ = nullptr;
-    std::map<GeneralControl, QPushButton*> buttons_;
-    bool refreshing_ = false;
+    CaretDisplay* display_ = nullptr;
+    KeyGrid* keypad_ = nullptr;
+    KeyGrid* slots_ = nullptr;
 };
 
 }  // namespace numiko

@@ -1,18 +1,13 @@
-// Texts of the general calculator screen.
+// Texts of the general calculator screen; key captions are in its key table.
 #pragma once
 
 #include <string_view>
 
+#include "shell/evaluation.h"
+
 namespace numiko::general_texts {
 
 inline constexpr std::string_view kTitle = "일반 계산기";
-inline constexpr std::string_view kEvaluationError = "수식입력이 잘못되었거나 에러 입니다.";
-inline constexpr std::string_view kCaptionClear = "C";
-inline constexpr std::string_view kCaptionBackspace = "<-";
-inline constexpr std::string_view kCaptionEvaluate = "=";
-inline constexpr std::string_view kCaptionMemoryStore = "M+";
-inline constexpr std::string_view kCaptionMemoryRemove = "M-";
-inline constexpr std::string_view kCaptionMemoryClear = "MC";
-inline constexpr std::string_view kCaptionOff = "OFF";
+inline constexpr std::string_view kEvaluationError = numiko::kEvaluationError;
 
 }  // namespace numiko::general_texts

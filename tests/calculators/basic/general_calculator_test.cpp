@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculators/basic/general_texts.h"
+#include "tests/calculators/basic/fake_evaluator.h"
 
 namespace numiko {
 namespace {
@@ -22,12 +23,12 @@ class FakeEvaluator {
     std::map<std::string, std::string, std::less<>> answers;
     std::string lastExpression;
 
-    CalculatorEvaluator function() {
-        return [this](std::string_view expression) {
-            lastExpression = expression;
-            const auto found = answers.find(expression);
-            if (found == answers.end()) return CalculatorOutcome{3, "; 문법", ""};
-            return CalculatorOutcome{0, "", found->second};
+    Evaluator function() {
+        return [this](const EvaluationRequest& request) {
+            lastExpression = expressionIn(request);
+            const auto found = answers.find(lastExpression);
+            if (found == answers.end()) return EvaluationOutcome::failure(3, "; 문법");
+            return EvaluationOutcome::of(BigNumber(found->second), request);
         };
     }
 };
@@ -52,7 +53,7 @@ class GeneralCalculatorTest : public testing::Test {
     }
     std::string slots() const {
         std::string text;
-        for (int i = 0; i < MemorySlots::kSlotCount; ++i)
+        for (int i = 0; i < calculator.memory().capacity(); ++i)
             text += calculator.memory().caption(i) + "|";
         return text;
     }
@@ -77,8 +78,9 @@ TEST_F(GeneralCalculatorTest, TenDividedByThreeShowsFourDigitsCut) {
 }
 
 TEST_F(GeneralCalculatorTest, EveryInputKeyInsertsItsText) {
-    for (const GeneralInputKey& key : kGeneralInputKeys)
-        calculator.press(key.id);
+    for (const KeyDef& key : kGeneralKeypad) {
+        if (key.action == KeyAction::Insert) calculator.press(static_cast<GeneralControl>(key.id));
+    }
     EXPECT_EQ(calculator.expression(), "000123456789. +  -  *  /  (  ) ");
 }
 
@@ -107,8 +109,9 @@ TEST_F(GeneralCalculatorTest, EvaluatingAnEvaluatedTextAgainReportsTheError) {
 }
 
 TEST_F(GeneralCalculatorTest, AnEvaluatorThatThrowsIsAFailedEvaluation) {
-    GeneralCalculator failing{
-        [](std::string_view) -> CalculatorOutcome { throw std::runtime_error("out of memory"); }};
+    GeneralCalculator failing{[](const EvaluationRequest&) -> EvaluationOutcome {
+        throw std::runtime_error("out of memory");
+    }};
     failing.press(Key::Key1);
     failing.press(Key::Evaluate);
     EXPECT_EQ(failing.displayText(), kError);

@@ -29,7 +29,9 @@ class GeneralDialogTest : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QString shown() const { return dialog.display()->toPlainText(); }
-    QString slotCaption(int slot) const { return dialog.button(kGeneralSlotKeys[slot])->text(); }
+    QString slotCaption(int slot) const {
+        return dialog.button(static_cast<Id>(kGeneralSlots[slot].id))->text();
+    }
 
     GeneralDialog dialog{fakeEvaluator()};
 };

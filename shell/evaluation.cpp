@@ -1,0 +1,30 @@
+#include "shell/evaluation.h"
+
+#include <utility>
+
+#include "shell/result_text.h"
+
+namespace numiko {
+
+EvaluationOutcome EvaluationOutcome::of(const BigNumber& value, const EvaluationRequest& request) {
+    EvaluationOutcome outcome;
+    outcome.value = value;
+    outcome.text = calculatorResultText(value, request.radix, request.digitsToShow);
+    return outcome;
+}
+
+EvaluationOutcome EvaluationOutcome::failure(int code, std::string message) {
+    EvaluationOutcome outcome;
+    outcome.code = code;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+std::string ProgramTemplate::fill(std::string_view expression) const {
+    std::string program;
+    program.reserve(head.size() + expression.size() + tail.size());
+    program.append(head).append(expression).append(tail);
+    return program;
+}
+
+}  // namespace numiko

@@ -1,0 +1,64 @@
+// The one model of an on-screen key. A screen describes each key once, as a row of its key
+// table; the screen's logic reads the row to know what the key does, and the view builds its
+// button from the same row (caption, place in the grid), so the two can never disagree.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace numiko {
+
+// What pressing a key asks of the screen. The first group is what every keypad page
+// understands; Command leaves the key to the screen, which tells it by its id.
+enum class KeyAction {
+    Insert,          // put the key's text in at the caret or into the current field
+    DeleteLastChar,  // "<-"
+    ClearField,      // "C"
+    Calculate,       // "="
+    Close,           // "OFF": ends the screen
+    MemoryStore,     // "M+"
+    MemoryRemove,    // "M-"
+    MemoryClear,     // "MC"
+    MemoryRecall,    // a memory slot: puts the value it holds in at the caret
+    Shift,           // toggles the second function of the keys
+    Command,         // anything else; the screen acts on the id
+};
+
+// Where the view puts a key: its cell in the key grid, and how many cells it covers.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};
+
+struct KeyDef {
+    int id;  // the control id the key is known by
+    std::string_view caption;
+    KeyAction action;
+    std::string_view text;  // Insert: the text it inserts
+    GridCell cell;
+    std::string_view shiftedCaption;  // the caption while Shift is on; empty: the key has none
+
+    std::string_view captionFor(bool shifted) const {
+        return shifted && !shiftedCaption.empty() ? shiftedCaption : caption;
+    }
+};
+
+// Builds a row from a screen's own id enumeration, so tables read with the screen's names.
+template <typename Id>
+constexpr KeyDef key(Id id, std::string_view caption, KeyAction action, std::string_view text,
+                     GridCell cell, std::string_view shiftedCaption = {}) {
+    return {static_cast<int>(id), caption, action, text, cell, shiftedCaption};
+}
+
+// The row of the key with this id, or null.
+const KeyDef* findKey(std::span<const KeyDef> keys, int id);
+
+template <typename Id>
+const KeyDef* findKey(std::span<const KeyDef> keys, Id id) {
+    return findKey(keys, static_cast<int>(id));
+}
+
+}  // namespace numiko

@@ -1,0 +1,25 @@
+#include "shell/memory_slots.h"
+
+#include <utility>
+
+namespace numiko {
+
+void MemorySlots::store(std::string value) {
+    if (count() == capacity_) values_.erase(values_.begin());
+    values_.push_back(std::move(value));
+}
+
+void MemorySlots::removeLast() {
+    if (!values_.empty()) values_.pop_back();
+}
+
+void MemorySlots::clear() {
+    values_.clear();
+}
+
+const std::string& MemorySlots::caption(int slot) const {
+    static const std::string none;
+    return inUse(slot) ? values_[static_cast<std::size_t>(slot)] : none;
+}
+
+}  // namespace numiko

@@ -1,0 +1,19 @@
+#include "shell/script_evaluation.h"
+
+#include "interpreter/script_interpreter.h"
+
+namespace numiko {
+
+EvaluationOutcome evaluateWithInterpreter(const EvaluationRequest& request) {
+    ScriptInterpreter interpreter;
+    interpreter.setRadix(request.radix);
+    interpreter.numbersAreDecimal = true;
+    const ScriptRunResult run = interpreter.runProgram(request.program, "result");
+    if (!run.ok()) return EvaluationOutcome::failure(run.errorCode, run.message);
+    // The program declares its result as float, so anything else means the run went wrong.
+    if (!run.result || !run.result->is(ValueType::Float))
+        return EvaluationOutcome::failure(-1, "no float result");
+    return EvaluationOutcome::of(run.result->asFloat(), request);
+}
+
+}  // namespace numiko

@@ -1,0 +1,35 @@
+#include "shell/how_to_topics.h"
+
+#include <gtest/gtest.h>
+
+namespace numiko {
+namespace {
+
+std::string_view firstLine(std::string_view text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(HowToScreen, OpensOnTheScientificCalculator) {
+    HowToScreen screen;
+    EXPECT_EQ(screen.selectedTopic(), 0);
+    EXPECT_EQ(howToTopics()[0].title, "공학용 계산기");
+    EXPECT_EQ(firstLine(screen.text()), "공학용 계산기");
+}
+
+TEST(HowToScreen, ChoosingATopicShowsItsWholeText) {
+    HowToScreen screen;
+    screen.selectTopic(3);
+    EXPECT_EQ(screen.text(), howToTopics()[3].text);
+    EXPECT_EQ(firstLine(screen.text()), "방정식풀이");
+}
+
+TEST(HowToScreen, IndexOutsideTheListIsIgnored) {
+    HowToScreen screen;
+    screen.selectTopic(4);
+    screen.selectTopic(5);
+    screen.selectTopic(-1);
+    EXPECT_EQ(screen.selectedTopic(), 4);
+}
+
+}  // namespace
+}  // namespace numiko

@@ -1,0 +1,42 @@
+#include "views/key_grid.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+#include "views/control_names.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+KeyGrid::KeyGrid(std::span<const KeyDef> keys, PressHandler onPress, QWidget* parent)
+    : QWidget(parent), keys_(keys) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (const KeyDef& key : keys_) {
+        auto* button = new QPushButton(qtText(key.caption), this);
+        button->setObjectName(controlName(key.id));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumSize(48, 36);
+        QFont font = button->font();
+        font.setPointSize(14);
+        button->setFont(font);
+        connect(button, &QPushButton::clicked, this, [onPress, id = key.id] { onPress(id); });
+        grid->addWidget(button, key.cell.row, key.cell.column, key.cell.rowSpan,
+                        key.cell.columnSpan);
+        buttons_[key.id] = button;
+    }
+}
+
+QPushButton* KeyGrid::button(int id) const {
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void KeyGrid::showShifted(bool shifted) {
+    for (const KeyDef& key : keys_)
+        button(key.id)->setText(qtText(key.captionFor(shifted)));
+}
+
+}  // namespace numiko

@@ -1,0 +1,53 @@
+#include "views/keypad_container_dialog.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "views/key_grid.h"
+#include "views/message_box.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+KeypadContainerDialog::KeypadContainerDialog(std::span<const KeyDef> keys, QWidget* parent)
+    : QDialog(parent), container_(keys) {
+    tabs_ = new QTabWidget(this);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { container_.tabs().selectPage(index); });
+    keys_ = new KeyGrid(
+        container_.keys(), [this](int id) { press(id); }, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(keys_);
+    resize(440, 620);
+}
+
+void KeypadContainerDialog::attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view,
+                                       std::string_view title) {
+    container_.tabs().addPage(std::move(page), std::string(title));
+    tabs_->addTab(view, qtText(title));
+    view->refresh();
+}
+
+QPushButton* KeypadContainerDialog::key(int id) const {
+    return keys_->button(id);
+}
+
+void KeypadContainerDialog::press(int id) {
+    if (container_.press(id)) {
+        accept();
+        return;
+    }
+    KeypadPage* page = container_.tabs().currentPage();
+    if (page == nullptr) return;
+    static_cast<KeypadPageView*>(tabs_->currentWidget())->refresh();
+    showMessage(*page);
+}
+
+void KeypadContainerDialog::showMessage(KeypadPage& page) {
+    const std::string message = page.takeMessage();
+    if (!message.empty()) showMessageBox(this, message);
+}
+
+}  // namespace numiko
