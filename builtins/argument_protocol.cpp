@@ -1,5 +1,6 @@
 #include "builtins/argument_protocol.h"
 
+#include "builtins/integer_argument.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 
@@ -14,14 +15,26 @@ void raiseBadArgument(std::string_view name) {
 }
 
 BuiltinArguments::BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor,
-                                   std::string_view name)
-    : interpreter_(interpreter), cursor_(cursor), name_(name) {
+                                   std::string_view name, ArgumentDetail detail)
+    : interpreter_(interpreter), cursor_(cursor), name_(name), detail_(detail) {
     interpreter_.expectOpenParen(cursor_);
 }
 
+void BuiltinArguments::refuse() const {
+    if (detail_ == ArgumentDetail::BareName) {
+        throw CInterpreterException(ErrorCode::BadArgument, name_);
+    }
+    raiseBadArgument(name_);
+}
+
 void BuiltinArguments::separate() {
-    if (!first_) interpreter_.expectComma(cursor_);
-    first_ = false;
+    if (!separated_) interpreter_.expectComma(cursor_);
+    separated_ = false;
+}
+
+void BuiltinArguments::readSeparator() {
+    separate();
+    separated_ = true;
 }
 
 // An argument left out ("f(, 2)", "f()") is a wrong argument of the built-in rather than a
@@ -31,30 +44,74 @@ ScriptValue BuiltinArguments::evaluateArgument() {
     Token next = interpreter_.peekToken(cursor_);
     if (next.is(TokenKind::Comma) || next.is(TokenKind::Parenthesis, ')') ||
         next.is(TokenKind::Semicolon) || next.is(TokenKind::End)) {
-        raiseBadArgument(name_);
+        refuse();
     }
     return interpreter_.evaluate(cursor_);
 }
 
 ScriptValue BuiltinArguments::number() {
     ScriptValue v = evaluateArgument();
-    if (v.is(ValueType::Char) || v.is(ValueType::String)) raiseBadArgument(name_);
+    if (v.is(ValueType::Char) || v.is(ValueType::String)) refuse();
     return v;
 }
 
 int BuiltinArguments::integer() {
     ScriptValue v = evaluateArgument();
-    if (!v.is(ValueType::Int)) raiseBadArgument(name_);
+    if (!v.is(ValueType::Int)) refuse();
     return v.asInt();
+}
+
+int BuiltinArguments::wholeNumber() {
+    ScriptValue v = evaluateArgument();
+    if (v.is(ValueType::String)) refuse();
+    return integerArgument(v);
+}
+
+ScriptValue BuiltinArguments::value() {
+    return evaluateArgument();
+}
+
+std::string BuiltinArguments::textArgument(bool nonEmpty) {
+    ScriptValue v = evaluateArgument();
+    if (!v.is(ValueType::String) || (nonEmpty && v.asString().empty())) refuse();
+    return v.asString();
+}
+
+std::string BuiltinArguments::text() {
+    return textArgument(false);
+}
+
+std::string BuiltinArguments::nonEmptyText() {
+    return textArgument(true);
+}
+
+std::string BuiltinArguments::word() {
+    Token t = interpreter_.nextToken(cursor_);
+    if (!t.is(TokenKind::Word)) refuse();
+    return std::string(t.text());
+}
+
+std::string BuiltinArguments::destination() {
+    separate();
+    return word();
+}
+
+TextDestination BuiltinArguments::textDestination() {
+    separate();
+    std::size_t start = cursor_;
+    std::string name = word();
+    cursor_ = start;
+    ScriptValue current = interpreter_.evaluate(cursor_);
+    if (!current.is(ValueType::String)) refuse();
+    return {std::move(name), current.asString()};
 }
 
 ArrayRef BuiltinArguments::arrayReference() {
     separate();
     std::size_t start = cursor_;
-    Token word = interpreter_.nextToken(cursor_);
-    if (!word.is(TokenKind::Word)) raiseBadArgument(name_);
+    word();
     Token bracket = interpreter_.nextToken(cursor_);
-    if (!bracket.is(TokenKind::Bracket, '[')) raiseBadArgument(name_);
+    if (!bracket.is(TokenKind::Bracket, '[')) refuse();
     cursor_ = start;
     return *interpreter_.parseArrayRef(cursor_);
 }

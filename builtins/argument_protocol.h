@@ -1,6 +1,7 @@
 // The way every built-in reads its argument list at the cursor: "(" first, one argument
 // after another with "," between them, ")" last. Each argument is checked the moment it is
-// read, so a wrong first argument is reported before the list goes on.
+// read, so a wrong first argument is reported before the list goes on. An argument that is
+// left out or of the wrong kind is "bad argument" (code 15) whichever built-in reads it.
 #pragma once
 
 #include <cstddef>
@@ -19,21 +20,48 @@ std::string builtinDetail(std::string_view name);
 // Raises "bad argument" (code 15) for the named built-in.
 [[noreturn]] void raiseBadArgument(std::string_view name);
 
+// How a bad argument names its built-in: "name()", or the bare name debug has always used.
+enum class ArgumentDetail { Call, BareName };
+
+// A variable named as a destination, with the text it holds.
+struct TextDestination {
+    std::string name;
+    std::string text;
+};
+
 class BuiltinArguments {
   public:
     // Reads the "(" (code 6 when it is missing).
-    BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name);
+    BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
+                     ArgumentDetail detail = ArgumentDetail::Call);
 
     // One evaluated argument of type int, double, bigint or float; char and string raise
     // code 15, and so does an argument left out.
     ScriptValue number();
     // One evaluated argument that must be an int (code 15 otherwise).
     int integer();
+    // A count or a character code: any argument but a string, as integerArgument reads it.
+    int wholeNumber();
+    // One evaluated argument of any type.
+    ScriptValue value();
+    // A string argument; nonEmptyText refuses the empty string as well.
+    std::string text();
+    std::string nonEmptyText();
+    // A destination: a plain word naming a variable, read rather than evaluated.
+    std::string destination();
+    // A destination that is also read: the word, then the argument evaluated from that word
+    // on, which must give a string.
+    TextDestination textDestination();
     // An array named by a word directly followed by "[", read as a reference, not evaluated;
     // anything else raises code 15.
     ArrayRef arrayReference();
+    // Reads the "," before the next argument now rather than with it, for a built-in that
+    // acts in between (scanf reads the typed line there).
+    void readSeparator();
     // Reads the ")" (code 7 when it is missing).
     void close();
+    // Raises code 15 for this built-in, for a check the caller makes itself.
+    [[noreturn]] void refuse() const;
 
     std::string_view name() const { return name_; }
     ScriptInterpreter& interpreter() { return interpreter_; }
@@ -42,11 +70,14 @@ class BuiltinArguments {
     // The "," before every argument but the first (code 8 when it is missing).
     void separate();
     ScriptValue evaluateArgument();
+    std::string textArgument(bool nonEmpty);
+    std::string word();
 
     ScriptInterpreter& interpreter_;
     std::size_t& cursor_;
     std::string_view name_;
-    bool first_ = true;
+    ArgumentDetail detail_;
+    bool separated_ = true;  // the "(" stands before the first argument
 };
 
 }  // namespace numiko

@@ -3,13 +3,10 @@
 // "C" table, so a test answers the class bits it found (isalpha('a') is 0x102), not 1.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "builtins/integer_argument.h"
+#include "builtins/argument_protocol.h"
 #include "builtins/string_builtins.h"
-#include "interpreter/interpreter_exception.h"
-#include "interpreter/script_interpreter.h"
 
 namespace numiko {
 namespace {
@@ -54,13 +51,10 @@ int classTest(int c, std::uint16_t mask) {
 
 ScriptValue characterCall(ScriptInterpreter& interpreter, std::size_t& cursor,
                           std::string_view name, int (*compute)(int)) {
-    interpreter.expectOpenParen(cursor);
-    ScriptValue ch = interpreter.evaluate(cursor);
-    if (ch.is(ValueType::String)) {
-        throw CInterpreterException(ErrorCode::BadArgument, std::string(name) + "()");
-    }
-    interpreter.expectCloseParen(cursor);
-    return ScriptValue::ofInt(compute(integerArgument(ch)));
+    BuiltinArguments arguments(interpreter, cursor, name);
+    int c = arguments.wholeNumber();
+    arguments.close();
+    return ScriptValue::ofInt(compute(c));
 }
 
 }  // namespace

@@ -3,17 +3,13 @@
 #include <string>
 #include <variant>
 
+#include "builtins/argument_protocol.h"
 #include "builtins/console_builtins.h"
-#include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
 
 namespace numiko {
 namespace {
-
-[[noreturn]] void badArgument(const char* detail) {
-    throw CInterpreterException(ErrorCode::BadArgument, detail);
-}
 
 struct ScanConversion {
     const char* lineFormat;  // how the typed line is converted
@@ -27,64 +23,59 @@ ScriptValue scannedValue(const ScannedField& field, ValueType type, int radix) {
 
 // One conversion of scanf: the typed line is read first, then the variable's name. A line
 // that gives nothing to store leaves the variable as it was.
-void scanInto(ScriptInterpreter& interpreter, std::size_t& cursor, ScanConversion conversion) {
-    interpreter.expectComma(cursor);
+void scanInto(BuiltinArguments& arguments, ScanConversion conversion) {
+    ScriptInterpreter& interpreter = arguments.interpreter();
+    arguments.readSeparator();
     std::vector<ScannedField> fields = interpreter.console().readFormatted(conversion.lineFormat);
-    Token name = interpreter.nextToken(cursor);
-    if (!name.is(TokenKind::Word)) badArgument("scanf()");
-    const ScriptValue* variable = interpreter.findVariable(name.text());
-    if (variable == nullptr || !variable->is(conversion.variableType)) badArgument("scanf()");
+    std::string name = arguments.destination();
+    const ScriptValue* variable = interpreter.findVariable(name);
+    if (variable == nullptr || !variable->is(conversion.variableType)) arguments.refuse();
     if (fields.empty()) return;
     interpreter.storeVariable(
-        name.text(), scannedValue(fields.front(), conversion.variableType, interpreter.radix()));
+        name, scannedValue(fields.front(), conversion.variableType, interpreter.radix()));
 }
 
 }  // namespace
 
 ScriptValue putsBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    interpreter.expectOpenParen(cursor);
-    ScriptValue text = interpreter.evaluate(cursor);
-    if (!text.is(ValueType::String)) badArgument("puts()");
-    interpreter.expectCloseParen(cursor);
-    return ScriptValue::ofInt(interpreter.console().writeText(text.asString()));
+    BuiltinArguments arguments(interpreter, cursor, "puts");
+    std::string text = arguments.text();
+    arguments.close();
+    return ScriptValue::ofInt(interpreter.console().writeText(text));
 }
 
 ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    interpreter.expectOpenParen(cursor);
-    ScriptValue formatValue = interpreter.evaluate(cursor);
-    if (!formatValue.is(ValueType::String) || formatValue.asString().empty()) {
-        badArgument("scanf()");
-    }
-    const std::string format = formatValue.asString();
+    BuiltinArguments arguments(interpreter, cursor, "scanf");
+    const std::string format = arguments.nonEmptyText();
     // Only the conversions count: other characters of the format neither read nor match.
     for (std::size_t i = 0; i + 1 < format.size(); ++i) {
         if (format[i] != '%') continue;
         switch (format[++i]) {
             case 'd':
-                scanInto(interpreter, cursor, {"%d", ValueType::Int});
+                scanInto(arguments, {"%d", ValueType::Int});
                 break;
             case 'c':
-                scanInto(interpreter, cursor, {"%c", ValueType::Char});
+                scanInto(arguments, {"%c", ValueType::Char});
                 break;
             case 's':
-                scanInto(interpreter, cursor, {"%s", ValueType::String});
+                scanInto(arguments, {"%s", ValueType::String});
                 break;
             case 'f':
-                scanInto(interpreter, cursor, {"%s", ValueType::Float});
+                scanInto(arguments, {"%s", ValueType::Float});
                 break;
             default:
                 break;
         }
     }
-    interpreter.expectCloseParen(cursor);
+    arguments.close();
     return ScriptValue::ofInt(0);
 }
 
 // A run with a console reads the console's input, so that a program started from the
 // programming screen can use getchar too; any other run reads the process's standard input.
 ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    interpreter.expectOpenParen(cursor);
-    interpreter.expectCloseParen(cursor);
+    BuiltinArguments arguments(interpreter, cursor, "getchar");
+    arguments.close();
     ConsoleChannel& console = interpreter.console();
     int c = console.pipe() ? console.readChar() : std::getchar();
     return ScriptValue::ofInt(c);

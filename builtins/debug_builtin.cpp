@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "builtins/argument_protocol.h"
 #include "builtins/builtin_table.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
@@ -10,15 +11,12 @@
 namespace numiko {
 
 ScriptValue debugBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    interpreter.expectOpenParen(cursor);
-    ScriptValue text = interpreter.evaluate(cursor);
-    if (!text.is(ValueType::String)) throw CInterpreterException(ErrorCode::BadArgument, "debug");
-    interpreter.expectComma(cursor);
-    ScriptValue number = interpreter.evaluate(cursor);
-    if (!number.is(ValueType::Int)) throw CInterpreterException(ErrorCode::BadArgument, "debug");
-    interpreter.expectCloseParen(cursor);
+    BuiltinArguments arguments(interpreter, cursor, "debug", ArgumentDetail::BareName);
+    std::string text = arguments.text();
+    int number = arguments.integer();
+    arguments.close();
     if (std::FILE* log = std::fopen("interpreter.log", "a+")) {
-        std::string line = text.asString() + " : " + intText(number.asInt()) + "\n";
+        std::string line = text + " : " + intText(number) + "\n";
         std::fwrite(line.data(), 1, line.size(), log);
         std::fclose(log);
     }

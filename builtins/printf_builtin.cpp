@@ -5,17 +5,13 @@
 #include <charconv>
 #include <string>
 
+#include "builtins/argument_protocol.h"
 #include "builtins/console_builtins.h"
 #include "builtins/integer_argument.h"
-#include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
 namespace {
-
-[[noreturn]] void badArgument() {
-    throw CInterpreterException(ErrorCode::BadArgument, "printf()");
-}
 
 // "%lf": six fraction digits, with a point whatever the process locale.
 std::string sixFractionDigits(double v) {
@@ -31,11 +27,8 @@ bool isDigit(char c) {
 
 class FormatWalk {
   public:
-    FormatWalk(ScriptInterpreter& interpreter, std::size_t& cursor, const std::string& format)
-        : interpreter_(interpreter),
-          console_(interpreter.console()),
-          cursor_(cursor),
-          format_(format) {}
+    FormatWalk(BuiltinArguments& arguments, const std::string& format)
+        : arguments_(arguments), console_(arguments.interpreter().console()), format_(format) {}
 
     void run() {
         while (at_ < format_.size()) {
@@ -53,32 +46,24 @@ class FormatWalk {
     }
 
   private:
-    ScriptValue nextValue() {
-        interpreter_.expectComma(cursor_);
-        return interpreter_.evaluate(cursor_);
-    }
-
     // The character after "%"; false when the format ends there.
     bool conversion() {
         if (at_ >= format_.size()) return false;
         switch (format_[at_++]) {
             case 'd':
-                console_.writeFormatted("%d", integerArgument(nextValue()));
+                console_.writeFormatted("%d", integerArgument(arguments_.value()));
                 break;
             case 'c':
-                console_.writeFormatted("%c", integerArgument(nextValue()) & 0xFF);
+                console_.writeFormatted("%c", integerArgument(arguments_.value()) & 0xFF);
                 break;
-            case 's': {
-                ScriptValue v = nextValue();
-                if (!v.is(ValueType::String)) badArgument();
-                console_.writeText(v.asString());
+            case 's':
+                console_.writeText(arguments_.text());
                 break;
-            }
             case 'x':
-                hex(nextValue());
+                hex(arguments_.value());
                 break;
             case 'f':
-                fixed(nextValue());
+                fixed(arguments_.value());
                 break;
             case '%':
                 console_.writeText("%");
@@ -142,9 +127,8 @@ class FormatWalk {
         return static_cast<int>(code & 0xFFu);
     }
 
-    ScriptInterpreter& interpreter_;
+    BuiltinArguments& arguments_;
     ConsoleChannel& console_;
-    std::size_t& cursor_;
     const std::string& format_;
     std::size_t at_ = 0;
 };
@@ -152,11 +136,10 @@ class FormatWalk {
 }  // namespace
 
 ScriptValue printfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    interpreter.expectOpenParen(cursor);
-    ScriptValue format = interpreter.evaluate(cursor);
-    if (!format.is(ValueType::String) || format.asString().empty()) badArgument();
-    FormatWalk(interpreter, cursor, format.asString()).run();
-    interpreter.expectCloseParen(cursor);
+    BuiltinArguments arguments(interpreter, cursor, "printf");
+    std::string format = arguments.nonEmptyText();
+    FormatWalk(arguments, format).run();
+    arguments.close();
     return ScriptValue::ofInt(0);
 }
 

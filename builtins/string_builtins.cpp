@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtins/integer_argument.h"
+#include "builtins/argument_protocol.h"
 #include "builtins/string_builtins.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
@@ -16,13 +16,9 @@ namespace {
 
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
-[[noreturn]] void badArgument(std::string_view name) {
-    throw CInterpreterException(ErrorCode::BadArgument, std::string(name) + "()");
-}
-
-// A byte count from a value; a negative count stands for the whole text.
-std::size_t countOf(const ScriptValue& v) {
-    int n = integerArgument(v);
+// A byte count; a negative count stands for the whole text.
+std::size_t countOf(BuiltinArguments& arguments) {
+    int n = arguments.wholeNumber();
     return n < 0 ? kWhole : static_cast<std::size_t>(n);
 }
 
@@ -40,104 +36,60 @@ int compareBytes(std::string_view a, std::string_view b, std::size_t most) {
                                : static_cast<unsigned char>(a[n]);
 }
 
-class StringCall {
-  public:
-    StringCall(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name)
-        : interpreter_(interpreter), cursor_(cursor), name_(name) {
-        interpreter_.expectOpenParen(cursor_);
+ScriptValue store(ScriptInterpreter& interpreter, const std::string& destination,
+                  const std::string& text) {
+    if (interpreter.findVariable(destination) == nullptr) {
+        throw CInterpreterException(ErrorCode::UndeclaredVariable, destination);
     }
-
-    // A string argument; withText refuses the empty string.
-    std::string text(bool withText) {
-        separate();
-        ScriptValue v = interpreter_.evaluate(cursor_);
-        if (!v.is(ValueType::String) || (withText && v.asString().empty())) badArgument(name_);
-        return v.asString();
-    }
-    std::size_t count() {
-        separate();
-        ScriptValue v = interpreter_.evaluate(cursor_);
-        if (v.is(ValueType::String)) badArgument(name_);
-        return countOf(v);
-    }
-    // The destination: a plain word naming a variable.
-    std::string destination() {
-        separate();
-        Token word = interpreter_.nextToken(cursor_);
-        if (!word.is(TokenKind::Word)) badArgument(name_);
-        return std::string(word.text());
-    }
-    void close() { interpreter_.expectCloseParen(cursor_); }
-
-    ScriptValue store(const std::string& destination, const std::string& text) {
-        if (interpreter_.findVariable(destination) == nullptr) {
-            throw CInterpreterException(ErrorCode::UndeclaredVariable, destination);
-        }
-        ScriptValue value = ScriptValue::ofString(text);
-        interpreter_.storeVariable(destination, value);
-        return value;
-    }
-
-  private:
-    void separate() {
-        if (!first_) interpreter_.expectComma(cursor_);
-        first_ = false;
-    }
-
-    ScriptInterpreter& interpreter_;
-    std::size_t& cursor_;
-    std::string_view name_;
-    bool first_ = true;
-};
+    ScriptValue value = ScriptValue::ofString(text);
+    interpreter.storeVariable(destination, value);
+    return value;
+}
 
 }  // namespace
 
 ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    StringCall call(interpreter, cursor, "strcmp");
-    std::string a = call.text(true);
-    std::string b = call.text(true);
-    call.close();
+    BuiltinArguments arguments(interpreter, cursor, "strcmp");
+    std::string a = arguments.nonEmptyText();
+    std::string b = arguments.nonEmptyText();
+    arguments.close();
     return ScriptValue::ofInt(compareBytes(a, b, kWhole));
 }
 
 ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    StringCall call(interpreter, cursor, "strncmp");
-    std::string a = call.text(false);
-    std::string b = call.text(false);
-    std::size_t n = call.count();
-    call.close();
+    BuiltinArguments arguments(interpreter, cursor, "strncmp");
+    std::string a = arguments.text();
+    std::string b = arguments.text();
+    std::size_t n = countOf(arguments);
+    arguments.close();
     return ScriptValue::ofInt(compareBytes(a, b, n));
 }
 
 ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    StringCall call(interpreter, cursor, "strcpy");
-    std::string destination = call.destination();
-    std::string source = call.text(true);
-    call.close();
-    return call.store(destination, source);
+    BuiltinArguments arguments(interpreter, cursor, "strcpy");
+    std::string destination = arguments.destination();
+    std::string source = arguments.nonEmptyText();
+    arguments.close();
+    return store(interpreter, destination, source);
 }
 
 ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    StringCall call(interpreter, cursor, "strncpy");
-    std::string destination = call.destination();
-    std::string source = call.text(true);
-    std::size_t n = call.count();
-    call.close();
-    return call.store(destination, source.substr(0, n));
+    BuiltinArguments arguments(interpreter, cursor, "strncpy");
+    std::string destination = arguments.destination();
+    std::string source = arguments.nonEmptyText();
+    std::size_t n = countOf(arguments);
+    arguments.close();
+    return store(interpreter, destination, source.substr(0, n));
 }
 
-// The destination is read as a word and then evaluated for its current text.
+// The destination is read for its current text as well, which the copy extends.
 ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    StringCall call(interpreter, cursor, "strncat");
-    std::size_t start = cursor;
-    std::string destination = call.destination();
-    cursor = start;
-    ScriptValue current = interpreter.evaluate(cursor);
-    if (!current.is(ValueType::String)) badArgument("strncat");
-    std::string source = call.text(true);
-    std::size_t n = call.count();
-    call.close();
-    return call.store(destination, current.asString() + source.substr(0, n));
+    BuiltinArguments arguments(interpreter, cursor, "strncat");
+    TextDestination destination = arguments.textDestination();
+    std::string source = arguments.nonEmptyText();
+    std::size_t n = countOf(arguments);
+    arguments.close();
+    return store(interpreter, destination.name, destination.text + source.substr(0, n));
 }
 
 }  // namespace numiko

@@ -19,8 +19,7 @@ ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
 }
 
 ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {
-    constexpr std::int64_t kLimit = std::int64_t{1} << 62;
-    if (v > -kLimit && v < kLimit) return ScriptValue(Slot::WholeFloat, v);
+    if (v > -kSmallWholeLimit && v < kSmallWholeLimit) return ScriptValue(Slot::WholeFloat, v);
     return ofFloat(floatFromInt64(v));
 }
 

@@ -1,25 +1,29 @@
-// A shortcut for the commonest float arithmetic of scripts and calculators: whole numbers
-// well inside 64 bits. It gives exactly what the decimal arithmetic gives (the sum,
-// difference or product, normalized) and declines everything else.
+// Floats that are small whole numbers, the commonest values of scripts and calculators: a
+// float keeps such a number as a plain int64 (ScriptValue::ofWholeFloat), and the float
+// arithmetic computes with them directly (wholeFloatOp). Both give exactly what the decimal
+// arithmetic gives.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "interpreter/script_value.h"
+#include "numeric/big_number.h"
 
 namespace numiko {
 
-enum class BinaryOp;
+// The bound on the magnitude of a small whole number: the sum or difference of two stays
+// inside 64 bits.
+inline constexpr std::int64_t kSmallWholeLimit = std::int64_t{1} << 62;
+// The bound on each factor of a small product, which then stays below kSmallWholeLimit.
+inline constexpr std::int64_t kSmallFactorLimit = std::int64_t{1} << 31;
 
-// The value of x when it is a whole number below 2^62 in magnitude (and not a negative zero).
+// The value of x when it is a whole number below kSmallWholeLimit in magnitude (and not a
+// negative zero).
 std::optional<std::int64_t> smallWhole(const BigNumber& x);
 // The value of x when floatFromInt64 of it gives x back field for field (x is a normalized
-// whole number below 2^62 in magnitude, not a negative zero).
+// small whole number, not a negative zero).
 std::optional<std::int64_t> compactWhole(const BigNumber& x);
 // The normalized BigNumber of a whole number.
 BigNumber floatFromInt64(std::int64_t v);
-// +, -, * and the comparisons of two small whole numbers; nullopt for anything else.
-std::optional<ScriptValue> smallDecimalOp(BinaryOp op, const BigNumber& a, const BigNumber& b);
 
 }  // namespace numiko

@@ -197,8 +197,8 @@ bool compareFloat(BinaryOp op, const BigNumber& a, const BigNumber& b) {
     }
 }
 
-// Whole operands well inside 64 bits (ints, chars, whole floats) computed without building
-// decimals; the outcome is the one the decimal arithmetic gives, converted likewise.
+// The number an operand stands for when it is a small whole number of a kind the shortcut
+// takes; a double or bigint is left to the decimal arithmetic.
 std::optional<std::int64_t> smallWholeOf(const ScriptValue& v) {
     switch (v.type()) {
         case ValueType::Int:
@@ -213,9 +213,10 @@ std::optional<std::int64_t> smallWholeOf(const ScriptValue& v) {
     }
 }
 
+}  // namespace
+
 std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
                                         ValueType resultType, int radix) {
-    constexpr std::int64_t kFactorLimit = std::int64_t{1} << 31;
     auto x = smallWholeOf(l);
     if (!x) return std::nullopt;
     auto y = smallWholeOf(r);
@@ -230,8 +231,8 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
             outcome = *x - *y;
             break;
         case BinaryOp::Multiply:
-            if (*x >= kFactorLimit || *x <= -kFactorLimit || *y >= kFactorLimit ||
-                *y <= -kFactorLimit) {
+            if (*x >= kSmallFactorLimit || *x <= -kSmallFactorLimit || *y >= kSmallFactorLimit ||
+                *y <= -kSmallFactorLimit) {
                 return std::nullopt;
             }
             outcome = *x * *y;
@@ -252,11 +253,13 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
     return convertValue(ScriptValue::ofFloat(f), resultType, radix);
 }
 
+namespace {
+
+// Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
 ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue& l,
                          const ScriptValue& r) {
     BigNumber a = toFloat(l);
     BigNumber b = toFloat(r);
-    if (auto fast = smallDecimalOp(op, a, b)) return std::move(*fast);
     switch (op) {
         case BinaryOp::Add:
             return ScriptValue::ofFloat(BigNumber::add(a, b));
@@ -362,14 +365,11 @@ ScriptValue increment(const ScriptValue& v, int delta) {
             return ScriptValue::ofBigInt(b);
         }
         case ValueType::Float: {
-            if (const std::int64_t* whole = v.wholeFloat()) {
-                return ScriptValue::ofWholeFloat(*whole + delta);
-            }
-            BigNumber x = v.asFloat();
-            if (auto fast = smallDecimalOp(delta > 0 ? BinaryOp::Add : BinaryOp::Subtract, x,
-                                           floatFromInt(1))) {
+            if (auto fast = wholeFloatOp(delta > 0 ? BinaryOp::Add : BinaryOp::Subtract, v,
+                                         ScriptValue::ofInt(1), ValueType::Float, 10)) {
                 return std::move(*fast);
             }
+            BigNumber x = v.asFloat();
             delta > 0 ? ++x : --x;
             return ScriptValue::ofFloat(x);
         }

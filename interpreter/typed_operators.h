@@ -38,6 +38,13 @@ std::optional<BinaryOp> binaryOpOf(std::string_view text);
 ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
                         const ScriptValue& right, ValueType resultType, int radix);
 
+// The shortcut of the float arithmetic for +, -, * and the comparisons of whole operands
+// well inside 64 bits (ints, chars, floats that are whole numbers): the outcome the decimal
+// arithmetic gives, converted to resultType, without building decimals. nullopt for any
+// other operator or operand, and for a product that could leave 64 bits.
+std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
+                                        const ScriptValue& right, ValueType resultType, int radix);
+
 // Prefix operators on the operand's own type.
 ScriptValue increment(const ScriptValue& v, int delta);
 ScriptValue logicalNot(const ScriptValue& v);

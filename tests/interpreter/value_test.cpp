@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "interpreter/small_decimal.h"
 #include "interpreter/typed_operators.h"
@@ -16,25 +18,58 @@ bool sameNumber(const BigNumber& a, const BigNumber& b) {
     return a.magnitude == b.magnitude && a.exponent == b.exponent && a.sign == b.sign;
 }
 
+// A whole float whose digits are not normalized ("2500" as 250 x 10^1): a float keeps it as a
+// decimal, so the shortcut has to scale it itself.
+BigNumber unnormalized(std::int64_t digits, int exponent) {
+    BigNumber x;
+    x.sign = digits < 0 ? -1 : 1;
+    x.magnitude = BigInteger(static_cast<std::uint64_t>(digits < 0 ? -digits : digits));
+    x.exponent = static_cast<std::int16_t>(exponent);
+    return x;
+}
+
+// Every kind of operand the shortcut takes: floats as the arithmetic leaves them, whole
+// floats kept as decimals, and ints.
+std::vector<ScriptValue> shortcutOperands() {
+    std::vector<ScriptValue> operands;
+    for (const char* text : {"0", "1", "-1", "10", "-250", "7", "1000000000", "999999",
+                             "2147483647", "-2147483648", "123456789012", "-40", "5"}) {
+        operands.push_back(ScriptValue::ofFloat(BigNumber::parse(text)));
+    }
+    operands.push_back(ScriptValue::ofFloat(unnormalized(10, 0)));
+    operands.push_back(ScriptValue::ofFloat(unnormalized(-250, 1)));
+    for (int v : {0, -3, 2147483647, -2147483647 - 1})
+        operands.push_back(ScriptValue::ofInt(v));
+    return operands;
+}
+
+std::optional<ScriptValue> shortcut(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
+                                    ValueType resultType = ValueType::Float) {
+    return wholeFloatOp(op, l, r, resultType, 10);
+}
+
 TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
-    const char* texts[] = {
-        "0",      "1",          "-1",          "10",           "-250", "7", "1000000000",
-        "999999", "2147483647", "-2147483648", "123456789012", "-40",  "5"};
-    for (const char* x : texts) {
-        for (const char* y : texts) {
-            BigNumber a = BigNumber::parse(x);
-            BigNumber b = BigNumber::parse(y);
-            SCOPED_TRACE(std::string(x) + " , " + y);
-            auto sum = smallDecimalOp(BinaryOp::Add, a, b);
+    const std::vector<ScriptValue> operands = shortcutOperands();
+    for (const ScriptValue& l : operands) {
+        for (const ScriptValue& r : operands) {
+            BigNumber a = toFloat(l);
+            BigNumber b = toFloat(r);
+            SCOPED_TRACE(BigNumber::toText(a) + " , " + BigNumber::toText(b));
+            auto sum = shortcut(BinaryOp::Add, l, r);
             ASSERT_TRUE(sum.has_value());
             EXPECT_TRUE(sameNumber(sum->asFloat(), BigNumber::add(a, b)));
-            auto difference = smallDecimalOp(BinaryOp::Subtract, a, b);
+            auto difference = shortcut(BinaryOp::Subtract, l, r);
             EXPECT_TRUE(sameNumber(difference->asFloat(), BigNumber::subtract(a, b)));
-            if (auto product = smallDecimalOp(BinaryOp::Multiply, a, b)) {
+            if (auto product = shortcut(BinaryOp::Multiply, l, r)) {
                 EXPECT_TRUE(sameNumber(product->asFloat(), BigNumber::multiply(a, b)));
             }
-            EXPECT_EQ(smallDecimalOp(BinaryOp::Less, a, b)->asInt(), BigNumber::less(a, b));
-            EXPECT_EQ(smallDecimalOp(BinaryOp::Equal, a, b)->asInt(), BigNumber::equal(a, b));
+            EXPECT_EQ(shortcut(BinaryOp::Less, l, r, ValueType::Int)->asInt(),
+                      BigNumber::less(a, b));
+            EXPECT_EQ(shortcut(BinaryOp::Equal, l, r, ValueType::Int)->asInt(),
+                      BigNumber::equal(a, b));
+            // An int result wraps as the conversion of the decimal sum does.
+            EXPECT_EQ(shortcut(BinaryOp::Add, l, r, ValueType::Int)->asInt(),
+                      toInt(ScriptValue::ofFloat(BigNumber::add(a, b))));
         }
     }
 }
