@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "builtins/line_conversion.h"
-#include "builtins/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace numiko {
 

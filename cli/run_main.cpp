@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
-#include "cli/script_file.h"
+#include "text/text_file.h"
 #include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!options || options->operands.size() != 1) return usage();
 
     const std::string& path = options->operands[0];
-    auto text = readScriptFile(path);
+    auto text = readTextFile(path);
     if (!text) {
         auto code = static_cast<int>(ErrorCode::FileNotFound);
         std::cerr << path << "; " << errorMessage(code) << '\n';

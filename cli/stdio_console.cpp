@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "builtins/console_pipe.h"
-#include "builtins/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace numiko {
 namespace {

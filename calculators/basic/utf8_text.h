@@ -7,9 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8_text.h"
+
 namespace numiko {
 
-std::u32string utf8ToChars(std::string_view text);  // an invalid byte becomes U+FFFD
-std::string charsToUtf8(std::u32string_view text);
+// An invalid byte becomes U+FFFD.
+inline std::u32string utf8ToChars(std::string_view text) {
+    return decodeUtf8(text);
+}
+inline std::string charsToUtf8(std::u32string_view text) {
+    return encodeUtf8(text);
+}
 
 }  // namespace numiko

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "builtins/console_pipe.h"
-#include "builtins/utf8_text.h"
+#include "text/utf8_text.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko::testing {

@@ -1,4 +1,4 @@
-#include "builtins/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace numiko {
 
@@ -11,7 +11,7 @@ void Utf8Decoder::put(char byte, std::u32string& out) {
     if (!continues(b)) {
         // The character broke off: show what came so far as one unknown character and read
         // the new byte afresh.
-        out += kReplacementCharacter;
+        replace(out);
         needed_ = 0;
         start(b, out);
         return;
@@ -36,8 +36,22 @@ void Utf8Decoder::start(unsigned char byte, std::u32string& out) {
         code_ = byte & 0x07u;
         needed_ = 3;
     } else {
-        out += kReplacementCharacter;
+        replace(out);
     }
+}
+
+void Utf8Decoder::finish(std::u32string& out) {
+    // No following byte broke the character off, so there is no maximal piece to show as
+    // one: each held byte is shown as a byte that starts no character would be.
+    if (needed_ == 0) return;
+    for (int i = 0; i <= seen_; ++i)
+        replace(out);
+    needed_ = 0;
+}
+
+void Utf8Decoder::replace(std::u32string& out) {
+    out += kReplacementCharacter;
+    replacedAny_ = true;
 }
 
 // A continuation byte, refused where it would make an overlong form, a surrogate or a
@@ -57,6 +71,31 @@ bool Utf8Decoder::continues(unsigned char byte) const {
         default:
             return true;
     }
+}
+
+namespace {
+
+Utf8Decoder decodeInto(std::string_view text, std::u32string& out) {
+    Utf8Decoder decoder;
+    for (char byte : text)
+        decoder.put(byte, out);
+    decoder.finish(out);
+    return decoder;
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    decodeInto(text, out);
+    return out;
+}
+
+bool isValidUtf8(std::string_view text) {
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    return !decodeInto(text, decoded).replacedAny();
 }
 
 std::string encodeUtf8(std::u32string_view text) {
