@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "builtins/calculator_evaluation.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
-#include "interpreter/calculator_evaluation.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "builtins/standard_builtins.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
-#include "text/text_file.h"
 #include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         return code;
     }
 
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     interpreter.setRadix(options->radix);
     interpreter.numbersAreDecimal = options->decimal;
     runningInterpreter = &interpreter;

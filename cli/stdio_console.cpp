@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "builtins/console_pipe.h"
+#include "interpreter/console_pipe.h"
 #include "text/utf8_text.h"
 
 namespace numiko {

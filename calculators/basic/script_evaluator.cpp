@@ -1,6 +1,6 @@
 #include "calculators/basic/script_evaluator.h"
 
-#include "interpreter/calculator_evaluation.h"
+#include "builtins/calculator_evaluation.h"
 #include "numeric/big_number.h"
 
 namespace numiko {

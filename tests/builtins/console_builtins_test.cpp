@@ -167,7 +167,7 @@ TEST(GetcharTest, ReadsTheConsoleInputByteByByte) {
 // A run that no console prepared (as the calculators' evaluation) writes nowhere and reads
 // empty lines, without waiting.
 TEST(ConsoleInputTest, RunWithoutConsoleReadsNothing) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     ScriptRunResult r = interpreter.runProgram(
         "int main() { int a = 4; printf(\"x%d\\n\", 1); scanf(\"%d\", a);"
         " return a; }",

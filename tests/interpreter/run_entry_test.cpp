@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "interpreter/calculator_evaluation.h"
+#include "builtins/calculator_evaluation.h"
 #include "run_helpers.h"
 
 namespace numiko {
@@ -66,7 +66,7 @@ TEST(RunEntryTest, ObjectIsEmptyAfterEveryRun) {
     for (const char* program :
          {"int g = 1; int f(int a) { return a; } int main() { int x[5]; return f(g); }",
           "int g = 1; int main() { int x[5]; return nope; }", "int main() { f(1, 2); }"}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         interpreter.runProgram(program, "main");
         EXPECT_EQ(interpreter.variableCount(), 0u) << program;
         EXPECT_EQ(interpreter.functionCount(), 0u) << program;
@@ -76,7 +76,7 @@ TEST(RunEntryTest, ObjectIsEmptyAfterEveryRun) {
 }
 
 TEST(RunEntryTest, ObjectCanRunAgain) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     EXPECT_EQ(describe(interpreter.runProgram("int main() { return 1; }", "main")), "int 1");
     EXPECT_EQ(describe(interpreter.runProgram("int g() { return 2; }", "g")), "int 2");
 }
@@ -110,7 +110,7 @@ TEST(RunEntryTest, StopRequestEndsEndlessLoop) {
     for (const char* program :
          {"int main() { while (1) { } }", "int main() { int i; for (;1;i++) { } }",
           "void f() { f(); } int main() { while (1) { } }"}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             interpreter.requestStop();

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "builtins/line_conversion.h"
+#include "interpreter/line_conversion.h"
 #include "text/utf8_text.h"
 
 namespace numiko {

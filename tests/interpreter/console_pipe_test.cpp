@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "builtins/console_channel.h"
-#include "builtins/console_pipe.h"
+#include "interpreter/console_channel.h"
+#include "interpreter/console_pipe.h"
 #include "interpreter/interpreter_exception.h"
 
 namespace numiko {

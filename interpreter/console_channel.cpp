@@ -1,8 +1,8 @@
-#include "builtins/console_channel.h"
+#include "interpreter/console_channel.h"
 
 #include <chrono>
 
-#include "builtins/console_pipe.h"
+#include "interpreter/console_pipe.h"
 #include "interpreter/interpreter_exception.h"
 
 namespace numiko {

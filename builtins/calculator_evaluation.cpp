@@ -1,7 +1,8 @@
-#include "interpreter/calculator_evaluation.h"
+#include "builtins/calculator_evaluation.h"
 
 #include <string>
 
+#include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -10,7 +11,7 @@ ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int ra
     std::string program = "float result()\n{\nfloat a = ";
     program += expression;
     program += ";\nreturn a;\n}\n";
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     interpreter.setRadix(radix);
     interpreter.numbersAreDecimal = true;
     return interpreter.runProgram(program, "result");

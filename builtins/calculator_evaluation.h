@@ -1,5 +1,6 @@
 // How the general calculator's "=" evaluates what the user keyed in: the expression becomes
 // the initialiser of a one-function program whose literals all read as decimal numbers.
+// It runs with the standard built-ins, which is why it sits above the interpreter.
 #pragma once
 
 #include <string_view>
