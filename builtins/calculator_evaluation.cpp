@@ -8,10 +8,15 @@
 namespace numiko {
 
 ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix) {
+    return evaluateCalculatorExpression(expression, radix, ConsoleInput());
+}
+
+ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix,
+                                             ConsoleInput input) {
     std::string program = "float result()\n{\nfloat a = ";
     program += expression;
     program += ";\nreturn a;\n}\n";
-    ScriptInterpreter interpreter(standardBuiltins());
+    ScriptInterpreter interpreter(standardBuiltins(), std::move(input));
     interpreter.setRadix(radix);
     interpreter.numbersAreDecimal = true;
     return interpreter.runProgram(program, "result");

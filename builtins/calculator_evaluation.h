@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "interpreter/console_channel.h"
 #include "interpreter/script_run_result.h"
 
 namespace numiko {
@@ -12,6 +13,10 @@ namespace numiko {
 // Fills the calculator's program template with the expression, runs its function "result"
 // on a fresh interpreter with the given radix and decimal literals, and returns the record.
 // On success result holds a float value (BigNumber).
+// getchar in the expression reads nothing (the desktop calculators have no console).
 ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix);
+// The same, getchar reading the given input (numiko-calc passes standard input).
+ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix,
+                                             ConsoleInput input);
 
 }  // namespace numiko

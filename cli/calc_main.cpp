@@ -1,5 +1,6 @@
 // numiko-calc: evaluates expressions exactly as the general calculator's "=" does. With an
 // expression on the command line it answers that one; without, one per line of input.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ constexpr int kUsageStatus = 64;
 // Prints the answer or the error; returns the run's error code.
 int answer(const std::string& expression, const numiko::CliOptions& options) {
     using namespace numiko;
-    ScriptRunResult r = evaluateCalculatorExpression(expression, options.radix);
+    // A terminal calculator: getchar in an expression reads the terminal.
+    ScriptRunResult r =
+        evaluateCalculatorExpression(expression, options.radix, [] { return std::getchar(); });
     if (r.ok() && r.result && r.result->is(ValueType::Float)) {
         std::string text = BigNumber::format(r.result->asFloat(), options.radix, options.digits);
         if (!text.empty() && text.back() == '.') text.pop_back();

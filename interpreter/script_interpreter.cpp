@@ -11,8 +11,10 @@ constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
 
 }  // namespace
 
-ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins)
-    : builtins_(builtins), lexer_(names_, builtins, &ScriptInterpreter::isFunctionName, this) {}
+ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input)
+    : builtins_(builtins),
+      lexer_(names_, builtins, &ScriptInterpreter::isFunctionName, this),
+      console_(stopRequested_, std::move(input)) {}
 
 bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
     const auto* interpreter = static_cast<const ScriptInterpreter*>(self);

@@ -58,8 +58,9 @@ class ScriptInterpreter {
     // Bounds of the evaluator: the right operands of + - and * / % and of prefix operators.
     static constexpr int kNoBound = -1;
 
-    // The library stays the caller's and must outlive the interpreter.
-    explicit ScriptInterpreter(const BuiltinLibrary& builtins);
+    // The library stays the caller's and must outlive the interpreter. input is where getchar
+    // reads in a run without a console pipe (see ConsoleChannel); empty, it reads nothing.
+    explicit ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input = {});
     ScriptInterpreter(const ScriptInterpreter&) = delete;
     ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
 
@@ -209,7 +210,7 @@ class ScriptInterpreter {
     std::vector<ScriptValue> arguments_;  // the argument stack
     StackGuard stackGuard_;
     bool running_ = false;
-    ConsoleChannel console_{stopRequested_};
+    ConsoleChannel console_;
 };
 
 }  // namespace numiko
