@@ -72,12 +72,12 @@ ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
 }
 
 // A run with a console reads the console's input, so that a program started from the
-// programming screen can use getchar too; any other run reads the process's standard input.
+// programming screen can use getchar too; any other run reads what its creator gave.
 ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "getchar");
     arguments.close();
     ConsoleChannel& console = interpreter.console();
-    int c = console.pipe() ? console.readChar() : std::getchar();
+    int c = console.readCharFromAnyInput();
     return ScriptValue::ofInt(c);
 }
 

@@ -1,12 +1,13 @@
 // numiko-calc: evaluates expressions exactly as the general calculator's "=" does. With an
 // expression on the command line it answers that one; without, one per line of input.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
-#include "interpreter/calculator_evaluation.h"
+#include "shell/script_evaluation.h"
 
 namespace {
 
@@ -15,15 +16,16 @@ constexpr int kUsageStatus = 64;
 // Prints the answer or the error; returns the run's error code.
 int answer(const std::string& expression, const numiko::CliOptions& options) {
     using namespace numiko;
-    ScriptRunResult r = evaluateCalculatorExpression(expression, options.radix);
-    if (r.ok() && r.result && r.result->is(ValueType::Float)) {
-        std::string text = BigNumber::format(r.result->asFloat(), options.radix, options.digits);
-        if (!text.empty() && text.back() == '.') text.pop_back();
-        std::cout << text << '\n' << std::flush;
+    // A terminal calculator: getchar in an expression reads the terminal.
+    const EvaluationOutcome outcome =
+        evaluateWithInput({kInitialisedResult.fill(expression), options.radix, options.digits},
+                          [] { return std::getchar(); });
+    if (outcome.ok()) {
+        std::cout << outcome.text << '\n' << std::flush;
         return 0;
     }
-    std::cerr << cli_texts::kCalculatorError << '\n' << r.message << '\n' << std::flush;
-    return r.errorCode != 0 ? r.errorCode : 1;
+    std::cerr << kEvaluationError << '\n' << outcome.message << '\n' << std::flush;
+    return outcome.code;
 }
 
 bool isBlank(const std::string& line) {

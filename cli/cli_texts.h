@@ -5,7 +5,6 @@
 
 namespace numiko::cli_texts {
 
-inline constexpr std::string_view kCalculatorError = "수식입력이 잘못되었거나 에러 입니다.";
 inline constexpr std::string_view kRunUsage =
     "사용법: numiko-run [--function NAME] [--radix N] [--decimal] [--print] FILE";
 inline constexpr std::string_view kCalcUsage =

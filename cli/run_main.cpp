@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "builtins/standard_builtins.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
-#include "cli/script_file.h"
 #include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ int main(int argc, char** argv) {
     if (!options || options->operands.size() != 1) return usage();
 
     const std::string& path = options->operands[0];
-    auto text = readScriptFile(path);
+    auto text = readTextFile(path);
     if (!text) {
         auto code = static_cast<int>(ErrorCode::FileNotFound);
         std::cerr << path << "; " << errorMessage(code) << '\n';
         return code;
     }
 
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     interpreter.setRadix(options->radix);
     interpreter.numbersAreDecimal = options->decimal;
     runningInterpreter = &interpreter;

@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "builtins/console_pipe.h"
-#include "builtins/utf8_text.h"
+#include "interpreter/console_pipe.h"
+#include "text/utf8_text.h"
 
 namespace numiko {
 namespace {

@@ -1,6 +1,5 @@
 // Calls of program functions and built-ins. Each call reads and binds its own arguments;
 // results come back through the value stack.
-#include "builtins/builtin_table.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -63,9 +62,7 @@ ScriptValue ScriptInterpreter::callInExpression(const Token& name, std::size_t& 
 }
 
 ScriptValue ScriptInterpreter::callBuiltinAt(const Token& name, std::size_t& cursor) {
-    auto value = callBuiltin(*this, name.text(), cursor);
-    if (!value) throw CInterpreterException(ErrorCode::FunctionNotFound, name.text());
-    return std::move(*value);
+    return builtins_.call(*this, name.text(), cursor);
 }
 
 }  // namespace numiko

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "builtins/builtin_table.h"
+#include "interpreter/builtin_library.h"
 #include "interpreter/name_table.h"
 
 namespace numiko {
@@ -224,7 +224,7 @@ void Lexer::scanWord(std::size_t pos, TokenInfo& out) const {
 
 void Lexer::classifyWord(TokenInfo& out) const {
     out.nameId = names_.intern(out.text);
-    if (isBuiltin(out.text)) {
+    if (builtins_.isBuiltin(out.text)) {
         out.kind = TokenKind::BuiltinName;
         return;
     }

@@ -14,6 +14,7 @@
 
 namespace numiko {
 
+class BuiltinLibrary;
 class NameTable;
 
 struct LexerSettings {
@@ -26,8 +27,9 @@ class Lexer {
     // isFunction tells whether an interned word names a function of the program.
     using FunctionTest = bool (*)(const void* context, std::uint32_t nameId);
 
-    Lexer(NameTable& names, FunctionTest isFunction, const void* context)
-        : names_(names), isFunction_(isFunction), context_(context) {}
+    Lexer(NameTable& names, const BuiltinLibrary& builtins, FunctionTest isFunction,
+          const void* context)
+        : names_(names), builtins_(builtins), isFunction_(isFunction), context_(context) {}
 
     // A new program text; forgets everything read before.
     void reset(std::string_view text, LexerSettings settings);
@@ -65,6 +67,7 @@ class Lexer {
     char at(std::size_t pos) const { return pos < text_.size() ? text_[pos] : '\0'; }
 
     NameTable& names_;
+    const BuiltinLibrary& builtins_;
     FunctionTest isFunction_;
     const void* context_;
     std::string_view text_;

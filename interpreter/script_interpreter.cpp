@@ -11,7 +11,10 @@ constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
 
 }  // namespace
 
-ScriptInterpreter::ScriptInterpreter() : lexer_(names_, &ScriptInterpreter::isFunctionName, this) {}
+ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input)
+    : builtins_(builtins),
+      lexer_(names_, builtins, &ScriptInterpreter::isFunctionName, this),
+      console_(stopRequested_, std::move(input)) {}
 
 bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
     const auto* interpreter = static_cast<const ScriptInterpreter*>(self);

@@ -12,8 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "builtins/console_channel.h"
 #include "interpreter/array_ref.h"
+#include "interpreter/builtin_library.h"
+#include "interpreter/console_channel.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/lexer.h"
 #include "interpreter/name_table.h"
@@ -57,7 +58,9 @@ class ScriptInterpreter {
     // Bounds of the evaluator: the right operands of + - and * / % and of prefix operators.
     static constexpr int kNoBound = -1;
 
-    ScriptInterpreter();
+    // The library stays the caller's and must outlive the interpreter. input is where getchar
+    // reads in a run without a console pipe (see ConsoleChannel); empty, it reads nothing.
+    explicit ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input = {});
     ScriptInterpreter(const ScriptInterpreter&) = delete;
     ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
 
@@ -195,6 +198,7 @@ class ScriptInterpreter {
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);
 
+    const BuiltinLibrary& builtins_;
     int radix_ = 10;
     std::atomic<bool> stopRequested_{false};
     NameTable names_;
@@ -206,7 +210,7 @@ class ScriptInterpreter {
     std::vector<ScriptValue> arguments_;  // the argument stack
     StackGuard stackGuard_;
     bool running_ = false;
-    ConsoleChannel console_{stopRequested_};
+    ConsoleChannel console_;
 };
 
 }  // namespace numiko

@@ -1,11 +1,18 @@
 #include "shell/script_evaluation.h"
 
+#include <utility>
+
+#include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
 
 EvaluationOutcome evaluateWithInterpreter(const EvaluationRequest& request) {
-    ScriptInterpreter interpreter;
+    return evaluateWithInput(request, {});
+}
+
+EvaluationOutcome evaluateWithInput(const EvaluationRequest& request, ConsoleInput input) {
+    ScriptInterpreter interpreter(standardBuiltins(), std::move(input));
     interpreter.setRadix(request.radix);
     interpreter.numbersAreDecimal = true;
     const ScriptRunResult run = interpreter.runProgram(request.program, "result");

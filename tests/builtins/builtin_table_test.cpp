@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builtins/builtin_table.h"
+#include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -29,7 +30,7 @@ TEST(BuiltinTableTest, NamesMatchExactly) {
     for (const char* other : {"Sqrt", "SQRT", "sqrt ", "", "main", "print"}) {
         EXPECT_FALSE(isBuiltin(other)) << other;
     }
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     std::size_t cursor = 0;
     EXPECT_FALSE(callBuiltin(interpreter, "Sqrt", cursor).has_value());
 }
@@ -46,7 +47,7 @@ TEST(BuiltinTableTest, BuiltinNameShadowsProgramNames) {
     for (const Case& c :
          {Case{"int pow2(int x) { return x * x; } int main() { return 1; }", 2, "x"},
           Case{"int main() { int sqrt = 2; return 1; }", 13, "sqrt"}}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         ScriptRunResult r = interpreter.runProgram(c.program, "main");
         EXPECT_EQ(r.errorCode, c.code) << c.program;
         EXPECT_EQ(r.detail, c.detail) << c.program;
@@ -62,7 +63,7 @@ TEST(BuiltinTableTest, DebugReadsItsArgumentList) {
     for (const Case& c : {Case{"debug(\"x\" 1)", 8, "1"}, Case{"debug \"x\", 1)", 6, "x"},
                           Case{"debug(\"x\", 1;", 7, ";"}, Case{"debug(\"x\", \"y\")", 15, "debug"},
                           Case{"debug(\"x\", 2.5)", 15, "debug"}}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         std::string program = std::string("int main() { ") + c.call + "; return 0; }";
         ScriptRunResult r = interpreter.runProgram(program, "main");
         EXPECT_EQ(r.errorCode, c.code) << c.call;

@@ -167,12 +167,24 @@ TEST(GetcharTest, ReadsTheConsoleInputByteByByte) {
 // A run that no console prepared (as the calculators' evaluation) writes nowhere and reads
 // empty lines, without waiting.
 TEST(ConsoleInputTest, RunWithoutConsoleReadsNothing) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     ScriptRunResult r = interpreter.runProgram(
         "int main() { int a = 4; printf(\"x%d\\n\", 1); scanf(\"%d\", a);"
         " return a; }",
         "main");
     EXPECT_EQ(describe(r), "int 4");
+}
+
+// Without a pipe getchar reads what the interpreter's creator gave it (numiko-calc: standard
+// input) and, when it gave nothing (the desktop), ends at once without touching stdin.
+TEST(ConsoleInputTest, RunWithoutConsoleReadsGetcharFromItsCreator) {
+    const char* program =
+        "string main() { string s; s = s + getchar() + \" \" + getchar(); return s; }";
+    ScriptInterpreter unfed(standardBuiltins());
+    EXPECT_EQ(describe(unfed.runProgram(program, "main")), "string -1 -1");
+    int calls = 0;
+    ScriptInterpreter fed(standardBuiltins(), [&calls] { return ++calls == 1 ? 'A' : -1; });
+    EXPECT_EQ(describe(fed.runProgram(program, "main")), "string 65 -1");
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include <string_view>
 #include <thread>
 
-#include "builtins/console_pipe.h"
-#include "builtins/utf8_text.h"
+#include "builtins/standard_builtins.h"
+#include "interpreter/console_pipe.h"
 #include "interpreter/script_interpreter.h"
+#include "text/utf8_text.h"
 
 namespace numiko::testing {
 
@@ -81,7 +82,7 @@ class ConsoleRun {
 
   private:
     std::string program_;
-    ScriptInterpreter interpreter_;
+    ScriptInterpreter interpreter_{standardBuiltins()};
     std::shared_ptr<ConsolePipe> pipe_;
     std::mutex mutex_;
     std::condition_variable changed_;

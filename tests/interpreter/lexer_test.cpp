@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins/standard_builtins.h"
 #include "interpreter/lexer.h"
 #include "interpreter/name_table.h"
 
@@ -17,7 +18,7 @@ bool knowsFunctionF(const void* names, std::uint32_t id) {
 // "kind:text" of every token up to the end.
 std::string tokens(std::string_view text, LexerSettings settings = {}) {
     NameTable names;
-    Lexer lexer(names, &knowsFunctionF, &names);
+    Lexer lexer(names, standardBuiltins(), &knowsFunctionF, &names);
     lexer.reset(text, settings);
     std::string out;
     std::size_t cursor = 0;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(SpaceAndComments, LexerTest,
 
 TEST(LexerCursorTest, EndRepeatsAndPutBackReturnsToTokenStart) {
     NameTable names;
-    Lexer lexer(names, &knowsFunctionF, &names);
+    Lexer lexer(names, standardBuiltins(), &knowsFunctionF, &names);
     lexer.reset("  0x1F  ", {16, false});
     std::size_t cursor = 0;
     Token t = lexer.next(cursor);
@@ -103,7 +104,7 @@ TEST(LexerCursorTest, EndRepeatsAndPutBackReturnsToTokenStart) {
 
 TEST(LexerCursorTest, RadixDigits) {
     NameTable names;
-    Lexer lexer(names, &knowsFunctionF, &names);
+    Lexer lexer(names, standardBuiltins(), &knowsFunctionF, &names);
     struct Case {
         int radix;
         const char* accepted;

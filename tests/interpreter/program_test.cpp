@@ -79,7 +79,7 @@ TEST(ProgramTest, ElementAssignmentTakesWholeExpression) {
 }
 
 TEST(ProgramTest, ArgumentsOfRunAreCharacterCodes) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     auto r = interpreter.runProgram("int main(char s[]) { return s.length * 1000 + s[1]; }", "main",
                                     "AB");
     EXPECT_EQ(testing::describe(r), "float 2066.");

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -79,7 +80,7 @@ TEST(RobustnessTest, MutatedProgramsEndWithResultOrError) {
     for (int round = 0; round < 400; ++round) {
         std::string program = mutated(kSeeds[round % std::size(kSeeds)], random);
         for (const char* function : {"main", "f", "h"}) {
-            ScriptInterpreter interpreter;
+            ScriptInterpreter interpreter(standardBuiltins());
             interpreter.setRadix(round % 5 == 0 ? 16 : 10);
             interpreter.numbersAreDecimal = round % 3 == 0;
             ScriptRunResult r;

@@ -8,13 +8,19 @@
 #include <string>
 #include <thread>
 
-#include "interpreter/calculator_evaluation.h"
 #include "run_helpers.h"
 
 namespace numiko {
 namespace {
 
 using testing::describe;
+
+// The calculators' program around an expression, run the way they run it.
+ScriptRunResult evaluateCalculatorExpression(std::string_view expression, int radix) {
+    const std::string program =
+        "float result()\n{\nfloat a = " + std::string(expression) + ";\nreturn a;\n}\n";
+    return testing::run(program, {radix, true, "result"});
+}
 
 TEST(RunEntryTest, CalculatorTemplateGivesFloatResults) {
     struct Case {
@@ -66,7 +72,7 @@ TEST(RunEntryTest, ObjectIsEmptyAfterEveryRun) {
     for (const char* program :
          {"int g = 1; int f(int a) { return a; } int main() { int x[5]; return f(g); }",
           "int g = 1; int main() { int x[5]; return nope; }", "int main() { f(1, 2); }"}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         interpreter.runProgram(program, "main");
         EXPECT_EQ(interpreter.variableCount(), 0u) << program;
         EXPECT_EQ(interpreter.functionCount(), 0u) << program;
@@ -76,7 +82,7 @@ TEST(RunEntryTest, ObjectIsEmptyAfterEveryRun) {
 }
 
 TEST(RunEntryTest, ObjectCanRunAgain) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     EXPECT_EQ(describe(interpreter.runProgram("int main() { return 1; }", "main")), "int 1");
     EXPECT_EQ(describe(interpreter.runProgram("int g() { return 2; }", "g")), "int 2");
 }
@@ -110,7 +116,7 @@ TEST(RunEntryTest, StopRequestEndsEndlessLoop) {
     for (const char* program :
          {"int main() { while (1) { } }", "int main() { int i; for (;1;i++) { } }",
           "void f() { f(); } int main() { while (1) { } }"}) {
-        ScriptInterpreter interpreter;
+        ScriptInterpreter interpreter(standardBuiltins());
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             interpreter.requestStop();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
 
@@ -41,7 +42,7 @@ struct RunOptions {
 };
 
 inline ScriptRunResult run(std::string_view program, RunOptions options = {}) {
-    ScriptInterpreter interpreter;
+    ScriptInterpreter interpreter(standardBuiltins());
     interpreter.setRadix(options.radix);
     interpreter.numbersAreDecimal = options.decimal;
     return interpreter.runProgram(program, options.function);

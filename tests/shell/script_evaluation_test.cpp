@@ -23,6 +23,16 @@ TEST(EvaluateWithInterpreter, ErrorCarriesTheRunsCodeAndMessage) {
     EXPECT_FALSE(outcome.message.empty());
 }
 
+// The desktop hands the calculators no console input: getchar ends at once, whatever the
+// process's standard input holds.
+TEST(EvaluateWithInterpreter, GetcharWithoutInputEndsAtOnce) {
+    EXPECT_EQ(evaluate("getchar() + 1").text, "0");
+    EXPECT_EQ(
+        evaluateWithInput({kInitialisedResult.fill("getchar()"), 10, -1}, [] { return int{'A'}; })
+            .text,
+        "65");
+}
+
 struct ShownCase {
     const char* expression;
     int radix;

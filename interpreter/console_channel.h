@@ -1,26 +1,33 @@
 // A run's side of the console: the pipe it writes to and reads from, if any. The console
 // page creates or attaches the pipe before the run; the calculators' evaluations never do,
-// so without a pipe output goes nowhere and reads end at once.
+// so without a pipe output goes nowhere and reads end at once. Only getchar may then read
+// elsewhere: from the input its creator gives (numiko-calc gives standard input, the desktop
+// gives none, so nothing there ever waits on a terminal).
 #pragma once
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "builtins/line_conversion.h"
-#include "builtins/utf8_text.h"
+#include "interpreter/line_conversion.h"
+#include "text/utf8_text.h"
 
 namespace numiko {
 
 class ConsolePipe;
 
+// Gives the next input byte (0 to 255), or -1 once the input has ended.
+using ConsoleInput = std::function<int()>;
+
 class ConsoleChannel {
   public:
     // stopRequested is the run's stop flag: a read waiting for input gives up when it is set.
-    explicit ConsoleChannel(const std::atomic<bool>& stopRequested);
+    // input (may be empty) is what getchar reads while no pipe is attached.
+    explicit ConsoleChannel(const std::atomic<bool>& stopRequested, ConsoleInput input = {});
     ~ConsoleChannel();
     ConsoleChannel(const ConsoleChannel&) = delete;
     ConsoleChannel& operator=(const ConsoleChannel&) = delete;
@@ -38,6 +45,9 @@ class ConsoleChannel {
     int readChar();
     // A whole typed line, however long, without its line feed; carriage returns are dropped.
     std::string readInputLine();
+    // getchar's byte: the pipe's input while one is attached, else the creator's input; -1
+    // when there is neither.
+    int readCharFromAnyInput();
     // Reads one line and converts it by the format (see convertLine).
     std::vector<ScannedField> readFormatted(std::string_view format);
 
@@ -61,6 +71,7 @@ class ConsoleChannel {
 
   private:
     const std::atomic<bool>& stopRequested_;
+    ConsoleInput input_;
     std::shared_ptr<ConsolePipe> pipe_;
     Utf8Decoder pending_;
 };

@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "builtins/console_channel.h"
-#include "builtins/console_pipe.h"
+#include "interpreter/console_channel.h"
+#include "interpreter/console_pipe.h"
 #include "interpreter/interpreter_exception.h"
 
 namespace numiko {
@@ -89,6 +89,28 @@ TEST_F(ConsoleChannelTest, WithoutPipeOutputIsLostAndReadsEndAtOnce) {
     EXPECT_EQ(channel_.writeChar('a'), -1);
     EXPECT_EQ(channel_.readChar(), -1);
     EXPECT_EQ(channel_.readInputLine(), "");
+    EXPECT_EQ(channel_.readCharFromAnyInput(), -1);
+}
+
+// getchar reads the pipe while one is attached and the creator's input otherwise; scanf's
+// lines come from a pipe only.
+TEST(ConsoleChannelInputTest, GetcharFallsBackToTheCreatorsInput) {
+    std::atomic<bool> stop{false};
+    std::string given = "ab";
+    std::size_t taken = 0;
+    ConsoleChannel channel(stop, [&] {
+        return taken < given.size() ? static_cast<unsigned char>(given[taken++]) : -1;
+    });
+    EXPECT_EQ(channel.readCharFromAnyInput(), 'a');
+    EXPECT_EQ(channel.readInputLine(), "");
+    auto pipe = channel.createPipe();
+    pipe->pushInput("z");
+    pipe->endInput();
+    EXPECT_EQ(channel.readCharFromAnyInput(), 'z');
+    EXPECT_EQ(channel.readCharFromAnyInput(), -1);
+    channel.attachPipe(nullptr);
+    EXPECT_EQ(channel.readCharFromAnyInput(), 'b');
+    EXPECT_EQ(channel.readCharFromAnyInput(), -1);
 }
 
 // Bytes of one character are held until it is complete; broken ones show as U+FFFD.

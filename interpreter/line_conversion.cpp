@@ -1,4 +1,4 @@
-#include "builtins/line_conversion.h"
+#include "interpreter/line_conversion.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "builtins/console_channel.h"
+#include "interpreter/console_channel.h"
 
 #include <chrono>
 
-#include "builtins/console_pipe.h"
+#include "interpreter/console_pipe.h"
 #include "interpreter/interpreter_exception.h"
 
 namespace numiko {
@@ -13,8 +13,8 @@ constexpr std::chrono::milliseconds kInputPoll{100};
 
 }  // namespace
 
-ConsoleChannel::ConsoleChannel(const std::atomic<bool>& stopRequested)
-    : stopRequested_(stopRequested) {}
+ConsoleChannel::ConsoleChannel(const std::atomic<bool>& stopRequested, ConsoleInput input)
+    : stopRequested_(stopRequested), input_(std::move(input)) {}
 
 ConsoleChannel::~ConsoleChannel() = default;
 
@@ -38,6 +38,11 @@ int ConsoleChannel::readChar() {
         if (byte >= 0) return byte;
         if (pipe_->inputExhausted()) return -1;
     }
+}
+
+int ConsoleChannel::readCharFromAnyInput() {
+    if (pipe_ || !input_) return readChar();
+    return input_();
 }
 
 std::string ConsoleChannel::readInputLine() {

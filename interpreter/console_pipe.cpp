@@ -1,4 +1,4 @@
-#include "builtins/console_pipe.h"
+#include "interpreter/console_pipe.h"
 
 #include <algorithm>
 

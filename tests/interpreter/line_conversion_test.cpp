@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "builtins/line_conversion.h"
+#include "interpreter/line_conversion.h"
 
 namespace numiko {
 namespace {
