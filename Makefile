@@ -7,7 +7,7 @@ ASAN_BUILD  ?= build-asan
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench sanitize screenshots clean
+.PHONY: all deps configure build run test bench sanitize screenshots package clean
 
 all: build
 
@@ -45,3 +45,7 @@ clean:
 
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
+
+# A Debian package of the program (build/numiko_<version>_<arch>.deb).
+package: build
+	@cd $(BUILD) && cpack -G DEB

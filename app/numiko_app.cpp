@@ -1,6 +1,7 @@
 #include "app/numiko_app.h"
 
 #include "app/korean_font.h"
+#include "app/qt_korean.h"
 #include "views/app_icon.h"
 
 namespace numiko {
@@ -11,6 +12,7 @@ CNumikoApp::CNumikoApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral("1.0"));
     setWindowIcon(numikoIcon());
     useKoreanFont();
+    useQtKorean(*this);
 }
 
 }  // namespace numiko

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev
   fonts-nanum xvfb xauth bc
+  qt6-translations-l10n desktop-file-utils appstream libedit-dev
 )
 
 missing=()

@@ -37,9 +37,9 @@ struct KeyDef {
     int id;  // the control id the key is known by
     std::string_view caption;
     KeyAction action;
-    std::string_view text;  // Insert: the text it inserts
-    GridCell cell;
-    std::string_view shiftedCaption;  // the caption while Shift is on; empty: the key has none
+    std::string_view text = {};  // Insert: the text it inserts
+    GridCell cell = {};
+    std::string_view shiftedCaption = {};  // the caption while Shift is on; empty: none
 
     std::string_view captionFor(bool shifted) const {
         return shifted && !shiftedCaption.empty() ? shiftedCaption : caption;
