@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -26,6 +27,10 @@ CMainFrame::CMainFrame(ScreenTable screens, QWidget* parent)
     resize(480, 560);
 }
 
+CMainFrame::~CMainFrame() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 QAction* CMainFrame::action(MenuCommand command) const {
     const auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
@@ -39,20 +44,35 @@ QAction* CMainFrame::makeAction(MenuCommand command, const QString& caption) {
     return action;
 }
 
+namespace {
+
+// "계산기" with mnemonic C reads "계산기(&C)": the letter after the Korean caption, as
+// Korean programs show it, since a Hangul syllable cannot be typed as a mnemonic.
+QString withMnemonic(std::string_view caption, char mnemonic) {
+    return qtText(caption) + QStringLiteral("(&%1)").arg(QLatin1Char(mnemonic));
+}
+
+}  // namespace
+
 void CMainFrame::buildMenu() {
     std::map<std::string_view, QMenu*> popups;
     for (const MenuEntry& entry : kMainMenu) {
         QMenu*& popup = popups[entry.popup];
-        if (popup == nullptr) popup = menuBar()->addMenu(qtText(entry.popup));
+        if (popup == nullptr)
+            popup = menuBar()->addMenu(withMnemonic(entry.popup, entry.popupMnemonic));
         if (entry.separator) {
             popup->addSeparator();
             continue;
         }
-        QAction* action = makeAction(entry.command, qtText(entry.caption));
+        QAction* action = makeAction(entry.command, withMnemonic(entry.caption, entry.mnemonic));
         action->setEnabled(entry.command == MenuCommand::Exit || screens_.contains(entry.command));
         popup->addAction(action);
     }
     action(MenuCommand::Exit)->setShortcut(QKeySequence::Quit);
+    // F10 opens the menu bar, as on the other desktop programs.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 void CMainFrame::buildToolbar() {
@@ -75,10 +95,21 @@ void CMainFrame::buildToolbar() {
         edit->setToolTip(qtText(tool.tip));
         bar->addAction(edit);
     }
+    // Cut, copy and paste act on the focused text field: without one they have nothing to do.
+    connect(qApp, &QApplication::focusChanged, this, [this] { enableEditing(); });
+    enableEditing();
+
     QAction* about = action(MenuCommand::About);
     about->setIcon(numikoIcon());
     about->setToolTip(qtText(shell_texts::kTipAbout));
     bar->addAction(about);
+}
+
+void CMainFrame::enableEditing() {
+    const FieldEditing editing = focusedFieldEditing();
+    action(MenuCommand::Copy)->setEnabled(editing != FieldEditing::None);
+    action(MenuCommand::Cut)->setEnabled(editing == FieldEditing::Writable);
+    action(MenuCommand::Paste)->setEnabled(editing == FieldEditing::Writable);
 }
 
 void CMainFrame::run(MenuCommand command) {
@@ -108,7 +139,20 @@ void edit(Field* field, MenuCommand command) {
     if (command == MenuCommand::Paste) field->paste();
 }
 
+template <typename Field>
+FieldEditing editingOf(const Field* field) {
+    return field->isReadOnly() ? FieldEditing::ReadOnly : FieldEditing::Writable;
+}
+
 }  // namespace
+
+FieldEditing focusedFieldEditing() {
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) return editingOf(line);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) return editingOf(plain);
+    if (auto* rich = qobject_cast<QTextEdit*>(focused)) return editingOf(rich);
+    return FieldEditing::None;
+}
 
 void editFocusedField(MenuCommand command) {
     QWidget* focused = QApplication::focusWidget();

@@ -14,6 +14,9 @@ namespace numiko {
 class CMainFrame : public QMainWindow {
   public:
     explicit CMainFrame(ScreenTable screens, QWidget* parent = nullptr);
+    // Stops following the focus first: closing the window moves the focus while its
+    // children go, after this object's own members are gone.
+    ~CMainFrame() override;
 
     QAction* action(MenuCommand command) const;
 
@@ -22,6 +25,7 @@ class CMainFrame : public QMainWindow {
     void buildToolbar();
     QAction* makeAction(MenuCommand command, const QString& caption);
     void run(MenuCommand command);
+    void enableEditing();
 
     ScreenTable screens_;
     std::map<MenuCommand, QAction*> actions_;
@@ -29,5 +33,9 @@ class CMainFrame : public QMainWindow {
 
 // Cut, copy or paste in whichever text field has the focus.
 void editFocusedField(MenuCommand command);
+
+// What the focused widget allows of cut, copy and paste.
+enum class FieldEditing { None, ReadOnly, Writable };
+FieldEditing focusedFieldEditing();
 
 }  // namespace numiko

@@ -26,26 +26,30 @@ enum class MenuCommand : int {
     Paste = 57637,
 };
 
-// One entry of a menu popup; a separator has no caption and no command.
+// One entry of a menu popup; a separator has no caption and no command. The mnemonics are
+// the letters that reach a popup or an item from the keyboard (Alt+letter, or the letter
+// while the menu is open), shown after the caption as "계산기(C)".
 struct MenuEntry {
     std::string_view popup;
+    char popupMnemonic;
     std::string_view caption;
+    char mnemonic;
     MenuCommand command;
     bool separator = false;
 };
 
 // The menu bar, popups and items in the order they appear.
 inline constexpr std::array<MenuEntry, 10> kMainMenu{{
-    {"계산기", "일반 계산기", MenuCommand::GeneralCalculator},
-    {"계산기", "공학용 계산기", MenuCommand::ScientificCalculator},
-    {"계산기", "재무용 계산기", MenuCommand::FinancialCalculator},
-    {"계산기", "단위변환 계산기", MenuCommand::UnitConversion},
-    {"계산기", "", MenuCommand::None, true},
-    {"계산기", "종료", MenuCommand::Exit},
-    {"도구", "방정식 풀이", MenuCommand::EquationSolver},
-    {"도구", "프로그래밍", MenuCommand::Programming},
-    {"기타", "Numiko에 대해서", MenuCommand::About},
-    {"기타", "사용방법", MenuCommand::HowTo},
+    {"계산기", 'C', "일반 계산기", 'G', MenuCommand::GeneralCalculator},
+    {"계산기", 'C', "공학용 계산기", 'S', MenuCommand::ScientificCalculator},
+    {"계산기", 'C', "재무용 계산기", 'F', MenuCommand::FinancialCalculator},
+    {"계산기", 'C', "단위변환 계산기", 'U', MenuCommand::UnitConversion},
+    {"계산기", 'C', "", 0, MenuCommand::None, true},
+    {"계산기", 'C', "종료", 'X', MenuCommand::Exit},
+    {"도구", 'T', "방정식 풀이", 'E', MenuCommand::EquationSolver},
+    {"도구", 'T', "프로그래밍", 'P', MenuCommand::Programming},
+    {"기타", 'H', "Numiko에 대해서", 'A', MenuCommand::About},
+    {"기타", 'H', "사용방법", 'H', MenuCommand::HowTo},
 }};
 
 // The toolbar, left to right.

@@ -50,13 +50,59 @@ TEST_F(CMainFrameTest, MenuHasItsThreePopupsInOrder) {
     QStringList popups;
     for (QAction* popup : window.menuBar()->actions())
         popups << popup->text();
-    EXPECT_EQ(popups, (QStringList{"계산기", "도구", "기타"}));
+    EXPECT_EQ(popups, (QStringList{"계산기(&C)", "도구(&T)", "기타(&H)"}));
 
     QStringList items;
     for (QAction* item : window.menuBar()->actions()[0]->menu()->actions())
         items << (item->isSeparator() ? "-" : item->text());
-    EXPECT_EQ(items, (QStringList{"일반 계산기", "공학용 계산기", "재무용 계산기",
-                                  "단위변환 계산기", "-", "종료"}));
+    EXPECT_EQ(items, (QStringList{"일반 계산기(&G)", "공학용 계산기(&S)", "재무용 계산기(&F)",
+                                  "단위변환 계산기(&U)", "-", "종료(&X)"}));
+}
+
+// Every popup and item is reachable by a letter, and no two in one menu share it.
+TEST_F(CMainFrameTest, MenusHaveDistinctMnemonics) {
+    auto mnemonicsOf = [](const QList<QAction*>& actions) {
+        QStringList letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            EXPECT_GE(amp, 0) << text.toStdString();
+            if (amp >= 0) letters << text.mid(amp + 1, 1).toUpper();
+        }
+        EXPECT_EQ(letters.removeDuplicates(), 0) << letters.join(",").toStdString();
+    };
+    mnemonicsOf(window.menuBar()->actions());
+    for (QAction* popup : window.menuBar()->actions())
+        mnemonicsOf(popup->menu()->actions());
+}
+
+TEST_F(CMainFrameTest, F10OpensTheMenuBar) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), window.menuBar()->actions().constFirst());
+}
+
+TEST_F(CMainFrameTest, EditToolsFollowTheFocusedField) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+    EXPECT_FALSE(window.action(MenuCommand::Copy)->isEnabled());
+    EXPECT_FALSE(window.action(MenuCommand::Paste)->isEnabled());
+
+    auto* readOnly = new QLineEdit("12", &window);
+    readOnly->setReadOnly(true);
+    readOnly->show();
+    readOnly->setFocus();
+    EXPECT_TRUE(window.action(MenuCommand::Copy)->isEnabled());
+    EXPECT_FALSE(window.action(MenuCommand::Cut)->isEnabled());
+
+    auto* field = new QLineEdit("34", &window);
+    field->show();
+    field->setFocus();
+    EXPECT_TRUE(window.action(MenuCommand::Cut)->isEnabled());
+    EXPECT_TRUE(window.action(MenuCommand::Paste)->isEnabled());
 }
 
 TEST_F(CMainFrameTest, CommandsWithoutAScreenAreDisabled) {
