@@ -4,10 +4,12 @@
 BUILD       ?= build
 BENCH_BUILD ?= build-bench
 ASAN_BUILD  ?= build-asan
+FUZZ_BUILD  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench sanitize screenshots package clean
+.PHONY: all deps configure build run test bench sanitize screenshots package fuzz clean
 
 all: build
 
@@ -40,8 +42,16 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash scripts/run-bench.sh $(BENCH_BUILD)
 
+# libFuzzer (clang) on the number readers, the lexer and the interpreter, FUZZ_SECONDS each.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DNUMIKO_FUZZ=ON -DNUMIKO_BUILD_GUI=OFF -DNUMIKO_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and benchmarking Numiko need.
+# Installs the Debian 12 packages that building, testing and benchmarking Numiko need;
+# "install-deps.sh fuzz" also those of the fuzzing build (clang and its sanitizer runtime).
 # Quick and silent when everything is already there; apt-get update only when a package
 # cannot be found in the current lists.
 set -euo pipefail
@@ -12,6 +13,7 @@ packages=(
   fonts-nanum xvfb xauth bc
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
 )
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,36 @@
+// The number readers on any text: reading never fails, and what is written of a value reads
+// back as the same value, in every radix.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "numeric/big_number.h"
+
+namespace {
+
+void expectSame(const numiko::BigNumber& read, const numiko::BigNumber& again) {
+    if (!numiko::BigNumber::equal(read, again)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using numiko::BigNumber;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const BigNumber read = BigNumber::parse(text);
+    expectSame(read, BigNumber::parse(BigNumber::toText(read)));
+    // A cut written form is still a number that reads.
+    (void)BigNumber::parse(BigNumber::format(read, 10, 4));
+
+    for (int radix : {2, 8, 16}) {
+        const BigNumber value = BigNumber::parseRadix(text, radix);
+        const std::string written = BigNumber::format(value, radix, -1);
+        // Radix text holds whole numbers: those read back as themselves.
+        if (written.find('.') == std::string::npos)
+            expectSame(value, BigNumber::parseRadix(written, radix));
+    }
+    return 0;
+}
