@@ -46,6 +46,9 @@ EquationPageView::EquationPageView(EquationPage& page) : page_(page) {
     result_ = new QPlainTextEdit(this);
     result_->setObjectName(controlName(EquationControl::Result));
     result_->setReadOnly(true);
+    QFont resultFont = result_->font();
+    resultFont.setPointSize(resultFont.pointSize() + 2);
+    result_->setFont(resultFont);
 
     auto* layout = new QVBoxLayout(this);
     auto* degreeRow = new QFormLayout;

@@ -36,6 +36,11 @@ class EquationDialogTest : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QLineEdit* field(C c) const { return dialog.page().field(c); }
+    // Clicks into the field, as a user does before typing.
+    void typeInto(C c, const char* text) {
+        QTest::mouseClick(field(c), Qt::LeftButton);
+        QTest::keyClicks(field(c), text);
+    }
     QString formula() const { return dialog.page().formula()->text(); }
     QString result() const { return dialog.page().result()->toPlainText(); }
     // Runs the action and returns the text of every message box it opened.
@@ -89,9 +94,9 @@ TEST_F(EquationDialogTest, DegreeListEnablesFieldsAndShowsItsTemplate) {
 
 TEST_F(EquationDialogTest, KeyboardTypesAndEnterSolves) {
     dialog.page().degree()->setCurrentIndex(1);
-    QTest::keyClicks(field(C::A), "1");
-    QTest::keyClicks(field(C::B), "2x");  // the letter is not kept
-    QTest::keyClicks(field(C::C), "5");
+    typeInto(C::A, "1");
+    typeInto(C::B, "2x");  // the letter is not kept
+    typeInto(C::C, "5");
     EXPECT_EQ(field(C::B)->text(), "2");
     EXPECT_EQ(formula(), "1x² + 2x + 5 = 0");
     QTest::keyClick(field(C::C), Qt::Key_Return);
@@ -108,7 +113,7 @@ TEST_F(EquationDialogTest, MessagesAreShownInABox) {
     EXPECT_EQ(result(), "");
     dialog.page().degree()->setCurrentIndex(3);
     for (C c : {C::A, C::B, C::C, C::D, C::E})
-        QTest::keyClicks(field(c), "1");
+        typeInto(c, "1");
     EXPECT_EQ(messagesOf([this] { QTest::keyClick(field(C::E), Qt::Key_Enter); }).size(), 1);
 }
 
