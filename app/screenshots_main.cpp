@@ -1,15 +1,20 @@
 // numiko-screenshots DIR: shows the main window and a few screens the way a user sees them
 // and saves each as a PNG in DIR, for the documentation. Run it under a display (xvfb-run).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "app/main_frame.h"
 #include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
+#include "calculators/equation/equation_dialog.h"
+#include "calculators/equation/equation_keys.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -43,6 +48,14 @@ int takeScreenshots(const QDir& dir) {
                               GeneralControl::Evaluate})
         general.button(id)->click();
     ok = save(general, dir, QStringLiteral("general-calculator.png")) && ok;
+
+    EquationDialog equation(&frame);
+    equation.page().degree()->setCurrentIndex(1);
+    for (auto [field, text] :
+         {std::pair{Coefficient::A, "1"}, {Coefficient::B, "2"}, {Coefficient::C, "5"}})
+        equation.page().field(field)->insert(QString::fromLatin1(text));  // as if typed
+    equation.key(static_cast<int>(EquationControl::Solve))->click();
+    ok = save(equation, dir, QStringLiteral("equation-solver.png")) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

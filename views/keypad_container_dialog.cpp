@@ -1,5 +1,6 @@
 #include "views/keypad_container_dialog.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,32 @@ void KeypadContainerDialog::press(int id) {
     if (page == nullptr) return;
     static_cast<KeypadPageView*>(tabs_->currentWidget())->refresh();
     showMessage(*page);
+}
+
+bool KeypadContainerDialog::pressKeyFor(KeyAction action) {
+    for (const KeyDef& key : container_.keys()) {
+        if (key.action == action) {
+            press(key.id);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeypadContainerDialog::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            handled = pressKeyFor(KeyAction::Calculate);
+            break;
+        case Qt::Key_Escape:
+            handled = pressKeyFor(KeyAction::ClearField);
+            break;
+        default:
+            break;
+    }
+    if (!handled) QDialog::keyPressEvent(event);
 }
 
 void KeypadContainerDialog::showMessage(KeypadPage& page) {

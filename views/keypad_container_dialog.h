@@ -16,6 +16,7 @@
 
 #include "shell/keypad_container.h"
 
+class QKeyEvent;
 class QTabWidget;
 class QPushButton;
 
@@ -56,9 +57,16 @@ class KeypadContainerDialog : public QDialog {
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* key(int id) const;
 
+  protected:
+    // Enter is the "=" key and Escape the "C" key of the table, as on the general
+    // calculator; the screen closes only by its own key or the window's close button.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view, std::string_view title);
     void press(int id);
+    // Presses the table's first key with this action; false when it has none.
+    bool pressKeyFor(KeyAction action);
     // Shows what the page asked to tell the user, once.
     void showMessage(KeypadPage& page);
 

@@ -17,8 +17,9 @@
 namespace numiko {
 namespace {
 
-constexpr std::array<KeyDef, 4> kKeys{{
+constexpr std::array<KeyDef, 5> kKeys{{
     {1117, "0", KeyAction::Insert, "0", {0, 0}},
+    {1125, "C", KeyAction::ClearField, "", {1, 0}},
     {1121, "<-", KeyAction::DeleteLastChar, "", {0, 1}},
     {1122, "=", KeyAction::Calculate, "", {0, 2}},
     {1, "OFF", KeyAction::Close, "", {0, 3}},
@@ -102,6 +103,14 @@ TEST_F(KeypadContainerDialogTest, PageMessageIsShownOnceInABox) {
     click(1117);  // the message was taken: no second box
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(second->shown(), "=0");
+}
+
+TEST_F(KeypadContainerDialogTest, EnterIsEqualsAndEscapeIsClear) {
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Enter);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(first->shown(), "==C");
+    EXPECT_TRUE(dialog.isVisible());  // Escape is the "C" key, not "close"
 }
 
 TEST_F(KeypadContainerDialogTest, OffClosesTheScreen) {

@@ -1,0 +1,80 @@
+// Third degree: Cardano's method on the depressed cubic, in double precision.
+#include <cmath>
+
+#include "calculators/equation/equation_solver.h"
+#include "numeric/double_crossing.h"
+
+namespace numiko::equation {
+
+namespace {
+
+constexpr double kOneThird = 1.0 / 3.0;
+
+// The real cube root, negative for a negative value.
+double realCubeRoot(double value) {
+    return value >= 0 ? std::pow(value, kOneThird) : -std::pow(-value, kOneThird);
+}
+
+// The principal cube root in polar form; the argument runs from -pi to pi, so the result
+// cubed is the value again.
+Complex cubeRoot(const Complex& value) {
+    Complex root;
+    root.setPolar(std::pow(value.modulus(), kOneThird), value.argument() * kOneThird);
+    return root;
+}
+
+Complex shifted(const Complex& root, double shift) {
+    return Complex(root.real() - shift, root.imaginary());
+}
+
+}  // namespace
+
+std::array<Complex, 3> cubicRoots(double a, double b, double c, double d) {
+    const double s = std::sqrt(3.0);
+    const Complex omega(-0.5, s * 0.5);
+    const Complex omegaSquared(-0.5, s * 0.5 * -1.0);
+
+    // x = t - b / 3a turns the cubic into t³ + pt + q = 0.
+    const double p = (1 / a) * c - std::pow(b, 2.0) / (3 * std::pow(a, 2.0));
+    const double p3 = p * kOneThird;
+    const double q =
+        d / a - b * c / (3 * std::pow(a, 2.0)) + 2 * std::pow(b, 3.0) / (27 * std::pow(a, 3.0));
+    const double h = q * -0.5;
+    const double delta = std::pow(h, 2.0) + std::pow(p3, 3.0);
+
+    Complex u;
+    Complex v;
+    if (delta < 0) {
+        u = cubeRoot(Complex(h, std::sqrt(-delta)));
+        v = cubeRoot(Complex(h, -std::sqrt(-delta)));
+    } else {
+        u = Complex(realCubeRoot(h + std::sqrt(delta)), 0);
+        v = Complex(realCubeRoot(h - std::sqrt(delta)), 0);
+    }
+
+    const double shift = b / (3 * a);
+    return {
+        shifted(Complex::add(u, v), shift),
+        shifted(Complex::add(Complex::multiply(omega, u), Complex::multiply(omegaSquared, v)),
+                shift),
+        shifted(Complex::add(Complex::multiply(omegaSquared, u), Complex::multiply(omega, v)),
+                shift),
+    };
+}
+
+std::string solveThirdDegree(const BigNumber& a, const BigNumber& b, const BigNumber& c,
+                             const BigNumber& d) {
+    if (a.isZero()) {
+        if (!b.isZero()) return solveSecondDegree(b, c, d);
+        return c.isZero() ? std::string() : solveFirstDegree(c, d);
+    }
+    std::string text;
+    for (const Complex& root : cubicRoots(detail::toDouble(a), detail::toDouble(b),
+                                          detail::toDouble(c), detail::toDouble(d))) {
+        if (!text.empty()) text += "\n\n";
+        text += "X=" + root.rectangularText() + "\n   " + root.polarText();
+    }
+    return text;
+}
+
+}  // namespace numiko::equation

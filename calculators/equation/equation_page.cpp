@@ -1,0 +1,116 @@
+#include "calculators/equation/equation_page.h"
+
+#include "calculators/equation/equation_solver.h"
+#include "calculators/equation/equation_texts.h"
+#include "numeric/big_number.h"
+
+namespace numiko {
+
+namespace {
+
+constexpr std::string_view kFieldCharacters = "0123456789.-";
+constexpr std::array<std::string_view, kCoefficientCount> kLetters{"A", "B", "C", "D", "E"};
+// The powers of x after each coefficient, for the degree the formula shows.
+constexpr std::array<std::array<std::string_view, kCoefficientCount>, EquationPage::kDegreeCount>
+    kTerms{{
+        {"x + ", " = 0"},
+        {"x² + ", "x + ", " = 0"},
+        {"x³ + ", "x² + ", "x + ", " = 0"},
+        {"x⁴ + ", "x³ + ", "x² + ", "x + ", " = 0"},
+    }};
+
+}  // namespace
+
+void EquationPage::InsertKeyText(std::string_view text) {
+    std::string* field = currentText();
+    if (field == nullptr || field->size() + text.size() > kMaxFieldLength) return;
+    *field += text;
+}
+
+void EquationPage::DeleteLastChar() {
+    std::string* field = currentText();
+    if (field != nullptr && !field->empty()) field->pop_back();
+}
+
+void EquationPage::ClearField() {
+    if (std::string* field = currentText()) field->clear();
+}
+
+void EquationPage::Calculate() {
+    if (const std::string_view missing = missingFieldMessage(); !missing.empty()) {
+        showMessage(missing);
+        return;
+    }
+    result_.clear();
+    if (degree_ == 3) {
+        showMessage(equation_texts::kDegreeFourRefused);
+        return;
+    }
+    result_ = solve();
+}
+
+std::string EquationPage::solve() const {
+    std::array<BigNumber, kCoefficientCount> k;
+    for (int i = 0; i < usedFields(); ++i)
+        k[static_cast<std::size_t>(i)] = BigNumber::parse(fields_[static_cast<std::size_t>(i)]);
+    switch (degree_) {
+        case 0:
+            return equation::solveFirstDegree(k[0], k[1]);
+        case 1:
+            return equation::solveSecondDegree(k[0], k[1], k[2]);
+        default:
+            return equation::solveThirdDegree(k[0], k[1], k[2], k[3]);
+    }
+}
+
+std::string_view EquationPage::missingFieldMessage() const {
+    for (int i = 0; i < usedFields(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (fields_[at].empty()) return equation_texts::kMissingCoefficient[at];
+    }
+    return {};
+}
+
+void EquationPage::selectDegree(int index) {
+    if (index < 0 || index >= kDegreeCount) return;
+    degree_ = index;
+    for (std::string& field : fields_)
+        field.clear();
+    if (current_ && !isEnabled(*current_)) current_.reset();
+}
+
+void EquationPage::focusField(Coefficient field) {
+    if (isEnabled(field)) current_ = field;
+}
+
+void EquationPage::editField(Coefficient field, std::string_view text) {
+    if (!isEnabled(field)) return;
+    std::string& kept = fields_[index(field)];
+    kept.clear();
+    for (char c : text) {
+        if (kept.size() == kMaxFieldLength) break;
+        if (kFieldCharacters.find(c) != std::string_view::npos) kept += c;
+    }
+}
+
+bool EquationPage::isEnabled(Coefficient field) const {
+    // A and B are always used; C comes with the second degree, D with the third, E with
+    // the fourth.
+    return static_cast<int>(field) < usedFields();
+}
+
+std::string EquationPage::formula() const {
+    std::string text;
+    for (int i = 0; i < usedFields(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        text += fields_[at].empty() ? kLetters[at] : std::string_view(fields_[at]);
+        text += kTerms[static_cast<std::size_t>(degree_)][at];
+    }
+    return text;
+}
+
+std::string* EquationPage::currentText() {
+    return current_ ? &fields_[index(*current_)] : nullptr;
+}
+
+}  // namespace numiko

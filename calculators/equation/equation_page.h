@@ -1,0 +1,65 @@
+// The page of the equation solver: a degree from one to four, the coefficients A to E, the
+// formula line they fill in, and the roots.
+//
+// Keys of the container and typed text go into the current field, the coefficient edit that
+// last had the focus. The view shows formula(), the fields with their enabled states and
+// result(), and shows in a box the message a page operation leaves.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/keypad_page.h"
+
+namespace numiko {
+
+enum class Coefficient : int { A, B, C, D, E };
+inline constexpr int kCoefficientCount = 5;
+
+class EquationPage : public KeypadPage {
+  public:
+    static constexpr int kDegreeCount = 4;  // indices 0 to 3: first to fourth degree
+    static constexpr std::size_t kMaxFieldLength = 2048;
+
+    EquationPage() { selectDegree(0); }
+
+    void InsertKeyText(std::string_view text) override;  // "0" .. "9", ".", "-"
+    void DeleteLastChar() override;
+    void ClearField() override;
+    void Calculate() override;
+
+    // A degree chosen in the list: every field is emptied, and C, D and E are enabled as far
+    // as the degree uses them. An index outside the list changes nothing.
+    void selectDegree(int index);
+    // A coefficient edit received the focus; a disabled one never becomes current.
+    void focusField(Coefficient field);
+    // The text of a field as typed on the keyboard. Only digits, "." and "-" are kept, and at
+    // most kMaxFieldLength of them.
+    void editField(Coefficient field, std::string_view text);
+
+    int degreeIndex() const { return degree_; }
+    const std::string& field(Coefficient field) const { return fields_[index(field)]; }
+    bool isEnabled(Coefficient field) const;
+    std::optional<Coefficient> currentField() const { return current_; }
+    // "Ax² + Bx + C = 0" with each letter replaced by its field's text once there is one.
+    std::string formula() const;
+    const std::string& result() const { return result_; }
+
+  private:
+    static std::size_t index(Coefficient field) { return static_cast<std::size_t>(field); }
+    int usedFields() const { return degree_ + 2; }
+    std::string* currentText();
+    // The message for the first empty field the degree uses; empty when all are filled.
+    std::string_view missingFieldMessage() const;
+    std::string solve() const;
+
+    int degree_ = 0;
+    std::array<std::string, kCoefficientCount> fields_;
+    std::optional<Coefficient> current_;
+    std::string result_;
+};
+
+}  // namespace numiko

@@ -1,0 +1,111 @@
+#include "calculators/equation/equation_page_view.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "calculators/equation/equation_keys.h"
+#include "calculators/equation/equation_texts.h"
+#include "views/control_names.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+namespace {
+
+constexpr std::array<EquationControl, kCoefficientCount> kFieldIds{
+    EquationControl::EditA, EquationControl::EditB, EquationControl::EditC, EquationControl::EditD,
+    EquationControl::EditE};
+
+}  // namespace
+
+EquationPageView::EquationPageView(EquationPage& page) : page_(page) {
+    setObjectName(dialogName(kEquationPageTemplate));
+    degree_ = new QComboBox(this);
+    degree_->setObjectName(controlName(EquationControl::Degree));
+    for (std::string_view item : equation_texts::kDegrees)
+        degree_->addItem(qtText(item));
+    connect(degree_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        page_.selectDegree(index);
+        refresh();
+    });
+
+    formula_ = new QLabel(this);
+    formula_->setObjectName(controlName(EquationControl::Formula));
+    formula_->setWordWrap(true);
+    formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = formula_->font();
+    font.setPointSize(font.pointSize() + 3);
+    formula_->setFont(font);
+
+    result_ = new QPlainTextEdit(this);
+    result_->setObjectName(controlName(EquationControl::Result));
+    result_->setReadOnly(true);
+    QFont resultFont = result_->font();
+    resultFont.setPointSize(resultFont.pointSize() + 2);
+    result_->setFont(resultFont);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* degreeRow = new QFormLayout;
+    degreeRow->addRow(qtText(equation_texts::kDegreeLabel), degree_);
+    layout->addLayout(degreeRow);
+    layout->addWidget(formula_);
+    layout->addWidget(makeFieldRows());
+    layout->addWidget(result_, 1);
+}
+
+QWidget* EquationPageView::makeFieldRows() {
+    auto* rows = new QWidget(this);
+    auto* form = new QFormLayout(rows);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < kCoefficientCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto coefficient = static_cast<Coefficient>(i);
+        auto* edit = new QLineEdit(rows);
+        edit->setObjectName(controlName(kFieldIds[at]));
+        edit->setMaxLength(static_cast<int>(EquationPage::kMaxFieldLength));
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, coefficient](const QString& text) {
+            page_.editField(coefficient, utf8Text(text));
+            refresh();
+        });
+        form->addRow(qtText(equation_texts::kFieldLabels[at]), edit);
+        fields_[at] = edit;
+    }
+    return rows;
+}
+
+void EquationPageView::refresh() {
+    {
+        const QSignalBlocker quiet(degree_);
+        degree_->setCurrentIndex(page_.degreeIndex());
+    }
+    formula_->setText(qtText(page_.formula()));
+    for (int i = 0; i < kCoefficientCount; ++i) {
+        const auto coefficient = static_cast<Coefficient>(i);
+        QLineEdit* edit = fields_[static_cast<std::size_t>(i)];
+        const QString text = qtText(page_.field(coefficient));
+        // Only a changed text is set, so the caret stays where the user is typing.
+        if (edit->text() != text) edit->setText(text);
+        edit->setEnabled(page_.isEnabled(coefficient));
+    }
+    const QString result = qtText(page_.result());
+    if (result_->toPlainText() != result) result_->setPlainText(result);
+}
+
+bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < kCoefficientCount; ++i) {
+            if (watched == fields_[static_cast<std::size_t>(i)])
+                page_.focusField(static_cast<Coefficient>(i));
+        }
+    }
+    return KeypadPageView::eventFilter(watched, event);
+}
+
+}  // namespace numiko

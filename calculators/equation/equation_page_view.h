@@ -1,0 +1,42 @@
+// The widgets of the equation page: the degree list, the formula line, the coefficient edits
+// and the result. Typing in an edit and choosing a degree go to EquationPage; refresh()
+// shows what it holds.
+#pragma once
+
+#include <array>
+
+#include "calculators/equation/equation_page.h"
+#include "views/keypad_container_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace numiko {
+
+class EquationPageView : public KeypadPageView {
+  public:
+    explicit EquationPageView(EquationPage& page);
+
+    void refresh() override;
+
+    QComboBox* degree() const { return degree_; }
+    QLabel* formula() const { return formula_; }
+    QLineEdit* field(Coefficient field) const { return fields_[static_cast<std::size_t>(field)]; }
+    QPlainTextEdit* result() const { return result_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* makeFieldRows();
+
+    EquationPage& page_;
+    QComboBox* degree_ = nullptr;
+    QLabel* formula_ = nullptr;
+    std::array<QLineEdit*, kCoefficientCount> fields_{};
+    QPlainTextEdit* result_ = nullptr;
+};
+
+}  // namespace numiko

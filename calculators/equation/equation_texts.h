@@ -1,0 +1,27 @@
+// Texts of the equation solver screen; key captions are in its key table.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace numiko::equation_texts {
+
+inline constexpr std::string_view kTitle = "방정식 풀이";
+inline constexpr std::string_view kTabTitle = "1-4차방정식";
+inline constexpr std::string_view kDegreeLabel = "방정식 종류";
+inline constexpr std::array<std::string_view, 4> kDegrees{"1차 방정식", "2차 방정식", "3차 방정식",
+                                                          "4차 방정식"};
+inline constexpr std::array<std::string_view, 5> kFieldLabels{"A=", "B=", "C=", "D=", "E="};
+
+inline constexpr std::array<std::string_view, 5> kMissingCoefficient{
+    "A항의 값을 입력시켜 주세요.", "B항의 값을 입력시켜 주세요.", "C항의 값을 입력시켜 주세요.",
+    "D항의 값을 입력시켜 주세요.", "E항의 값을 입력시켜 주세요."};
+inline constexpr std::string_view kDegreeFourRefused =
+    "안타깝게도..4차 방정식은..T.T. 아직 해결 못했습니다..빠른시일내에 되도록 노력할께요";
+
+inline constexpr std::string_view kDoubleRoot = "중근입니다.";
+// Ax + B = 0 with A = 0: no x satisfies B = 0 for B other than 0, every x does for B = 0.
+inline constexpr std::string_view kNoSolution = "A가 0이고 B가 0이 아니므로 해가 없습니다.";
+inline constexpr std::string_view kEveryNumberSolves = "A와 B가 모두 0이므로 모든 수가 해입니다.";
+
+}  // namespace numiko::equation_texts

@@ -1,0 +1,63 @@
+// The cubic's roots by Cardano's formulas, in the order the result lists them.
+#include "calculators/equation/equation_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace numiko::equation {
+namespace {
+
+struct CubicCase {
+    const char* name;
+    std::array<double, 4> coefficients;
+    std::array<double, 3> real;
+    std::array<double, 3> imaginary;
+};
+
+class CubicRootsTest : public testing::TestWithParam<CubicCase> {};
+
+TEST_P(CubicRootsTest, RootsInOrder) {
+    const CubicCase& c = GetParam();
+    const auto [a, b, cc, d] = c.coefficients;
+    const std::array<Complex, 3> roots = cubicRoots(a, b, cc, d);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(roots[i].real(), c.real[i], 1e-6) << "root " << i + 1;
+        EXPECT_NEAR(roots[i].imaginary(), c.imaginary[i], 1e-6) << "root " << i + 1;
+        // Each root really solves the equation.
+        const Complex x = roots[i];
+        Complex value(d, 0);
+        Complex power(1, 0);
+        for (double k : {cc, b, a}) {
+            power = Complex::multiply(power, x);
+            value = Complex::add(value, Complex::multiply(power, Complex(k, 0)));
+        }
+        EXPECT_NEAR(value.modulus(), 0, 1e-9) << "root " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CubicRootsTest,
+    testing::Values(
+        // Three real roots through the complex cube roots of u³ and v³.
+        CubicCase{"ThreeIntegers", {1, -6, 11, -6}, {3, 1, 2}, {0, 0, 0}},
+        CubicCase{
+            "NegativeRealPartOfUCubed", {1, 0, -3, 1}, {1.532089, -1.879385, 0.347296}, {0, 0, 0}},
+        // One real root and a conjugate pair through real cube roots.
+        CubicCase{"OneRealRoot", {1, 0, 0, -8}, {2, -1, -1}, {0, 1.7320508, -1.7320508}},
+        CubicCase{"LeadingCoefficientNotOne", {2, -4, -22, 24}, {4, -3, 1}, {0, 0, 0}},
+        CubicCase{"ImaginaryPair", {1, 0, 1, 0}, {0, 0, 0}, {0, 1, -1}}),
+    [](const testing::TestParamInfo<CubicCase>& info) { return std::string(info.param.name); });
+
+TEST(ThirdDegreeText, PurelyImaginaryRootsKeepTheirI) {
+    const std::string text =
+        solveThirdDegree(BigNumber("1"), BigNumber("0"), BigNumber("1"), BigNumber("0"));
+    EXPECT_EQ(text,
+              "X=0.000000\n   0.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+              "X=i * 1.000000\n   1.000000 ( cos(1.570796) + sin(1.570796) )\n\n"
+              "X=i * -1.000000\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )");
+}
+
+}  // namespace
+}  // namespace numiko::equation
