@@ -37,7 +37,9 @@ RunConsoleView::RunConsoleView(RunConsolePage& page) : page_(page) {
     console_->setObjectName(controlName(ConsoleControl::Console));
     console_->setReadOnly(true);
     console_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    console_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(12);
+    console_->setFont(font);
     console_->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
@@ -78,17 +80,18 @@ void RunConsoleView::refresh() {
 void RunConsoleView::showConsoleText() {
     const std::string& text = page_.consoleText();
     if (page_.consoleRevision() != shownRevision_ || text.size() < shownBytes_) {
-        console_->setPlainText(shownText(text));
+        console_->clear();
         shownRevision_ = page_.consoleRevision();
-    } else if (text.size() > shownBytes_) {
-        QScrollBar* bar = console_->verticalScrollBar();
-        const bool atBottom = bar->value() == bar->maximum();
-        // Appended through a cursor of its own, so the user's selection stays.
-        QTextCursor end(console_->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(shownText(std::string_view(text).substr(shownBytes_)));
-        if (atBottom) bar->setValue(bar->maximum());
+        shownBytes_ = 0;
     }
+    if (text.size() == shownBytes_) return;
+    QScrollBar* bar = console_->verticalScrollBar();
+    const bool atBottom = bar->value() == bar->maximum();
+    // Appended through a cursor of its own, so the user's selection stays.
+    QTextCursor end(console_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(shownText(std::string_view(text).substr(shownBytes_)), QTextCharFormat());
+    if (atBottom) bar->setValue(bar->maximum());
     shownBytes_ = text.size();
 }
 
