@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "programming/code_editor_view.h"
 #include "programming/function_list.h"
+#include "programming/language_hints.h"
 #include "programming/programming_keys.h"
 #include "programming/programming_texts.h"
 #include "views/control_names.h"
@@ -95,6 +97,21 @@ ScriptEditorView::ScriptEditorView(ScriptEditorPage& page) : page_(page) {
     saveKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(saveKey, &QShortcut::activated, this, [this] { save(); });
     setFocusProxy(editor_);
+
+    // The hints follow the text a moment after the user stops typing.
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    hintTimer_->setInterval(400);
+    connect(hintTimer_, &QTimer::timeout, this, [this] { showHints(); });
+    connect(editor_, &QPlainTextEdit::textChanged, hintTimer_, qOverload<>(&QTimer::start));
+    showHints();
+}
+
+void ScriptEditorView::showHints() {
+    std::map<int, QString> marks;
+    for (const LanguageHint& hint : languageHints(page_.programText()))
+        marks.emplace(hint.line, qtText(hint.text));
+    editor_->setLineHints(std::move(marks));
 }
 
 ScriptEditorView::~ScriptEditorView() = default;

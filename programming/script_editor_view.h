@@ -28,6 +28,9 @@ class ScriptEditorView : public KeypadPageView {
     QPushButton* loadButton() const { return load_; }
     QPushButton* saveButton() const { return save_; }
 
+    // Marks the lines the language reads unlike C (see languageHints).
+    void showHints();
+
   private:
     void showMessage();
 
@@ -37,6 +40,7 @@ class ScriptEditorView : public KeypadPageView {
     QPushButton* load_ = nullptr;
     QPushButton* save_ = nullptr;
     std::unique_ptr<EditControl> control_;
+    QTimer* hintTimer_ = nullptr;
 };
 
 }  // namespace numiko

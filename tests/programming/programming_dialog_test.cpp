@@ -97,6 +97,16 @@ TEST_F(ProgrammingDialogTest, StopEndsARunWaitingForInput) {
     EXPECT_EQ(console()->toPlainText(), "실행이 중지되었습니다.");
 }
 
+// A line the language reads unlike C gets a mark soon after it is typed.
+TEST_F(ProgrammingDialogTest, EditorMarksALineTheLanguageReadsUnlikeC) {
+    setProgram("main() {\n int x;\n if (x % 2 == 0) { }\n}\n");
+    CodeEditorView* code = dialog.editorView().editor();
+    ASSERT_TRUE(waitFor([&] { return !code->lineHints().empty(); }));
+    EXPECT_EQ(code->lineHints().begin()->first, 2);
+    setProgram("main() {\n}\n");
+    ASSERT_TRUE(waitFor([&] { return code->lineHints().empty(); }));
+}
+
 TEST(ProgrammingDialogClose, ClosingDuringARunEndsIt) {
     ProgrammingDialog dialog;
     dialog.show();
