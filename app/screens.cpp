@@ -2,6 +2,7 @@
 
 #include "calculators/basic/general_dialog.h"
 #include "calculators/equation/equation_dialog.h"
+#include "programming/programming_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -15,6 +16,7 @@ ScreenTable builtScreens() {
              runModal<GeneralDialog>(parent, Evaluator(evaluateWithInterpreter));
          }},
         {MenuCommand::EquationSolver, [](QWidget* parent) { runModal<EquationDialog>(parent); }},
+        {MenuCommand::Programming, [](QWidget* parent) { runModal<ProgrammingDialog>(parent); }},
         {MenuCommand::HowTo, [](QWidget* parent) { runModal<HowToDialog>(parent); }},
         {MenuCommand::About, [](QWidget* parent) { runModal<AboutDialog>(parent); }},
     };

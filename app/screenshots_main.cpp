@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <utility>
+#include <thread>
 
 #include "app/main_frame.h"
 #include "app/numiko_app.h"
@@ -15,6 +17,10 @@
 #include "calculators/basic/general_dialog.h"
 #include "calculators/equation/equation_dialog.h"
 #include "calculators/equation/equation_keys.h"
+#include "programming/code_editor_view.h"
+#include "programming/programming_dialog.h"
+#include "programming/run_console_view.h"
+#include "programming/script_editor_view.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -27,6 +33,11 @@ void settle() {
         QApplication::processEvents();
 }
 
+void waitBriefly() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QApplication::processEvents();
+}
+
 bool save(QWidget& widget, const QDir& dir, const QString& name) {
     widget.show();
     settle();
@@ -35,6 +46,32 @@ bool save(QWidget& widget, const QDir& dir, const QString& name) {
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     widget.hide();
     return saved;
+}
+
+// The editor with a sample program, then the console after a run that printed a question,
+// read the typed answer and printed the result.
+bool saveProgramming(QWidget& frame, const QDir& dir) {
+    ProgrammingDialog programming(&frame);
+    programming.editorView().editor()->setPlainText(QStringLiteral(
+        "// 1부터 n까지의 합\n"
+        "int sum(int n)\n{\n    int s = 0;\n    int i;\n"
+        "    for (i = 1; i <= n; i++) {\n        s = s + i;\n    }\n    return s;\n}\n\n"
+        "main()\n{\n    int n;\n    puts(\"n = \");\n    scanf(\"%d\", n);\n"
+        "    printf(\"1..%d 의 합: %d\\n\", n, sum(n));\n}\n"));
+    bool ok = save(programming, dir, QStringLiteral("programming-editor.png"));
+    programming.tabs()->setCurrentIndex(1);
+    programming.show();
+    programming.consoleView().run();
+    RunConsolePage& console = programming.console();
+    for (int i = 0; i < 500 && console.consoleText().empty(); ++i)
+        waitBriefly();
+    console.InsertKeyText("100");
+    console.InsertKeyText("\r\n");
+    for (int i = 0; i < 500 && console.running(); ++i)
+        waitBriefly();
+    programming.consoleView().refresh();
+    ok = save(programming, dir, QStringLiteral("programming-console.png")) && ok;
+    return ok;
 }
 
 int takeScreenshots(const QDir& dir) {
@@ -56,6 +93,7 @@ int takeScreenshots(const QDir& dir) {
         equation.page().field(field)->insert(QString::fromLatin1(text));  // as if typed
     equation.key(static_cast<int>(EquationControl::Solve))->click();
     ok = save(equation, dir, QStringLiteral("equation-solver.png")) && ok;
+    ok = saveProgramming(frame, dir) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

@@ -40,9 +40,19 @@ struct KeyDef {
     std::string_view text = {};  // Insert: the text it inserts
     GridCell cell = {};
     std::string_view shiftedCaption = {};  // the caption while Shift is on; empty: none
+    // A key with a second layer (a keyboard's Shift): what it does while Shift is on. Only a
+    // key with a shifted caption has one; the others act the same in both states.
+    KeyAction shiftedAction = KeyAction::Command;
+    std::string_view shiftedText = {};
 
     std::string_view captionFor(bool shifted) const {
         return shifted && !shiftedCaption.empty() ? shiftedCaption : caption;
+    }
+    KeyAction actionFor(bool shifted) const {
+        return shifted && !shiftedCaption.empty() ? shiftedAction : action;
+    }
+    std::string_view textFor(bool shifted) const {
+        return shifted && !shiftedCaption.empty() ? shiftedText : text;
     }
 };
 
@@ -50,7 +60,18 @@ struct KeyDef {
 template <typename Id>
 constexpr KeyDef key(Id id, std::string_view caption, KeyAction action, std::string_view text,
                      GridCell cell, std::string_view shiftedCaption = {}) {
-    return {static_cast<int>(id), caption, action, text, cell, shiftedCaption};
+    return {static_cast<int>(id), caption, action, text, cell, shiftedCaption,
+            KeyAction::Command,   {}};
+}
+
+// A key of a keyboard with a second layer: its own caption and action, and those it has while
+// Shift is on.
+template <typename Id>
+constexpr KeyDef layeredKey(Id id, GridCell cell, std::string_view caption, KeyAction action,
+                            std::string_view text, std::string_view shiftedCaption,
+                            KeyAction shiftedAction, std::string_view shiftedText) {
+    return {static_cast<int>(id), caption,       action,     text, cell,
+            shiftedCaption,       shiftedAction, shiftedText};
 }
 
 // The row of the key with this id, or null.

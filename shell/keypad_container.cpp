@@ -5,12 +5,17 @@ namespace numiko {
 bool KeypadContainer::press(int keyId) {
     const KeyDef* key = findKey(keys_, keyId);
     if (key == nullptr) return false;
-    if (key->action == KeyAction::Close) return true;
+    const KeyAction action = key->actionFor(shifted_);
+    if (action == KeyAction::Close) return true;
+    if (action == KeyAction::Shift) {
+        shifted_ = !shifted_;
+        return false;
+    }
     KeypadPage* page = tabs_.currentPage();
     if (page == nullptr) return false;
-    switch (key->action) {
+    switch (action) {
         case KeyAction::Insert:
-            page->InsertKeyText(key->text);
+            page->InsertKeyText(key->textFor(shifted_));
             break;
         case KeyAction::DeleteLastChar:
             page->DeleteLastChar();

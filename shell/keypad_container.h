@@ -20,11 +20,14 @@ class KeypadContainer {
 
     // Forwards the key to the selected page: Insert, DeleteLastChar, ClearField and
     // Calculate reach the page's operation of that name. Returns true for the Close key,
-    // which the view answers by closing the screen; an unknown id does nothing.
+    // which the view answers by closing the screen; an unknown id does nothing. A Shift key
+    // flips the keys to their second layer and back; no other key changes that state.
     bool press(int keyId);
+    bool shifted() const { return shifted_; }
 
   private:
     std::span<const KeyDef> keys_;
+    bool shifted_ = false;
     CESUTabCtrlEx tabs_;
 };
 

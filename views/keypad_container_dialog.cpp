@@ -40,6 +40,7 @@ void KeypadContainerDialog::press(int id) {
         accept();
         return;
     }
+    keys_->showShifted(container_.shifted());
     KeypadPage* page = container_.tabs().currentPage();
     if (page == nullptr) return;
     static_cast<KeypadPageView*>(tabs_->currentWidget())->refresh();

@@ -21,7 +21,8 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
         if (entry.separator) continue;
         const bool built =
             entry.command == MenuCommand::GeneralCalculator ||
-            entry.command == MenuCommand::EquationSolver || entry.command == MenuCommand::HowTo ||
+            entry.command == MenuCommand::EquationSolver ||
+            entry.command == MenuCommand::Programming || entry.command == MenuCommand::HowTo ||
             entry.command == MenuCommand::About || entry.command == MenuCommand::Exit;
         EXPECT_EQ(window.action(entry.command)->isEnabled(), built)
             << static_cast<int>(entry.command);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "recording_page.h"
 
@@ -84,6 +86,37 @@ TEST_F(TwoPages, RemovingAnEarlierPageKeepsTheSelectedOne) {
     container.tabs().selectPage(1);
     container.tabs().removePage(0);
     EXPECT_EQ(container.tabs().currentPage(), second);
+}
+
+// A keyboard with a second layer: Shift changes what the other keys do until it is pressed
+// again, and a key without a shifted caption acts the same in both layers.
+TEST(KeypadContainer, ShiftSwitchesTheKeysToTheirSecondLayer) {
+    constexpr std::array<KeyDef, 4> kLayered{{
+        layeredKey(30, {0, 0}, "1", KeyAction::Insert, "1", "@", KeyAction::Insert, "@"),
+        layeredKey(31, {0, 1}, "<-", KeyAction::DeleteLastChar, "", "(", KeyAction::Insert, "()"),
+        layeredKey(32, {0, 2}, "Cls", KeyAction::ClearField, "", "{", KeyAction::Insert, "{}"),
+        {33, "Sft", KeyAction::Shift, "", {0, 3}},
+    }};
+    struct Case {
+        std::vector<int> keys;
+        std::string log;
+        bool shifted;
+    };
+    for (const Case& c : {
+             Case{{30, 31, 32}, "1<C", false},
+             Case{{33, 30, 31, 32}, "@(){}", true},
+             Case{{33, 30, 30, 33, 30}, "@@1", false},
+             Case{{33, 33, 31}, "<", false},
+         }) {
+        KeypadContainer container{kLayered};
+        auto page = std::make_unique<RecordingPage>();
+        RecordingPage* shown = page.get();
+        container.tabs().addPage(std::move(page), "a");
+        for (int id : c.keys)
+            EXPECT_FALSE(container.press(id));
+        EXPECT_EQ(shown->log, c.log) << c.log;
+        EXPECT_EQ(container.shifted(), c.shifted) << c.log;
+    }
 }
 
 TEST(KeypadContainer, DestroysItsPagesWhenClosed) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "text/cp949.h"
 
@@ -25,7 +26,11 @@ class TextFileTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove(path_); }
 
-    std::filesystem::path path_ = std::filesystem::path(::testing::TempDir()) / "numiko_text.c";
+    // One file per test: ctest runs the tests of this fixture side by side.
+    std::filesystem::path path_ =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("numiko_text_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".c");
 };
 
 // A file that is not valid UTF-8 in every byte is an older CP949 file, even where a part of
@@ -50,6 +55,84 @@ TEST_F(TextFileTest, Utf8AsItIsOtherwiseCp949) {
 TEST_F(TextFileTest, MissingFileOrFolderIsNoText) {
     EXPECT_EQ(readTextFile((path_ / "absent").string()), std::nullopt);
     EXPECT_EQ(readTextFile(::testing::TempDir()), std::nullopt);
+}
+
+// Lines as the editor loads them: CR dropped, LF ends a line, a last line without LF counts,
+// a line of any length comes whole.
+TEST_F(TextFileTest, ReadLineTakesWholeLines) {
+    const std::string longLine(5000, 'y');
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {
+             Case{"a\r\nbc\r\n", {"a", "bc"}},
+             Case{"a\nbc\n\n", {"a", "bc", ""}},
+             Case{"a\nlast", {"a", "last"}},
+             Case{"", {}},
+             Case{"\n", {""}},
+             Case{longLine + "\r\nz", {longLine, "z"}},
+             Case{"x\ry\n", {"xy"}},
+         }) {
+        TextFile file;
+        ASSERT_EQ(file.open(write(c.bytes), TextFile::Mode::Read),
+                  static_cast<std::int64_t>(c.bytes.size()));
+        std::vector<std::string> lines;
+        while (auto line = file.readLine())
+            lines.push_back(*line);
+        EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 20);
+        EXPECT_TRUE(file.atEnd());
+    }
+}
+
+TEST_F(TextFileTest, ReadByteAndTheClosedState) {
+    TextFile file;
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_EQ(file.readByte(), -1);
+    EXPECT_EQ(file.readLine(), std::nullopt);
+    EXPECT_EQ(file.write("x"), 0u);
+
+    ASSERT_EQ(file.openNarrow(write("A\xff"), TextFile::Mode::Read), 2);
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_FALSE(file.atEnd());
+    EXPECT_EQ(file.readByte(), 'A');
+    EXPECT_EQ(file.readByte(), 0xff);
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_EQ(file.readByte(), -1);
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.size(), TextFile::kInvalid);
+}
+
+TEST_F(TextFileTest, OpenFailsOnWhatIsNoReadableFile) {
+    TextFile file;
+    EXPECT_EQ(file.open(path_ / "absent", TextFile::Mode::Read), TextFile::kInvalid);
+    EXPECT_EQ(file.open(::testing::TempDir(), TextFile::Mode::Read), TextFile::kInvalid);
+    EXPECT_EQ(file.open(path_ / "no folder" / "x", TextFile::Mode::Write), TextFile::kInvalid);
+    EXPECT_FALSE(file.isOpen());
+}
+
+// Writing empties the old file first, so a shorter text leaves nothing of the longer one.
+TEST_F(TextFileTest, WriteReplacesALongerFile) {
+    write(std::string(100, 'o'));
+    TextFile file;
+    ASSERT_EQ(file.open(path_, TextFile::Mode::Write), 0);
+    EXPECT_EQ(file.write("new\r\n"), 5u);
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(readTextFile(path_.string()), "new\r\n");
+}
+
+// A Korean file name given as UTF-8.
+TEST_F(TextFileTest, NarrowNamesAreUtf8) {
+    const std::filesystem::path korean =
+        std::filesystem::path(::testing::TempDir()) / std::u8string(u8"\uac00.cm");
+    TextFile file;
+    ASSERT_EQ(file.openNarrow(korean.string(), TextFile::Mode::Write), 0);
+    file.write("k");
+    file.close();
+    EXPECT_EQ(readTextFile(korean.string()), "k");
+    std::filesystem::remove(korean);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// The programming screen: the editor and console pages over the 48-key soft keyboard.
+// Closing it during a run stops the run and waits for its end first.
+#pragma once
+
+#include "programming/run_console_page.h"
+#include "programming/script_editor_page.h"
+#include "views/keypad_container_dialog.h"
+
+namespace numiko {
+
+class RunConsoleView;
+class ScriptEditorView;
+
+class ProgrammingDialog : public KeypadContainerDialog {
+  public:
+    explicit ProgrammingDialog(QWidget* parent = nullptr);
+    ~ProgrammingDialog() override;
+
+    void done(int result) override;
+
+    ScriptEditorView& editorView() const { return *editorView_; }
+    RunConsoleView& consoleView() const { return *consoleView_; }
+    RunConsolePage& console() const { return *console_; }
+
+  private:
+    void runFromKeyboard();
+
+    ScriptEditorView* editorView_ = nullptr;
+    RunConsoleView* consoleView_ = nullptr;
+    RunConsolePage* console_ = nullptr;
+};
+
+}  // namespace numiko

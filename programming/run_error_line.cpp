@@ -1,0 +1,20 @@
+#include "programming/run_error_line.h"
+
+#include "interpreter/interpreter_exception.h"
+#include "programming/language_hints.h"
+
+namespace numiko {
+
+std::string runErrorLine(std::string_view program, const ScriptRunResult& result) {
+    if (result.errorCode == static_cast<int>(ErrorCode::Stopped))
+        return std::string(errorMessage(result.errorCode));
+    std::string line = result.message;
+    // A line the language reads unlike C is the likeliest cause: name it with the error.
+    const std::vector<LanguageHint> hints = languageHints(program);
+    if (!hints.empty())
+        line += "\r\n도움말 (" + std::to_string(hints.front().line + 1) +
+                "번째 줄): " + hints.front().text;
+    return line;
+}
+
+}  // namespace numiko

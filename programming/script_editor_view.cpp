@@ -1,0 +1,148 @@
+#include "programming/script_editor_view.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "programming/code_editor_view.h"
+#include "programming/function_list.h"
+#include "programming/language_hints.h"
+#include "programming/programming_keys.h"
+#include "programming/programming_texts.h"
+#include "views/control_names.h"
+#include "views/message_box.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+namespace {
+
+namespace texts = programming_texts;
+
+// The page's edit control is the code editor: what the keys type can be undone there like
+// anything typed on the keyboard.
+class CodeEditorControl : public EditControl {
+  public:
+    explicit CodeEditorControl(CodeEditorView& editor) : editor_(editor) {}
+
+    std::string text() const override { return utf8Text(editor_.toPlainText()); }
+    void setText(std::string_view text) override {
+        editor_.setPlainText(qtText(text));
+        editor_.moveCursor(QTextCursor::Start);
+    }
+    void replaceSelection(std::string_view text) override {
+        QTextCursor cursor = editor_.textCursor();
+        cursor.insertText(qtText(text));
+        editor_.setTextCursor(cursor);
+        editor_.ensureCursorVisible();
+    }
+    void deleteBackward() override {
+        QTextCursor cursor = editor_.textCursor();
+        if (cursor.hasSelection()) {
+            cursor.removeSelectedText();
+        } else {
+            cursor.deletePreviousChar();
+        }
+        editor_.setTextCursor(cursor);
+    }
+
+  private:
+    CodeEditorView& editor_;
+};
+
+std::filesystem::path pathOf(const QString& name) {
+    return std::filesystem::path(name.toStdU16String());
+}
+
+}  // namespace
+
+ScriptEditorView::ScriptEditorView(ScriptEditorPage& page) : page_(page) {
+    setObjectName(dialogName(kScriptEditorTemplate));
+    editor_ = new CodeEditorView(this);
+    editor_->setObjectName(controlName(EditorControl::Program));
+    functions_ = new QComboBox(this);
+    functions_->setObjectName(controlName(EditorControl::FunctionList));
+    for (const FunctionTemplate& row : kFunctionList)
+        functions_->addItem(qtText(row.display));
+    functions_->setMaxVisibleItems(16);
+    load_ = new QPushButton(qtText(texts::kLoad), this);
+    load_->setObjectName(controlName(EditorControl::Load));
+    save_ = new QPushButton(qtText(texts::kSave), this);
+    save_->setObjectName(controlName(EditorControl::Save));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(functions_, 1);
+    row->addWidget(load_);
+    row->addWidget(save_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(editor_, 1);
+
+    control_ = std::make_unique<CodeEditorControl>(*editor_);
+    page_.attachControl(*control_);
+
+    connect(functions_, &QComboBox::activated, this, [this](int index) {
+        page_.chooseFunction(index);
+        editor_->setFocus();
+    });
+    connect(load_, &QPushButton::clicked, this, [this] { load(); });
+    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey, &QShortcut::activated, this, [this] { save(); });
+    setFocusProxy(editor_);
+
+    // The hints follow the text a moment after the user stops typing.
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    hintTimer_->setInterval(400);
+    connect(hintTimer_, &QTimer::timeout, this, [this] { showHints(); });
+    connect(editor_, &QPlainTextEdit::textChanged, hintTimer_, qOverload<>(&QTimer::start));
+    showHints();
+}
+
+void ScriptEditorView::showHints() {
+    std::map<int, QString> marks;
+    for (const LanguageHint& hint : languageHints(page_.programText()))
+        marks.emplace(hint.line, qtText(hint.text));
+    editor_->setLineHints(std::move(marks));
+}
+
+ScriptEditorView::~ScriptEditorView() = default;
+
+void ScriptEditorView::refresh() {
+    editor_->setFocus();
+}
+
+void ScriptEditorView::load() {
+    const QString name = QFileDialog::getOpenFileName(this, qtText(texts::kOpenCaption), QString(),
+                                                      qtText(texts::kFileFilter));
+    if (name.isEmpty()) return;  // cancelled: nothing to report
+    page_.Load(pathOf(name));
+    showMessage();
+}
+
+void ScriptEditorView::save() {
+    if (page_.hasProgram()) {
+        const QString name = QFileDialog::getSaveFileName(this, qtText(texts::kSaveCaption),
+                                                          QString(), qtText(texts::kFileFilter));
+        if (name.isEmpty()) return;
+        page_.Save(pathOf(name));
+    } else {
+        page_.Save({});
+    }
+    showMessage();
+}
+
+void ScriptEditorView::showMessage() {
+    const std::string message = page_.takeMessage();
+    if (!message.empty()) showMessageBox(this, message);
+}
+
+}  // namespace numiko

@@ -1,0 +1,46 @@
+// The editor page's widgets: the code editor, the function list, Load and Save.
+#pragma once
+
+#include <memory>
+
+#include "programming/script_editor_page.h"
+#include "views/keypad_container_dialog.h"
+
+class QComboBox;
+class QPushButton;
+class QTimer;
+
+namespace numiko {
+
+class CodeEditorView;
+
+class ScriptEditorView : public KeypadPageView {
+  public:
+    explicit ScriptEditorView(ScriptEditorPage& page);
+    ~ScriptEditorView() override;
+
+    void refresh() override;
+    void load();
+    void save();
+
+    CodeEditorView* editor() const { return editor_; }
+    QComboBox* functionList() const { return functions_; }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* saveButton() const { return save_; }
+
+    // Marks the lines the language reads unlike C (see languageHints).
+    void showHints();
+
+  private:
+    void showMessage();
+
+    ScriptEditorPage& page_;
+    CodeEditorView* editor_ = nullptr;
+    QComboBox* functions_ = nullptr;
+    QPushButton* load_ = nullptr;
+    QPushButton* save_ = nullptr;
+    std::unique_ptr<EditControl> control_;
+    QTimer* hintTimer_ = nullptr;
+};
+
+}  // namespace numiko

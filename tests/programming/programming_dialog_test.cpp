@@ -1,0 +1,121 @@
+// The programming screen's wiring: keys reach the editor, Run and Stop drive a run, typed
+// keys reach the running program, and closing during a run ends it.
+#include "programming/programming_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "programming/code_editor_view.h"
+#include "programming/programming_keys.h"
+#include "programming/run_console_view.h"
+#include "programming/script_editor_view.h"
+
+namespace numiko {
+namespace {
+
+using Id = ProgrammingControl;
+
+class ProgrammingDialogTest : public testing::Test {
+  protected:
+    ProgrammingDialogTest() {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    void click(Id id) { QTest::mouseClick(dialog.key(static_cast<int>(id)), Qt::LeftButton); }
+    QPlainTextEdit* editor() const { return dialog.editorView().editor(); }
+    QPlainTextEdit* console() const { return dialog.consoleView().console(); }
+    void setProgram(const QString& program) { editor()->setPlainText(program); }
+    // Lets queued output reach the console until the condition holds (10 s at most).
+    bool waitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 10000);
+    }
+    bool idle() const { return dialog.consoleView().runButton()->isEnabled(); }
+
+    ProgrammingDialog dialog;
+};
+
+TEST_F(ProgrammingDialogTest, KeysTypeIntoTheEditorAndSftRelabelsThem) {
+    EXPECT_EQ(dialog.tabs()->tabText(0), "프로그램");
+    EXPECT_EQ(dialog.tabs()->tabText(1), "실행콘솔");
+    EXPECT_EQ(editor()->toPlainText(), "main()\n{\n\n}\n");
+    click(Id::P);
+    click(Id::Shift);
+    EXPECT_EQ(dialog.key(static_cast<int>(Id::Backspace))->text(), "(");
+    click(Id::Backspace);
+    click(Id::Shift);
+    EXPECT_EQ(dialog.key(static_cast<int>(Id::Backspace))->text(), "<-");
+    click(Id::Enter);
+    EXPECT_EQ(editor()->toPlainText(), "p()\nmain()\n{\n\n}\n");
+    editor()->undo();
+    EXPECT_EQ(editor()->toPlainText(), "p()main()\n{\n\n}\n");
+}
+
+TEST_F(ProgrammingDialogTest, FunctionListInsertsAtTheCaret) {
+    QComboBox* list = dialog.editorView().functionList();
+    EXPECT_EQ(list->count(), 49);
+    setProgram("x");
+    QTextCursor end = editor()->textCursor();
+    end.movePosition(QTextCursor::End);
+    editor()->setTextCursor(end);
+    list->activated(3);
+    EXPECT_EQ(editor()->toPlainText(), "xsin(degree)");
+}
+
+TEST_F(ProgrammingDialogTest, RunShowsOutputAndTypedKeysReachTheProgram) {
+    setProgram(
+        "main() {\n int n;\n puts(\"n? \");\n scanf(\"%d\", n);\n printf(\"%d\", n + 1);\n}\n");
+    RunConsoleView& view = dialog.consoleView();
+    EXPECT_FALSE(view.stopButton()->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_F5);
+    EXPECT_EQ(dialog.tabs()->currentWidget(), &view);
+    EXPECT_FALSE(view.runButton()->isEnabled());
+    EXPECT_TRUE(view.stopButton()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return console()->toPlainText() == "n? "; }));
+    click(Id::Key4);
+    QTest::keyClicks(console(), "1");
+    QTest::keyClick(console(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    EXPECT_EQ(console()->toPlainText(), "n? 41\n42");
+    EXPECT_FALSE(view.stopButton()->isEnabled());
+}
+
+TEST_F(ProgrammingDialogTest, StopEndsARunWaitingForInput) {
+    setProgram("main() { int n; scanf(\"%d\", n); }");
+    dialog.tabs()->setCurrentIndex(1);
+    QTest::mouseClick(dialog.consoleView().runButton(), Qt::LeftButton);
+    EXPECT_FALSE(idle());
+    QTest::mouseClick(dialog.consoleView().stopButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    EXPECT_EQ(console()->toPlainText(), "실행이 중지되었습니다.");
+}
+
+// A line the language reads unlike C gets a mark soon after it is typed.
+TEST_F(ProgrammingDialogTest, EditorMarksALineTheLanguageReadsUnlikeC) {
+    setProgram("main() {\n int x;\n if (x % 2 == 0) { }\n}\n");
+    CodeEditorView* code = dialog.editorView().editor();
+    ASSERT_TRUE(waitFor([&] { return !code->lineHints().empty(); }));
+    EXPECT_EQ(code->lineHints().begin()->first, 2);
+    setProgram("main() {\n}\n");
+    ASSERT_TRUE(waitFor([&] { return code->lineHints().empty(); }));
+}
+
+TEST(ProgrammingDialogClose, ClosingDuringARunEndsIt) {
+    ProgrammingDialog dialog;
+    dialog.show();
+    dialog.editorView().editor()->setPlainText("main() { while (1) { } }");
+    dialog.consoleView().run();
+    EXPECT_TRUE(dialog.console().running());
+    dialog.close();
+    EXPECT_FALSE(dialog.console().running());
+}
+
+}  // namespace
+}  // namespace numiko

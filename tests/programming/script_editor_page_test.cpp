@@ -1,0 +1,205 @@
+// The editor page: typing at the caret, the function list, loading and saving script files.
+#include "programming/script_editor_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "programming/function_list.h"
+#include "programming/programming_texts.h"
+
+namespace numiko {
+namespace {
+
+namespace fs = std::filesystem;
+namespace texts = programming_texts;
+
+class EditorPage : public testing::Test {
+  protected:
+    EditorPage() { page.attachControl(control); }
+    ~EditorPage() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::string& bytes) {
+        fs::create_directories(dir);
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    void setText(std::string_view text, std::size_t caret) {
+        control.setText(text);
+        control.select(caret, caret);
+    }
+
+    ScriptEditorPage page;
+    TextBuffer control;
+    // One folder per test: ctest runs them side by side.
+    fs::path dir = fs::path(testing::TempDir()) /
+                   (std::string("numiko_editor_") +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(EditorPage, StartsWithTheNewProgramAndTheCaretAtTheStart) {
+    EXPECT_EQ(page.programText(), texts::kNewProgram);
+    EXPECT_EQ(control.text(), "main()\n{\n\n}\n");
+    EXPECT_EQ(control.caret(), 0u);
+}
+
+// Each case: the text with "|" for the caret (or "[" "]" around a selection), what is done,
+// the text after.
+TEST_F(EditorPage, KeysEditAtTheCaret) {
+    struct Case {
+        std::string before;
+        std::string keys;  // inserted text; "<" deletes, "C" clears
+        std::string after;
+    };
+    for (const Case& c : {
+             Case{"main()\n{\n|\n}", "x=1;", "main()\n{\nx=1;|\n}"},
+             Case{"ab|", "\r\n", "ab\n|"},
+             Case{"|main", "<", "|main"},
+             Case{"ma|in", "<", "m|in"},
+             Case{"가|나", "<", "|나"},
+             Case{"a[bc]d", "<", "a|d"},
+             Case{"a[bc]d", "x", "ax|d"},
+             Case{"abc|", "C", "|"},
+             Case{"x|", "{\r\n}", "x{\n}|"},
+         }) {
+        std::string text = c.before;
+        std::size_t anchor = text.find('[');
+        std::size_t caret = 0;
+        if (anchor != std::string::npos) {
+            text.erase(anchor, 1);
+            caret = text.find(']');
+            text.erase(caret, 1);
+        } else {
+            caret = anchor = text.find('|');
+            text.erase(caret, 1);
+        }
+        control.setText(text);
+        control.select(anchor, caret);
+        if (c.keys == "<") {
+            page.DeleteLastChar();
+        } else if (c.keys == "C") {
+            page.ClearField();
+        } else {
+            page.InsertKeyText(c.keys);
+        }
+        std::string shown = control.text();
+        shown.insert(control.caret(), "|");
+        EXPECT_EQ(shown, c.after) << c.before;
+    }
+}
+
+TEST_F(EditorPage, FunctionListInsertsItsTemplateAtTheCaret) {
+    ASSERT_EQ(kFunctionList[3].display, "sin");
+    setText("main()\n{\n\n}\n", 9);
+    page.chooseFunction(3);
+    EXPECT_EQ(control.text(), "main()\n{\nsin(degree)\n}\n");
+    control.select(9, 12);  // "sin"
+    page.chooseFunction(48);
+    EXPECT_EQ(control.text(), "main()\n{\nisdigit(ch)(degree)\n}\n");
+    page.chooseFunction(49);  // no such row
+    page.chooseFunction(-1);
+    EXPECT_EQ(control.text(), "main()\n{\nisdigit(ch)(degree)\n}\n");
+}
+
+TEST_F(EditorPage, FunctionListRows) {
+    EXPECT_EQ(kFunctionList.size(), 49u);
+    struct Row {
+        std::size_t index;
+        std::string display;
+        std::string inserted;
+    };
+    for (const Row& r : {
+             Row{0, "log10", "log10(value)"},
+             Row{2, "lbn", "logbn(base,n)"},
+             Row{25, "getpi", "getpi()"},
+             Row{28, "nCr", "ncr(n, r)"},
+             Row{34, "matrix_div", "matrix_div(row1,col1,dim1,row2,col2,dim2)"},
+             Row{35, "printf", "printf(format, var..)"},
+             Row{48, "isdigit", "isdigit(ch)"},
+         }) {
+        EXPECT_EQ(kFunctionList[r.index].display, r.display);
+        EXPECT_EQ(kFunctionList[r.index].inserted, r.inserted);
+    }
+    for (const FunctionTemplate& row : kFunctionList) {
+        for (std::string_view missing : {"debug", "minussqr", "tolower", "toupper"})
+            EXPECT_NE(row.display, missing);
+    }
+}
+
+TEST_F(EditorPage, LoadGivesEveryLineACrLf) {
+    struct Case {
+        std::string file;
+        std::string program;
+    };
+    const std::string longLine(10000, 'x');
+    for (const Case& c : {
+             Case{"main()\r\n{\r\n}\r\n", "main()\r\n{\r\n}\r\n"},
+             Case{"main()\n{\n\n}", "main()\r\n{\r\n\r\n}\r\n"},
+             Case{"", ""},
+             Case{longLine + "\nend", longLine + "\r\nend\r\n"},
+             Case{"puts(\"\xb0\xa1\");\r\n", "puts(\"\xea\xb0\x80\");\r\n"},
+             Case{"puts(\"\xea\xb0\x80\");", "puts(\"\xea\xb0\x80\");\r\n"},
+         }) {
+        page.Load(write("a.cm", c.file));
+        EXPECT_EQ(page.programText(), c.program) << c.file.substr(0, 40);
+        EXPECT_EQ(page.takeMessage(), "");
+    }
+}
+
+TEST_F(EditorPage, FailedLoadKeepsTheProgram) {
+    page.InsertKeyText("// mine\r\n");
+    const std::string before = page.programText();
+    page.Load(dir / "absent.cm");
+    EXPECT_EQ(page.takeMessage(), texts::kOpenFailed);
+    page.Load(testing::TempDir());
+    EXPECT_EQ(page.takeMessage(), texts::kOpenFailed);
+    EXPECT_EQ(page.programText(), before);
+}
+
+TEST_F(EditorPage, SaveWritesExactlyTheProgram) {
+    const std::string path = write("old.cm", std::string(5000, 'o'));
+    setText("main()\n{\n  puts(\"가\");\n}\n", 0);
+    page.Save(path);
+    EXPECT_EQ(page.takeMessage(), "");
+    EXPECT_EQ(read(path), "main()\r\n{\r\n  puts(\"가\");\r\n}\r\n");
+
+    // A typed name keeps no extension it was not given, and what was saved loads back.
+    page.Save(dir / "plain");
+    EXPECT_TRUE(fs::exists(dir / "plain"));
+    const std::string saved = page.programText();
+    page.ClearField();
+    page.Load(dir / "plain");
+    EXPECT_EQ(page.programText(), saved);
+}
+
+TEST_F(EditorPage, SaveRefusesAnEmptyProgramAndKeepsTheOldFileOnFailure) {
+    const std::string path = write("keep.cm", "old program");
+    control.setText("");
+    page.Save(path);
+    EXPECT_EQ(page.takeMessage(), texts::kNothingToSave);
+    page.Save("");
+    EXPECT_EQ(page.takeMessage(), texts::kNothingToSave);
+
+    // The new text cannot be written beside the old file (something else has the name it
+    // would be written under): the old file stays whole.
+    fs::create_directories(dir / ".keep.cm.saving");
+    control.setText("new");
+    page.Save(path);
+    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+    EXPECT_EQ(read(path), "old program");
+
+    page.Save(dir / "no folder" / "x.cm");
+    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+    page.Save(dir);
+    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+}
+
+}  // namespace
+}  // namespace numiko
