@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "calculators/basic/general_dialog.h"
+#include "calculators/scientific/scientific_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -12,6 +13,10 @@ ScreenTable builtScreens() {
         {MenuCommand::GeneralCalculator,
          [](QWidget* parent) {
              runModal<GeneralDialog>(parent, Evaluator(evaluateWithInterpreter));
+         }},
+        {MenuCommand::ScientificCalculator,
+         [](QWidget* parent) {
+             runModal<ScientificDialog>(parent, Evaluator(evaluateWithInterpreter));
          }},
         {MenuCommand::HowTo, [](QWidget* parent) { runModal<HowToDialog>(parent); }},
         {MenuCommand::About, [](QWidget* parent) { runModal<AboutDialog>(parent); }},

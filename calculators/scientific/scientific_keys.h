@@ -9,6 +9,22 @@
 namespace numiko {
 
 inline constexpr int kScientificDialogTemplate = 131;
+inline constexpr int kStatisticsDataDialogTemplate = 133;
+inline constexpr int kExpressionHistoryDialogTemplate = 134;
+
+// The statistics data dialog.
+enum class StatisticsDataControl : int {
+    Close = 1,  // 닫기
+    List = 1077,
+    Delete = 1080,  // 삭제
+};
+
+// The expression history dialog.
+enum class ExpressionHistoryControl : int {
+    Ok = 1,
+    Cancel = 2,
+    List = 1081,
+};
 
 enum class ScientificControl : int {
     Display = 1014,

@@ -26,8 +26,12 @@ inline constexpr std::array<RadixChoice, 4> kRadixChoices{{
 
 inline constexpr std::string_view kRadian = "R";
 inline constexpr std::string_view kCorrection = "A";
+inline constexpr std::string_view kDigitsCaption = "소수 자릿수";
+inline constexpr std::string_view kMemoryCaption = "메모리";
 
-// Loading statistics values: the open-file dialog's filter, as pairs of name and pattern.
+// Loading statistics values: the open-file dialog's title and filter (pairs of name and
+// pattern).
+inline constexpr std::string_view kLoadTitle = "통계 데이터 파일 열기";
 inline constexpr std::string_view kDataFileFilter =
     "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 

@@ -6,6 +6,7 @@
 
 #include "calculators/scientific/scientific_codes.h"
 #include "numeric/elementary_functions.h"
+#include "shell/result_text.h"
 
 namespace numiko {
 
@@ -44,6 +45,14 @@ void StatisticsData::removeRows(std::vector<int> indices) {
     for (int index : indices) {
         if (index >= 0 && index < count()) values_.erase(values_.begin() + index);
     }
+}
+
+std::vector<std::string> StatisticsData::texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(values_.size());
+    for (const BigNumber& value : values_)
+        texts.push_back(calculatorResultText(value, 10, -1));
+    return texts;
 }
 
 BigNumber StatisticsData::sum() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ class StatisticsData {
     void removeRows(std::vector<int> indices);
 
     const std::vector<BigNumber>& values() const { return values_; }  // newest first
+    // The values as the data dialog lists them: decimal, newest first.
+    std::vector<std::string> texts() const;
     bool empty() const { return values_.empty(); }
     int count() const { return static_cast<int>(values_.size()); }
 

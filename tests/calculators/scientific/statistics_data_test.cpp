@@ -13,12 +13,8 @@
 namespace numiko {
 namespace {
 
-// The values as the data dialog lists them, newest first.
 std::vector<std::string> listed(const StatisticsData& data) {
-    std::vector<std::string> texts;
-    for (const BigNumber& value : data.values())
-        texts.push_back(calculatorResultText(value, 10, -1));
-    return texts;
+    return data.texts();
 }
 
 std::string shown(const std::optional<BigNumber>& value, int digits = 5) {
