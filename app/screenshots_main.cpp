@@ -53,8 +53,8 @@ int takeScreenshots(const QDir& dir) {
 
     // The data dialog over a few values keyed in with "Data".
     ScientificDialog withData(evaluateWithInterpreter, &frame);
-    for (Sci id : {Sci::Key2, Sci::Data, Sci::Key4, Sci::Point, Sci::Key5, Sci::Data, Sci::Key7,
-                   Sci::Data})
+    for (Sci id :
+         {Sci::Key2, Sci::Data, Sci::Key4, Sci::Point, Sci::Key5, Sci::Data, Sci::Key7, Sci::Data})
         withData.press(id);
     withData.show();
     bool saved = false;

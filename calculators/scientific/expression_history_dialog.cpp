@@ -12,8 +12,7 @@
 
 namespace numiko {
 
-ExpressionHistoryDialog::ExpressionHistoryDialog(const ExpressionHistory& history,
-                                                 QWidget* parent)
+ExpressionHistoryDialog::ExpressionHistoryDialog(const ExpressionHistory& history, QWidget* parent)
     : QDialog(parent), history_(history) {
     setWindowTitle(qtText(scientific_texts::kHistoryTitle));
     setObjectName(dialogName(kExpressionHistoryDialogTemplate));

@@ -30,11 +30,11 @@ enum class ScientificControl : int {
     Display = 1014,
     RadixList = 1016,
     MemoryList = 1017,
-    MemoryStore = 1021,  // M+
+    MemoryStore = 1021,   // M+
     MemoryRemove = 1022,  // M-
-    MemoryClear = 1023,  // MC
-    History = 1024,      // PB
-    Backspace = 1025,    // <-
+    MemoryClear = 1023,   // MC
+    History = 1024,       // PB
+    Backspace = 1025,     // <-
     Off = 1026,
     Sin = 1027,
     Power = 1028,
@@ -151,12 +151,12 @@ inline constexpr std::array<KeyDef, 54> kScientificKeypad{{
 
 // What a key with a shifted caption does while Shift is on.
 enum class ShiftedAction {
-    Insert,                // the code below
-    LoadData,              // "Load": values from a file
-    ShowData,              // "D.V": the data dialog
-    InsertSum,             // "Sum"
-    InsertMean,            // "Avg"
-    InsertSampleDeviation,  // "S.d"
+    Insert,                     // the code below
+    LoadData,                   // "Load": values from a file
+    ShowData,                   // "D.V": the data dialog
+    InsertSum,                  // "Sum"
+    InsertMean,                 // "Avg"
+    InsertSampleDeviation,      // "S.d"
     InsertPopulationDeviation,  // "S.p"
 };
 

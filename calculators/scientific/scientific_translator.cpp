@@ -213,8 +213,7 @@ std::u32string insertImplicitMultiplication(std::u32string_view codes) {
     return out;
 }
 
-std::optional<std::string> translateCodes(std::u32string_view codes,
-                                          TranslationSettings settings) {
+std::optional<std::string> translateCodes(std::u32string_view codes, TranslationSettings settings) {
     return Translator(codes, settings).translate();
 }
 

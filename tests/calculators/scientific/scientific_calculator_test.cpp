@@ -66,14 +66,19 @@ TEST_F(ScientificCalculatorTest, KeySequencesEvaluateAndShowTheResult) {
         {{Key::Key5, Key::Factorial}, "fact(5)", "120.", "5! = 120"},
         {{Key::Key1, Key::Key00, Key::Percent}, "getpercent(100)", "1.", "100% = 1"},
         {{Key::Key2, Key::Pi}, "2 * getpi()", "6.28318530717958647692", "2π = 6.283185307179586"},
-        {{Key::OpenParen, Key::Key1, Key::CloseParen, Key::OpenParen, Key::Key2,
-          Key::CloseParen},
-         "(1) * (2)", "2.", "(1)(2) = 2"},
-        {{Key::Key5, Key::And, Key::Key3, Key::Or, Key::Key8}, "5 & 3 | 8", "9.",
+        {{Key::OpenParen, Key::Key1, Key::CloseParen, Key::OpenParen, Key::Key2, Key::CloseParen},
+         "(1) * (2)",
+         "2.",
+         "(1)(2) = 2"},
+        {{Key::Key5, Key::And, Key::Key3, Key::Or, Key::Key8},
+         "5 & 3 | 8",
+         "9.",
          "5 AND 3 OR 8 = 9"},
         {{Key::Cos, Key::Tan, Key::Key1, Key::Point, Key::Key5, Key::Multiply, Key::Key2,
           Key::Divide, Key::Key4, Key::Minus, Key::Key1},
-         "cos(tan(1.5) * 2 / 4 - 1)", "-0.5", "COSTAN1.5*2/4-1 = -0.5"},
+         "cos(tan(1.5) * 2 / 4 - 1)",
+         "-0.5",
+         "COSTAN1.5*2/4-1 = -0.5"},
     };
     for (const SequenceCase& c : cases) {
         evaluator.answers = {{c.expression, c.answer}};
@@ -160,15 +165,14 @@ TEST_F(ScientificCalculatorTest, ShiftSwapsThirteenCaptionsAndBack) {
     for (const ShiftedKey& key : kShiftedKeys)
         normal.push_back(calculator.keyCaption(key.id));
     EXPECT_EQ(normal, (std::vector<std::string_view>{"eⁿ", "10ⁿ", "pi(π)", "e", "And", "Or", "%",
-                                                      "ppm", "Xor", "Lsft", "Rsft", "Not",
-                                                      "Mod"}));
+                                                     "ppm", "Xor", "Lsft", "Rsft", "Not", "Mod"}));
     calculator.press(Key::Shift);
     std::vector<std::string_view> shifted;
     for (const ShiftedKey& key : kShiftedKeys)
         shifted.push_back(calculator.keyCaption(key.id));
-    EXPECT_EQ(shifted, (std::vector<std::string_view>{"lbn", "S.p", "asin", "acos", "atan",
-                                                       "sinh", "cosh", "tanh", "Load", "D.V",
-                                                       "Sum", "Avg", "S.d"}));
+    EXPECT_EQ(shifted,
+              (std::vector<std::string_view>{"lbn", "S.p", "asin", "acos", "atan", "sinh", "cosh",
+                                             "tanh", "Load", "D.V", "Sum", "Avg", "S.d"}));
     EXPECT_EQ(calculator.keyCaption(Key::Sin), "Sin");  // no second function
     calculator.press(Key::Shift);
     EXPECT_EQ(calculator.keyCaption(Key::Xor), "Xor");
@@ -179,9 +183,9 @@ TEST_F(ScientificCalculatorTest, ShiftedKeysInsertTheirCodes) {
         Key key;
         std::string shown;
     };
-    const Case cases[] = {{Key::ExpPower, "LBN"}, {Key::Pi, "ASIN"},      {Key::E, "ACOS"},
-                          {Key::And, "ATAN"},     {Key::Or, "SINH"},      {Key::Percent, "COSH"},
-                          {Key::Ppm, "TANH"},     {Key::Sin, "SIN"},      {Key::Key5, "5"}};
+    const Case cases[] = {{Key::ExpPower, "LBN"}, {Key::Pi, "ASIN"}, {Key::E, "ACOS"},
+                          {Key::And, "ATAN"},     {Key::Or, "SINH"}, {Key::Percent, "COSH"},
+                          {Key::Ppm, "TANH"},     {Key::Sin, "SIN"}, {Key::Key5, "5"}};
     for (const Case& c : cases)
         EXPECT_EQ(shifted(c.key), c.shown);
 }
@@ -220,7 +224,7 @@ TEST_F(ScientificCalculatorTest, DisplayBreaksIntoLinesOf28) {
         calculator.press(Key::Sin);
     EXPECT_EQ(calculator.displayLines(),
               (std::vector<std::string>{"SINSINSINSINSINSINSINSINSINS", "IN"}));
-    EXPECT_EQ(calculator.caret(), 32);  // 30 characters and one line end
+    EXPECT_EQ(calculator.caret(), 32);          // 30 characters and one line end
     calculator.placeCaret(DisplayPoint{1, 0});  // inside the last SIN
     calculator.press(Key::Key1);
     EXPECT_EQ(calculator.displayLines().back(), "IN");
@@ -272,8 +276,9 @@ TEST_F(ScientificCalculatorTest, RadixChangeConvertsTheTrailingNumber) {
         std::string shown;
     };
     const Case cases[] = {
-        {"3+5", 10, 2, "101"},  {"255", 10, 16, "FF"}, {"ff", 16, 10, "255"},
-        {"777", 8, 2, "111111111"}, {"(1)", 10, 2, "0"}, {"12", 10, 10, "12"},
+        {"3+5", 10, 2, "101"}, {"255", 10, 16, "FF"},
+        {"ff", 16, 10, "255"}, {"777", 8, 2, "111111111"},
+        {"(1)", 10, 2, "0"},   {"12", 10, 10, "12"},
         {"", 10, 2, ""},
     };
     for (const Case& c : cases) {
@@ -340,7 +345,7 @@ TEST_F(ScientificCalculatorTest, DigitsToShowStayWithinRange) {
         int delta;
         int digits;
     };
-    const Case steps[] = {{-1, 14}, {-14, 0}, {-1, -1}, {-1, -1}, {-100, -1},
+    const Case steps[] = {{-1, 14}, {-14, 0},   {-1, -1}, {-1, -1}, {-100, -1},
                           {1, 0},   {249, 249}, {1, 250}, {1, 250}, {1000, 250}};
     EXPECT_EQ(calculator.digitsToShow(), 15);
     for (const Case& step : steps) {

@@ -43,7 +43,8 @@ class ScientificDialogTest : public testing::Test {
     QString shown() const { return dialog.display()->toPlainText(); }
     // Runs the action, which opens a modal dialog, and hands that dialog to `inside`.
     template <typename Dialog>
-    void withModal(const std::function<void()>& action, const std::function<void(Dialog&)>& inside) {
+    void withModal(const std::function<void()>& action,
+                   const std::function<void(Dialog&)>& inside) {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* modal = dynamic_cast<Dialog*>(QApplication::activeModalWidget());

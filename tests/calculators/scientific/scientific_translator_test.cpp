@@ -14,21 +14,21 @@ TEST(ImplicitMultiplication, WritesTheProductsTheUserLeftOut) {
         std::u32string_view expected;
     };
     const Case cases[] = {
-        {U"2q", U"2*q"},            // 2π
-        {U"(1)(2)", U"(1)*(2)"},    // brackets side by side
-        {U"q2", U"q*2"},            // π2
-        {U"2G30", U"2*G30"},        // 2 SIN 30
-        {U"qq", U"q*q"},            // ππ: the same code twice
-        {U"2(3)", U"2*(3)"},        //
-        {U"(3)2", U"(3)*2"},        //
-        {U"5j", U"5j"},             // 5!: a postfix takes the number on its left
-        {U"5j2", U"5j*2"},          // and what follows it is a new factor
-        {U"2H10", U"2H10"},         // 2ⁿ10: a binary code sits between its operands
-        {U"GG30", U"GG30"},         // SIN SIN 30: a prefix takes what follows
-        {U"G(30)", U"G(30)"},       //
-        {U"123.5", U"123.5"},       // digits of one number
-        {U"5L3", U"5L3"},           // 5 AND 3: operators are never a product
-        {U"100N", U"100N"},         // 100%
+        {U"2q", U"2*q"},          // 2π
+        {U"(1)(2)", U"(1)*(2)"},  // brackets side by side
+        {U"q2", U"q*2"},          // π2
+        {U"2G30", U"2*G30"},      // 2 SIN 30
+        {U"qq", U"q*q"},          // ππ: the same code twice
+        {U"2(3)", U"2*(3)"},      //
+        {U"(3)2", U"(3)*2"},      //
+        {U"5j", U"5j"},           // 5!: a postfix takes the number on its left
+        {U"5j2", U"5j*2"},        // and what follows it is a new factor
+        {U"2H10", U"2H10"},       // 2ⁿ10: a binary code sits between its operands
+        {U"GG30", U"GG30"},       // SIN SIN 30: a prefix takes what follows
+        {U"G(30)", U"G(30)"},     //
+        {U"123.5", U"123.5"},     // digits of one number
+        {U"5L3", U"5L3"},         // 5 AND 3: operators are never a product
+        {U"100N", U"100N"},       // 100%
         {U"1+2*3-4/5", U"1+2*3-4/5"},
         {U"", U""},
     };
@@ -49,7 +49,8 @@ TEST(TranslateCodes, WritesScriptExpressions) {
         {U"2H10", 10, false, "pow(2,10)"},
         {U"G30", 10, false, "sin(30)"},
         {U"G30", 10, true, "sin_r(30)"},
-        {U"g30+m45+P1+Q1+R1", 10, true, "cos_r(30) + tan_r(45) + sinh_r(1) + cosh_r(1) + tanh_r(1)"},
+        {U"g30+m45+P1+Q1+R1", 10, true,
+         "cos_r(30) + tan_r(45) + sinh_r(1) + cosh_r(1) + tanh_r(1)"},
         {U"o100", 10, true, "log10(100)"},  // no radian row: the same name
         {U"5j", 10, false, "fact(5)"},
         {U"100N", 10, false, "getpercent(100)"},

@@ -100,9 +100,7 @@ TEST(StatisticsData, RemovesTheChosenRows) {
 class DataFileTest : public testing::Test {
   protected:
     ~DataFileTest() override { std::filesystem::remove(path); }
-    void write(std::string_view bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    void write(std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
     std::string path =
         (std::filesystem::temp_directory_path() / "numiko_scientific_data_test.csv").string();
@@ -113,8 +111,7 @@ class DataFileTest : public testing::Test {
 TEST_F(DataFileTest, LoadsEveryNumberOfTheFile) {
     write("12.5,3\r\n1,,2\r\n\r\n7");
     EXPECT_TRUE(calculator.loadDataFile(path));
-    EXPECT_EQ(listed(calculator.data()),
-              (std::vector<std::string>{"7", "2", "1", "3", "12.5"}));
+    EXPECT_EQ(listed(calculator.data()), (std::vector<std::string>{"7", "2", "1", "3", "12.5"}));
 }
 
 TEST_F(DataFileTest, ReadsInTheCurrentRadix) {
