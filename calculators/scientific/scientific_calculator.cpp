@@ -9,6 +9,7 @@
 #include "calculators/scientific/scientific_numbers.h"
 #include "calculators/scientific/scientific_texts.h"
 #include "calculators/scientific/scientific_translator.h"
+#include "shell/editor_keys.h"
 #include "text/text_file.h"
 #include "text/utf8_text.h"
 
@@ -66,16 +67,8 @@ ScientificRequest ScientificCalculator::press(Key key) {
         pressDigit(key);
         return ScientificRequest::None;
     }
+    if (applyEditorKey(editor_, *row)) return ScientificRequest::None;
     switch (row->action) {
-        case KeyAction::Insert:
-            editor_.insert(decodeUtf8(row->text));
-            break;
-        case KeyAction::DeleteLastChar:
-            editor_.deleteBeforeCaret();
-            break;
-        case KeyAction::ClearField:
-            editor_.clear();
-            break;
         case KeyAction::Calculate:
             evaluate();
             break;

@@ -18,6 +18,7 @@
 #include "calculators/scientific/statistics_data_dialog.h"
 #include "shell/file_filter.h"
 #include "text/utf8_text.h"
+#include "views/calculator_key_event.h"
 #include "views/control_names.h"
 #include "views/key_grid.h"
 #include "views/qt_text.h"
@@ -189,19 +190,11 @@ bool ScientificDialog::handleKey(const QKeyEvent& event) {
         copyResult();
         return true;
     }
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            press(Id::Evaluate);
-            return true;
-        case Qt::Key_Backspace:
-            press(Id::Backspace);
-            return true;
-        case Qt::Key_Escape:
-            press(Id::Clear);
-            return true;
-        default:
-            break;
+    if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {
+        for (const KeyDef& key : kScientificKeypad) {
+            if (key.action == *action) press(static_cast<Id>(key.id));
+        }
+        return true;
     }
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
