@@ -173,7 +173,7 @@ void ScientificCalculator::evaluate() {
         editor_.replaceAll(decodeUtf8(scientific_texts::kEvaluationError));
         return;
     }
-    history_.add({codes, encodeUtf8(scientificLabelText(codes))});
+    history_.add({codes, encodeUtf8(editor_.labelText())});
     const BigNumber value = correction_ ? correctRounding(outcome.value) : outcome.value;
     const std::u32string result = numberCodes(value, radix_, digits_);
     lastResult_ = encodeUtf8(result);

@@ -1,7 +1,5 @@
 #include "calculators/scientific/scientific_codes.h"
 
-#include <string>
-
 namespace numiko {
 
 const ScientificKeyCode* findScientificCode(char32_t code, bool radian) {
@@ -17,19 +15,6 @@ const ScientificKeyCode* findScientificCode(char32_t code, bool radian) {
 std::u32string_view scientificLabel(char32_t code) {
     const ScientificKeyCode* row = findScientificCode(code);
     return row != nullptr ? row->label : std::u32string_view();
-}
-
-std::u32string scientificLabelText(std::u32string_view codes) {
-    std::u32string shown;
-    for (char32_t code : codes) {
-        const std::u32string_view label = scientificLabel(code);
-        if (label.empty()) {
-            shown.push_back(code);
-        } else {
-            shown += label;
-        }
-    }
-    return shown;
 }
 
 bool isRadixDigit(char32_t c, int radix) {

@@ -81,9 +81,6 @@ const ScientificKeyCode* findScientificCode(char32_t code, bool radian = false);
 // Shaped for CaretEditor.
 std::u32string_view scientificLabel(char32_t code);
 
-// The code string as the display shows it, on one line.
-std::u32string scientificLabelText(std::u32string_view codes);
-
 // True for a digit of the radix (2, 8, 10 or 16; "A" to "F" in either case).
 bool isRadixDigit(char32_t c, int radix);
 

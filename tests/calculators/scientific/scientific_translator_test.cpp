@@ -111,7 +111,8 @@ TEST(ScientificKeyCodes, LookupPrefersTheRowOfTheAngleMode) {
     EXPECT_EQ(findScientificCode(U'G', true)->scriptName, "sin_r");
     EXPECT_EQ(findScientificCode(U'o', true)->scriptName, "log10");
     EXPECT_EQ(findScientificCode(U'A'), nullptr);
-    EXPECT_EQ(encodeUtf8(scientificLabelText(U"2H10+G30*q")), "2ⁿ10+SIN30*π");
+    EXPECT_EQ(encodeUtf8(scientificLabel(U'H')), "ⁿ");
+    EXPECT_EQ(encodeUtf8(scientificLabel(U'7')), "");
 }
 
 }  // namespace
