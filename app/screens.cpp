@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "calculators/basic/general_dialog.h"
+#include "calculators/scientific/scientific_dialog.h"
 #include "calculators/equation/equation_dialog.h"
 #include "programming/programming_dialog.h"
 #include "shell/script_evaluation.h"
@@ -14,6 +15,10 @@ ScreenTable builtScreens() {
         {MenuCommand::GeneralCalculator,
          [](QWidget* parent) {
              runModal<GeneralDialog>(parent, Evaluator(evaluateWithInterpreter));
+         }},
+        {MenuCommand::ScientificCalculator,
+         [](QWidget* parent) {
+             runModal<ScientificDialog>(parent, Evaluator(evaluateWithInterpreter));
          }},
         {MenuCommand::EquationSolver, [](QWidget* parent) { runModal<EquationDialog>(parent); }},
         {MenuCommand::Programming, [](QWidget* parent) { runModal<ProgrammingDialog>(parent); }},

@@ -15,6 +15,7 @@
 #include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
+#include "calculators/scientific/scientific_dialog.h"
 #include "calculators/equation/equation_dialog.h"
 #include "calculators/equation/equation_keys.h"
 #include "programming/code_editor_view.h"
@@ -86,6 +87,29 @@ int takeScreenshots(const QDir& dir) {
         general.button(id)->click();
     ok = save(general, dir, QStringLiteral("general-calculator.png")) && ok;
 
+    ScientificDialog scientific(evaluateWithInterpreter, &frame);
+    using Sci = ScientificControl;
+    for (Sci id : {Sci::Key2, Sci::Power, Sci::Key1, Sci::Key0, Sci::Evaluate})
+        scientific.press(id);
+    ok = save(scientific, dir, QStringLiteral("scientific-calculator.png")) && ok;
+
+    // The data dialog over a few values keyed in with "Data".
+    ScientificDialog withData(evaluateWithInterpreter, &frame);
+    for (Sci id :
+         {Sci::Key2, Sci::Data, Sci::Key4, Sci::Point, Sci::Key5, Sci::Data, Sci::Key7, Sci::Data})
+        withData.press(id);
+    withData.show();
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) return;
+        saved = save(*dialog, dir, QStringLiteral("scientific-data.png"));
+        dialog->close();
+    });
+    withData.press(Sci::Shift);
+    withData.press(Sci::ShiftLeft);  // "D.V": runs the data dialog
+    withData.hide();
+    ok = saved && ok;
     EquationDialog equation(&frame);
     equation.page().degree()->setCurrentIndex(1);
     for (auto [field, text] :

@@ -53,10 +53,11 @@ class CaretEditor {
     std::vector<std::string> displayLines() const;
     // The same as one text with CR LF line ends: what display positions count in.
     std::string displayText() const;
+    // The labels on one line.
+    std::u32string labelText() const;
 
   private:
     int widthOf(char32_t code) const;
-    std::u32string labelText() const;
     // The code index the caret stands before, when it stands between two codes.
     std::optional<std::size_t> caretIndex() const;
     void putCaretAfter(std::size_t index);

@@ -21,6 +21,7 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
         if (entry.separator) continue;
         const bool built =
             entry.command == MenuCommand::GeneralCalculator ||
+            entry.command == MenuCommand::ScientificCalculator ||
             entry.command == MenuCommand::EquationSolver ||
             entry.command == MenuCommand::Programming || entry.command == MenuCommand::HowTo ||
             entry.command == MenuCommand::About || entry.command == MenuCommand::Exit;

@@ -1,0 +1,243 @@
+#include "calculators/scientific/scientific_calculator.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "calculators/scientific/scientific_codes.h"
+#include "calculators/scientific/scientific_numbers.h"
+#include "calculators/scientific/scientific_texts.h"
+#include "calculators/scientific/scientific_translator.h"
+#include "shell/editor_keys.h"
+#include "text/text_file.h"
+#include "text/utf8_text.h"
+
+namespace numiko {
+
+namespace {
+
+using Key = ScientificControl;
+
+constexpr std::array<Key, 10> kDigitKeys{Key::Key0, Key::Key1, Key::Key2, Key::Key3, Key::Key4,
+                                         Key::Key5, Key::Key6, Key::Key7, Key::Key8, Key::Key9};
+
+// The digit a key stands for, or -1 for a key that is no single digit.
+int digitOf(Key key) {
+    const auto found = std::find(kDigitKeys.begin(), kDigitKeys.end(), key);
+    return found == kDigitKeys.end() ? -1 : static_cast<int>(found - kDigitKeys.begin());
+}
+
+const ShiftedKey* findShifted(Key key) {
+    const auto found = std::find_if(kShiftedKeys.begin(), kShiftedKeys.end(),
+                                    [key](const ShiftedKey& row) { return row.id == key; });
+    return found == kShiftedKeys.end() ? nullptr : &*found;
+}
+
+// Typed characters that stand for a key other than a digit.
+struct TypedKey {
+    char32_t typed;
+    Key key;
+};
+constexpr std::array<TypedKey, 10> kTypedKeys{{
+    {U'+', Key::Plus},
+    {U'-', Key::Minus},
+    {U'*', Key::Multiply},
+    {U'/', Key::Divide},
+    {U'(', Key::OpenParen},
+    {U')', Key::CloseParen},
+    {U'.', Key::Point},
+    {U'!', Key::Factorial},
+    {U'%', Key::Percent},
+    {U'^', Key::Power},
+}};
+
+}  // namespace
+
+ScientificCalculator::ScientificCalculator(Evaluator evaluate)
+    : evaluate_(std::move(evaluate)), editor_(kDisplayLineLength, scientificLabel) {}
+
+ScientificRequest ScientificCalculator::press(Key key) {
+    const KeyDef* row = findKey(kScientificKeypad, key);
+    if (row == nullptr || !keyEnabled(key)) return ScientificRequest::None;
+    if (shifted_) {
+        if (const ShiftedKey* shifted = findShifted(key)) return pressShifted(*shifted);
+    }
+    if (digitOf(key) >= 0) {
+        pressDigit(key);
+        return ScientificRequest::None;
+    }
+    if (applyEditorKey(editor_, *row)) return ScientificRequest::None;
+    switch (row->action) {
+        case KeyAction::Calculate:
+            evaluate();
+            break;
+        case KeyAction::Shift:
+            shifted_ = !shifted_;
+            break;
+        case KeyAction::MemoryStore:
+            storeLastResult();
+            break;
+        case KeyAction::MemoryRemove:
+            memory_.removeLast();
+            break;
+        case KeyAction::MemoryClear:
+            memory_.clear();
+            break;
+        case KeyAction::Close:
+            return ScientificRequest::Close;
+        case KeyAction::Command:
+            if (key == Key::History) return ScientificRequest::PickHistory;
+            if (key == Key::Data) addDataValue();
+            break;
+        default:
+            break;
+    }
+    return ScientificRequest::None;
+}
+
+ScientificRequest ScientificCalculator::pressShifted(const ShiftedKey& key) {
+    switch (key.action) {
+        case ShiftedAction::Insert:
+            editor_.insert(key.code);
+            break;
+        case ShiftedAction::LoadData:
+            return ScientificRequest::LoadData;
+        case ShiftedAction::ShowData:
+            return data_.empty() ? ScientificRequest::None : ScientificRequest::ShowData;
+        case ShiftedAction::InsertSum:
+            insertStatistic(data_.empty() ? std::nullopt : std::optional(data_.sum()));
+            break;
+        case ShiftedAction::InsertMean:
+            insertStatistic(data_.mean());
+            break;
+        case ShiftedAction::InsertSampleDeviation:
+            insertStatistic(data_.sampleDeviation());
+            break;
+        case ShiftedAction::InsertPopulationDeviation:
+            insertStatistic(data_.populationDeviation());
+            break;
+    }
+    return ScientificRequest::None;
+}
+
+void ScientificCalculator::pressDigit(Key key) {
+    editor_.insert(decodeUtf8(keyCaption(key)));
+}
+
+bool ScientificCalculator::typeCharacter(char32_t c) {
+    if (c == U'=') {
+        evaluate();
+        return true;
+    }
+    // Typed digits are explicit: "4" is a 4 even while Shift makes the key show "A".
+    if (radix_ == 16 && c >= U'a' && c <= U'f') c = c - U'a' + U'A';
+    if (isRadixDigit(c, radix_)) {
+        editor_.insert(std::u32string(1, c));
+        return true;
+    }
+    for (const TypedKey& typed : kTypedKeys) {
+        if (typed.typed != c) continue;
+        editor_.insert(decodeUtf8(findKey(kScientificKeypad, typed.key)->text));
+        return true;
+    }
+    return false;
+}
+
+std::string_view ScientificCalculator::keyCaption(Key key) const {
+    static constexpr std::array<std::string_view, 6> kHexDigits{"A", "B", "C", "D", "E", "F"};
+    const KeyDef* row = findKey(kScientificKeypad, key);
+    if (row == nullptr) return {};
+    const int digit = digitOf(key);
+    if (digit < 0) return row->captionFor(shifted_);
+    if (digit >= radix_) return {};
+    if (radix_ == 16 && shifted_ && digit >= 4) return kHexDigits[digit - 4];
+    return row->caption;
+}
+
+bool ScientificCalculator::keyEnabled(Key key) const {
+    return digitOf(key) < radix_;
+}
+
+void ScientificCalculator::evaluate() {
+    const std::u32string codes = editor_.codes();
+    const std::optional<std::string> expression =
+        translateCodes(insertImplicitMultiplication(codes), {radix_, radian_});
+    EvaluationOutcome outcome = EvaluationOutcome::failure(-1, "");
+    try {
+        if (expression) outcome = evaluate_({kAssignedResult.fill(*expression), radix_, digits_});
+    } catch (const std::exception&) {
+        // An evaluator that fails on its own (out of memory, say) is still just a failed "=".
+    }
+    if (!outcome.ok()) {
+        editor_.replaceAll(decodeUtf8(scientific_texts::kEvaluationError));
+        return;
+    }
+    history_.add({codes, encodeUtf8(editor_.labelText())});
+    const BigNumber value = correction_ ? correctRounding(outcome.value) : outcome.value;
+    const std::u32string result = numberCodes(value, radix_, digits_);
+    lastResult_ = encodeUtf8(result);
+    std::u32string shown = codes + U" = " + result;
+    // Near the length limit the result alone replaces the expression: the answer is what the
+    // user asked for, and the text must stay within the limit.
+    if (shown.size() > CaretEditor::kMaxLength) shown = result;
+    editor_.replaceAll(std::move(shown));
+}
+
+BigNumber ScientificCalculator::trailingValue() const {
+    return BigNumber::parseRadix(encodeUtf8(trailingNumber(editor_.codes(), radix_)), radix_);
+}
+
+void ScientificCalculator::setRadix(int radix) {
+    if (radix == radix_) return;
+    const BigNumber value = trailingValue();
+    radix_ = radix;
+    if (!editor_.empty()) editor_.replaceAll(numberCodes(value, radix_, digits_));
+}
+
+void ScientificCalculator::setRadian(bool on) {
+    if (on == radian_) return;
+    radian_ = on;
+    if (editor_.empty()) return;
+    const BigNumber value = trailingValue();
+    editor_.replaceAll(
+        numberCodes(on ? degreesToRadians(value) : radiansToDegrees(value), radix_, digits_));
+}
+
+void ScientificCalculator::stepDigits(int delta) {
+    digits_ = std::clamp(digits_ + delta, kMinDigits, kMaxDigits);
+}
+
+void ScientificCalculator::storeLastResult() {
+    // Before the first result there is nothing to keep; an empty entry would only push a
+    // stored value out.
+    if (!lastResult_.empty()) memory_.store(lastResult_);
+}
+
+void ScientificCalculator::recallMemory(int index) {
+    if (index >= 0 && index < memory_.count()) editor_.insert(decodeUtf8(memory_.newest(index)));
+}
+
+void ScientificCalculator::addDataValue() {
+    if (editor_.empty()) return;
+    data_.add(trailingValue());
+    editor_.clear();
+}
+
+void ScientificCalculator::insertStatistic(const std::optional<BigNumber>& value) {
+    if (value && *value > 0) editor_.insert(numberCodes(*value, radix_, digits_));
+}
+
+bool ScientificCalculator::loadDataFile(const std::string& path) {
+    const std::optional<std::string> text = readTextFile(path);
+    if (!text) return false;
+    data_.addText(*text, radix_);
+    return true;
+}
+
+void ScientificCalculator::pickHistory(const std::u32string& codes) {
+    editor_.clear();
+    editor_.insert(codes);
+}
+
+}  // namespace numiko

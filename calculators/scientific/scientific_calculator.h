@@ -1,0 +1,109 @@
+// The scientific calculator: a code string edited at a caret with on-screen keys, translated
+// into a script expression and evaluated by the script interpreter in the chosen radix; with
+// Shift, degree/radian mode, a rounding correction, a memory list, statistics values and a
+// history of evaluated expressions.
+//
+// The view forwards keys, caret moves and control changes, runs the dialogs press() asks for
+// and shows what the calculator holds; it keeps no state of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/scientific/expression_history.h"
+#include "calculators/scientific/scientific_keys.h"
+#include "calculators/scientific/statistics_data.h"
+#include "shell/caret_editor.h"
+#include "shell/evaluation.h"
+#include "shell/memory_slots.h"
+
+namespace numiko {
+
+// What a key asks of the view beyond showing the calculator again.
+enum class ScientificRequest {
+    None,
+    Close,        // OFF
+    LoadData,     // Shift + "Xor": choose a data file, then loadDataFile
+    ShowData,     // Shift + "Lsft": the data dialog over data()
+    PickHistory,  // "PB": the history dialog, then pickHistory
+};
+
+class ScientificCalculator {
+  public:
+    static constexpr int kDisplayLineLength = 28;
+    static constexpr int kMinDigits = -1;  // every digit the result holds
+    static constexpr int kMaxDigits = 250;
+    static constexpr int kStartDigits = 15;
+    static constexpr int kMemoryCapacity = 21;
+
+    explicit ScientificCalculator(Evaluator evaluate);
+
+    ScientificRequest press(ScientificControl key);
+    // A character typed on the keyboard: digits of the radix (a-f too in radix 16),
+    // + - * / ( ) . ! % ^ and "=". False when it means nothing here.
+    bool typeCharacter(char32_t c);
+    void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
+    void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
+
+    // The radix list: converts the number the code string ends with into the new radix.
+    void setRadix(int radix);
+    // "R": converts the number the code string ends with between degrees and radians.
+    void setRadian(bool on);
+    void setCorrection(bool on) { correction_ = on; }
+    // The up-down control: one step up or down, kept within kMinDigits to kMaxDigits.
+    void stepDigits(int delta);
+    // An entry of the memory list, newest first: typed in at the caret.
+    void recallMemory(int index);
+    // Adds every number of a data file read in the current radix; false when it cannot be
+    // read (nothing is added then).
+    bool loadDataFile(const std::string& path);
+    // The code string chosen in the history replaces the expression.
+    void pickHistory(const std::u32string& codes);
+
+    // What the display shows: lines of 28 characters.
+    std::vector<std::string> displayLines() const { return editor_.displayLines(); }
+    std::string displayText() const { return editor_.displayText(); }
+    int caret() const { return editor_.caret(); }
+    DisplayPoint caretPoint() const { return editor_.caretPoint(); }
+    const CaretEditor& editor() const { return editor_; }
+
+    // A key's caption and whether it can be pressed, for the current radix and Shift.
+    std::string_view keyCaption(ScientificControl key) const;
+    bool keyEnabled(ScientificControl key) const;
+
+    int radix() const { return radix_; }
+    int digitsToShow() const { return digits_; }
+    bool shifted() const { return shifted_; }
+    bool radian() const { return radian_; }
+    bool correction() const { return correction_; }
+    const std::string& lastResult() const { return lastResult_; }
+    const MemorySlots& memory() const { return memory_; }
+    const ExpressionHistory& history() const { return history_; }
+    const StatisticsData& data() const { return data_; }
+    StatisticsData& data() { return data_; }  // the data dialog edits it in place
+
+  private:
+    ScientificRequest pressShifted(const ShiftedKey& key);
+    void pressDigit(ScientificControl key);
+    void evaluate();
+    void addDataValue();
+    void insertStatistic(const std::optional<BigNumber>& value);
+    BigNumber trailingValue() const;
+    void storeLastResult();
+
+    Evaluator evaluate_;
+    CaretEditor editor_;
+    int radix_ = 10;
+    int digits_ = kStartDigits;
+    bool shifted_ = false;
+    bool radian_ = false;
+    bool correction_ = false;
+    std::string lastResult_;
+    MemorySlots memory_{kMemoryCapacity};
+    ExpressionHistory history_;
+    StatisticsData data_;
+};
+
+}  // namespace numiko

@@ -1,0 +1,219 @@
+#include "calculators/scientific/scientific_dialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "calculators/scientific/expression_history_dialog.h"
+#include "calculators/scientific/scientific_texts.h"
+#include "calculators/scientific/statistics_data_dialog.h"
+#include "shell/file_filter.h"
+#include "text/utf8_text.h"
+#include "views/calculator_key_event.h"
+#include "views/control_names.h"
+#include "views/key_grid.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+namespace {
+
+using Id = ScientificControl;
+namespace texts = scientific_texts;
+
+QString chooseDataFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, qtText(texts::kLoadTitle), QString(),
+                                        qtText(fileDialogFilter(texts::kDataFileFilter)));
+}
+
+}  // namespace
+
+ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
+    : QDialog(parent), logic_(std::move(evaluate)), chooseFile_(chooseDataFile) {
+    setWindowTitle(qtText(texts::kTitle));
+    setObjectName(dialogName(kScientificDialogTemplate));
+    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); }, this);
+    display_->setObjectName(controlName(Id::Display));
+    display_->installEventFilter(this);
+
+    keypad_ = new KeyGrid(
+        kScientificKeypad, [this](int id) { press(static_cast<Id>(id)); }, this);
+    button(Id::Shift)->setCheckable(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(display_, 2);
+    layout->addWidget(makeModeRow());
+    layout->addWidget(keypad_, 9);
+    resize(520, 760);
+    refresh();
+}
+
+QWidget* ScientificDialog::makeModeRow() {
+    auto* row = new QWidget(this);
+    radixList_ = new QComboBox(row);
+    radixList_->setObjectName(controlName(Id::RadixList));
+    for (const texts::RadixChoice& choice : texts::kRadixChoices)
+        radixList_->addItem(qtText(choice.caption), choice.radix);
+    connect(radixList_, &QComboBox::activated, this, [this](int index) {
+        logic_.setRadix(radixList_->itemData(index).toInt());
+        refresh();
+    });
+
+    memoryList_ = new QComboBox(row);
+    memoryList_->setObjectName(controlName(Id::MemoryList));
+    memoryList_->setPlaceholderText(qtText(texts::kMemoryCaption));
+    memoryList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    memoryList_->setMinimumContentsLength(8);
+    connect(memoryList_, &QComboBox::activated, this, [this](int index) {
+        logic_.recallMemory(index);
+        refresh();
+    });
+
+    auto* digitsCaption = new QLabel(qtText(texts::kDigitsCaption), row);
+    digits_ = new QSpinBox(row);
+    digits_->setObjectName(controlName(Id::DigitsStepper));
+    digits_->setRange(ScientificCalculator::kMinDigits, ScientificCalculator::kMaxDigits);
+    digitsCaption->setBuddy(digits_);
+    connect(digits_, &QSpinBox::valueChanged, this, [this](int value) {
+        logic_.stepDigits(value - logic_.digitsToShow());
+        refresh();
+    });
+
+    radian_ = new QCheckBox(qtText(texts::kRadian), row);
+    radian_->setObjectName(controlName(Id::Radian));
+    connect(radian_, &QCheckBox::toggled, this, [this](bool on) {
+        logic_.setRadian(on);
+        refresh();
+    });
+    correction_ = new QCheckBox(qtText(texts::kCorrection), row);
+    correction_->setObjectName(controlName(Id::Correction));
+    connect(correction_, &QCheckBox::toggled, this, [this](bool on) {
+        logic_.setCorrection(on);
+        refresh();
+    });
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(radixList_);
+    layout->addWidget(memoryList_, 1);
+    layout->addWidget(digitsCaption);
+    layout->addWidget(digits_);
+    layout->addWidget(radian_);
+    layout->addWidget(correction_);
+    return row;
+}
+
+QPushButton* ScientificDialog::button(ScientificControl id) const {
+    return keypad_->button(id);
+}
+
+void ScientificDialog::press(ScientificControl id) {
+    serve(logic_.press(id));
+}
+
+void ScientificDialog::serve(ScientificRequest request) {
+    switch (request) {
+        case ScientificRequest::Close:
+            accept();
+            return;
+        case ScientificRequest::LoadData: {
+            const QString path = chooseFile_(this);
+            if (!path.isEmpty()) logic_.loadDataFile(utf8Text(path));
+            break;
+        }
+        case ScientificRequest::ShowData: {
+            StatisticsDataDialog dialog(logic_.data(), this);
+            dialog.exec();
+            break;
+        }
+        case ScientificRequest::PickHistory: {
+            ExpressionHistoryDialog dialog(logic_.history(), this);
+            if (dialog.exec() == QDialog::Accepted) {
+                if (const std::optional<std::u32string> codes = dialog.chosen())
+                    logic_.pickHistory(*codes);
+            }
+            break;
+        }
+        case ScientificRequest::None:
+            break;
+    }
+    refresh();
+}
+
+void ScientificDialog::refresh() {
+    refreshKeys();
+    refreshMemory();
+    const QSignalBlocker blockDigits(digits_);
+    digits_->setValue(logic_.digitsToShow());
+    display_->showEditor(logic_.editor());
+}
+
+void ScientificDialog::refreshKeys() {
+    keypad_->showShifted(logic_.shifted());
+    // Digit keys change with the radix as well as with Shift.
+    for (const KeyDef& key : kScientificKeypad) {
+        const auto id = static_cast<Id>(key.id);
+        button(id)->setText(qtText(logic_.keyCaption(id)));
+        button(id)->setEnabled(logic_.keyEnabled(id));
+    }
+    button(Id::Shift)->setChecked(logic_.shifted());
+}
+
+void ScientificDialog::refreshMemory() {
+    const QSignalBlocker block(memoryList_);
+    memoryList_->clear();
+    for (int index = 0; index < logic_.memory().count(); ++index)
+        memoryList_->addItem(qtText(logic_.memory().newest(index)));
+    memoryList_->setCurrentIndex(-1);  // a list to choose from, not a current value
+}
+
+void ScientificDialog::copyResult() {
+    // With text selected the display copies the selection; without, the last result.
+    if (display_->textCursor().hasSelection()) {
+        display_->copy();
+    } else if (!logic_.lastResult().empty()) {
+        QGuiApplication::clipboard()->setText(qtText(logic_.lastResult()));
+    }
+}
+
+bool ScientificDialog::handleKey(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Copy)) {
+        copyResult();
+        return true;
+    }
+    if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {
+        for (const KeyDef& key : kScientificKeypad) {
+            if (key.action == *action) press(static_cast<Id>(key.id));
+        }
+        return true;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    bool handled = false;
+    for (char32_t c : decodeUtf8(utf8Text(event.text())))
+        handled = logic_.typeCharacter(c) || handled;
+    if (handled) refresh();
+    return handled;
+}
+
+void ScientificDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape means "C" here, never "close the window".
+    if (!handleKey(*event)) QDialog::keyPressEvent(event);
+}
+
+bool ScientificDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == display_ && event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<const QKeyEvent&>(*event));
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace numiko

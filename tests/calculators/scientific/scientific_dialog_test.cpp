@@ -1,0 +1,182 @@
+#include "calculators/scientific/scientific_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "calculators/scientific/expression_history_dialog.h"
+#include "calculators/scientific/scientific_texts.h"
+#include "calculators/scientific/statistics_data_dialog.h"
+#include "tests/calculators/scientific/scientific_fake_evaluator.h"
+#include "views/control_names.h"
+
+namespace numiko {
+namespace {
+
+using Id = ScientificControl;
+
+class ScientificDialogTest : public testing::Test {
+  protected:
+    ScientificDialogTest() {
+        evaluator.answers = {{"pow(2,10)", "1024."}, {"5", "5."}};
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    void click(Id id) {
+        QPushButton* button = dialog.button(id);
+        ASSERT_NE(button, nullptr) << static_cast<int>(id);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString shown() const { return dialog.display()->toPlainText(); }
+    // Runs the action, which opens a modal dialog, and hands that dialog to `inside`.
+    template <typename Dialog>
+    void withModal(const std::function<void()>& action,
+                   const std::function<void(Dialog&)>& inside) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* modal = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(modal, nullptr);
+            seen = true;
+            inside(*modal);
+        });
+        action();
+        EXPECT_TRUE(seen);
+    }
+
+    ScientificFakeEvaluator evaluator;
+    ScientificDialog dialog{evaluator.function()};
+};
+
+TEST_F(ScientificDialogTest, ClickedKeysShowLabelsAndTheResult) {
+    for (Id id : {Id::Key2, Id::Power, Id::Key1, Id::Key0})
+        click(id);
+    EXPECT_EQ(shown(), "2ⁿ10");
+    click(Id::Evaluate);
+    EXPECT_EQ(shown(), "2ⁿ10 = 1024");
+    EXPECT_EQ(dialog.display()->textCursor().position(), 11);
+}
+
+TEST_F(ScientificDialogTest, KeyboardTypesEvaluatesDeletesAndClears) {
+    QTest::keyClicks(dialog.display(), "2^10");
+    EXPECT_EQ(shown(), "2ⁿ10");
+    QTest::keyClick(dialog.display(), Qt::Key_Backspace);
+    EXPECT_EQ(shown(), "2ⁿ1");
+    QTest::keyClick(dialog.display(), Qt::Key_0);
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    EXPECT_EQ(shown(), "2ⁿ10 = 1024");
+    QTest::keyClick(dialog.display(), Qt::Key_Escape);
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ScientificDialogTest, CopyTakesTheResultWhenNothingIsSelected) {
+    QTest::keyClicks(dialog.display(), "5=");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "5");
+}
+
+TEST_F(ScientificDialogTest, ShiftAndRadixChangeTheKeys) {
+    click(Id::Shift);
+    EXPECT_EQ(dialog.button(Id::Xor)->text(), "Load");
+    EXPECT_EQ(dialog.button(Id::Key4)->text(), "4");
+    dialog.radixList()->setCurrentIndex(3);
+    emit dialog.radixList()->activated(3);  // 16진수
+    EXPECT_EQ(dialog.button(Id::Key4)->text(), "A");
+    emit dialog.radixList()->activated(1);  // 2진수
+    EXPECT_EQ(dialog.button(Id::Key2)->text(), "");
+    EXPECT_FALSE(dialog.button(Id::Key2)->isEnabled());
+    click(Id::Shift);
+    EXPECT_EQ(dialog.button(Id::Xor)->text(), "Xor");
+}
+
+TEST_F(ScientificDialogTest, ModeControlsReachTheLogic) {
+    dialog.digits()->stepUp();
+    EXPECT_EQ(dialog.logic().digitsToShow(), 16);
+    dialog.digits()->setValue(-5);  // the stepper stops at -1
+    EXPECT_EQ(dialog.logic().digitsToShow(), -1);
+    QTest::keyClicks(dialog.display(), "180");
+    dialog.radianBox()->setChecked(true);
+    EXPECT_TRUE(shown().startsWith("3.14159265358979"));
+    dialog.correctionBox()->setChecked(true);
+    EXPECT_TRUE(dialog.logic().correction());
+}
+
+TEST_F(ScientificDialogTest, MemoryListShowsNewestFirstAndTypesAnEntry) {
+    QTest::keyClicks(dialog.display(), "5=");
+    click(Id::MemoryStore);
+    click(Id::Clear);
+    for (Id id : {Id::Key2, Id::Power, Id::Key1, Id::Key0, Id::Evaluate, Id::MemoryStore})
+        click(id);
+    ASSERT_EQ(dialog.memoryList()->count(), 2);
+    EXPECT_EQ(dialog.memoryList()->itemText(0), "1024");
+    click(Id::Clear);
+    emit dialog.memoryList()->activated(1);
+    EXPECT_EQ(shown(), "5");
+}
+
+TEST_F(ScientificDialogTest, HistoryDialogPutsTheChosenExpressionBack) {
+    for (Id id : {Id::Key2, Id::Power, Id::Key1, Id::Key0, Id::Evaluate})
+        click(id);
+    withModal<ExpressionHistoryDialog>([this] { click(Id::History); },
+                                       [](ExpressionHistoryDialog& history) {
+                                           ASSERT_EQ(history.list()->count(), 1);
+                                           EXPECT_EQ(history.list()->item(0)->text(), "2ⁿ10");
+                                           history.list()->setCurrentRow(0);
+                                           history.accept();
+                                       });
+    EXPECT_EQ(shown(), "2ⁿ10");
+    withModal<ExpressionHistoryDialog>([this] { click(Id::History); },
+                                       [](ExpressionHistoryDialog& history) { history.accept(); });
+    EXPECT_EQ(shown(), "2ⁿ10");  // nothing chosen: nothing changes
+}
+
+TEST_F(ScientificDialogTest, LoadedValuesAppearInTheDataDialog) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "numiko_scientific_dialog_test.csv").string();
+    std::ofstream(path) << "12.5,3\n1,,2\n";
+    dialog.setFileChooser([&path](QWidget*) { return QString::fromStdString(path); });
+    click(Id::Shift);
+    click(Id::Xor);
+    std::filesystem::remove(path);
+    EXPECT_EQ(dialog.logic().data().count(), 4);
+
+    withModal<StatisticsDataDialog>([this] { click(Id::ShiftLeft); },
+                                    [](StatisticsDataDialog& data) {
+                                        QTreeWidget* list = data.list();
+                                        EXPECT_EQ(list->headerItem()->text(0), "통계 데이터");
+                                        ASSERT_EQ(list->topLevelItemCount(), 4);
+                                        EXPECT_EQ(list->topLevelItem(0)->text(0), "2");
+                                        EXPECT_FALSE(data.deleteButton()->isEnabled());
+                                        list->topLevelItem(1)->setSelected(true);
+                                        list->topLevelItem(3)->setSelected(true);
+                                        EXPECT_TRUE(data.deleteButton()->isEnabled());
+                                        data.deleteButton()->click();
+                                        ASSERT_EQ(list->topLevelItemCount(), 2);
+                                        EXPECT_EQ(list->topLevelItem(1)->text(0), "3");
+                                        EXPECT_FALSE(data.deleteButton()->isEnabled());
+                                        data.accept();
+                                    });
+    EXPECT_EQ(dialog.logic().data().texts(), (std::vector<std::string>{"2", "3"}));
+}
+
+TEST_F(ScientificDialogTest, OffClosesTheDialog) {
+    click(Id::Off);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace numiko
