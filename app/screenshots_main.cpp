@@ -1,8 +1,10 @@
 // numiko-screenshots DIR: shows the main window and a few screens the way a user sees them
 // and saves each as a PNG in DIR, for the documentation. Run it under a display (xvfb-run).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -10,6 +12,7 @@
 #include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
+#include "calculators/conversion/conversion_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -43,6 +46,24 @@ int takeScreenshots(const QDir& dir) {
                               GeneralControl::Evaluate})
         general.button(id)->click();
     ok = save(general, dir, QStringLiteral("general-calculator.png")) && ok;
+
+    ConversionDialog conversion(&frame);
+    for (ConversionControl id :
+         {ConversionControl::Key1, ConversionControl::Key2, ConversionControl::Key3,
+          ConversionControl::Key4, ConversionControl::Point, ConversionControl::Key5})
+        conversion.key(id)->click();
+    UnitPageView& units = conversion.unitView();
+    units.list(UnitControl::FromUnit)->setCurrentIndex(3);  // 킬로미터(km) to 미터(m)
+    units.list(UnitControl::ToUnit)->setCurrentIndex(2);
+    ok = save(conversion, dir, QStringLiteral("unit-conversion.png")) && ok;
+    CurrencyPageView& currency = conversion.currencyView();
+    conversion.tabs()->setCurrentIndex(1);
+    currency.list(CurrencyControl::First)->setCurrentIndex(1);  // 미국USD to 한국KRW
+    currency.page().focusField(CurrencyControl::Amount);
+    for (ConversionControl id :
+         {ConversionControl::Key1, ConversionControl::Key0, ConversionControl::Calculate})
+        conversion.key(id)->click();
+    ok = save(conversion, dir, QStringLiteral("currency-conversion.png")) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

@@ -115,9 +115,9 @@ void CurrencyPage::setRateFromTable() {
     const std::optional<CurrencyControl> kept = current_;
     const double first = priceOf(first_);
     const double second = priceOf(second_);
-    for (const auto& [control, value] : {std::pair{Id::Rate, first / second},
-                                         std::pair{Id::FirstPrice, first},
-                                         std::pair{Id::SecondPrice, second}}) {
+    for (const auto& [control, value] :
+         {std::pair{Id::Rate, first / second}, std::pair{Id::FirstPrice, first},
+          std::pair{Id::SecondPrice, second}}) {
         current_ = control;
         ClearField();
         InsertKeyText(sixDigitText(value));

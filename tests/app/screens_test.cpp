@@ -19,10 +19,10 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
     CMainFrame window(builtScreens());
     for (const MenuEntry& entry : kMainMenu) {
         if (entry.separator) continue;
-        const bool built = entry.command == MenuCommand::GeneralCalculator ||
-                           entry.command == MenuCommand::HowTo ||
-                           entry.command == MenuCommand::About ||
-                           entry.command == MenuCommand::Exit;
+        const bool built =
+            entry.command == MenuCommand::GeneralCalculator ||
+            entry.command == MenuCommand::UnitConversion || entry.command == MenuCommand::HowTo ||
+            entry.command == MenuCommand::About || entry.command == MenuCommand::Exit;
         EXPECT_EQ(window.action(entry.command)->isEnabled(), built)
             << static_cast<int>(entry.command);
     }

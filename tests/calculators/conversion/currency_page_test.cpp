@@ -46,13 +46,16 @@ TEST(CurrencyPage, ACurrencyChoiceTakesRateAndPricesFromTheTable) {
         Shown shown;
     };
     for (const Case& c : {
-             Case{kUsd, kKrw,
+             Case{kUsd,
+                  kKrw,
                   {"1035.400000", "1035.400000", "1.000000", "미국USD/한국KRW", "미국USD가격",
                    "한국KRW가격"}},
-             Case{kUsd, kJpy,
+             Case{kUsd,
+                  kJpy,
                   {"1.065204", "1035.400000", "972.020000", "미국USD/일본JPY", "미국USD가격",
                    "일본JPY가격"}},
-             Case{kKrw, 14,
+             Case{kKrw,
+                  14,
                   {"0.000251", "1.000000", "3988.480000", "한국KRW/쿠웨이트KWD", "한국KRW가격",
                    "쿠웨이트KWD가격"}},
          }) {

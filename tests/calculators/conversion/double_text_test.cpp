@@ -25,9 +25,9 @@ TEST(DoubleText, ReadsTheLeadingNumberAndZeroForNoNumber) {
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"1035.400000", 1035.4}, Case{"12", 12.0}, Case{".5", 0.5},
-                          Case{"5.", 5.0}, Case{"1.2.3", 1.2}, Case{"", 0.0}, Case{".", 0.0},
-                          Case{"원", 0.0}})
+    for (const Case& c :
+         {Case{"1035.400000", 1035.4}, Case{"12", 12.0}, Case{".5", 0.5}, Case{"5.", 5.0},
+          Case{"1.2.3", 1.2}, Case{"", 0.0}, Case{".", 0.0}, Case{"원", 0.0}})
         EXPECT_EQ(readDouble(c.text), c.value) << "'" << c.text << "'";
 }
 

@@ -17,16 +17,16 @@ std::string plain(const BigNumber& x) {
 TEST(UnitTable, KindsStandTogetherInTheirOrder) {
     EXPECT_EQ(unitTable().size(), 96u);
     EXPECT_EQ(unitKinds(),
-              (std::vector<std::string>{"길이", "무게", "부피", "넓이", "밀도", "힘", "압력", "속도",
-                                        "각속도", "일/에너지/열량", "일률", "체적유량"}));
+              (std::vector<std::string>{"길이", "무게", "부피", "넓이", "밀도", "힘", "압력",
+                                        "속도", "각속도", "일/에너지/열량", "일률", "체적유량"}));
     struct Count {
         const char* kind;
         std::size_t units;
     };
-    for (const Count& c : {Count{"길이", 16}, Count{"무게", 10}, Count{"부피", 14},
-                           Count{"넓이", 15}, Count{"밀도", 4}, Count{"힘", 5}, Count{"압력", 7},
-                           Count{"속도", 5}, Count{"각속도", 2}, Count{"일/에너지/열량", 6},
-                           Count{"일률", 7}, Count{"체적유량", 5}})
+    for (const Count& c :
+         {Count{"길이", 16}, Count{"무게", 10}, Count{"부피", 14}, Count{"넓이", 15},
+          Count{"밀도", 4}, Count{"힘", 5}, Count{"압력", 7}, Count{"속도", 5}, Count{"각속도", 2},
+          Count{"일/에너지/열량", 6}, Count{"일률", 7}, Count{"체적유량", 5}})
         EXPECT_EQ(unitsOf(c.kind).size(), c.units) << c.kind;
     EXPECT_TRUE(unitsOf("온도").empty());
 }
@@ -34,8 +34,7 @@ TEST(UnitTable, KindsStandTogetherInTheirOrder) {
 TEST(UnitTable, NamesAreUniqueWithinAKindAndKeptAsStored) {
     for (const std::string& kind : unitKinds()) {
         const std::vector<std::string> units = unitsOf(kind);
-        EXPECT_EQ(std::set<std::string>(units.begin(), units.end()).size(), units.size())
-            << kind;
+        EXPECT_EQ(std::set<std::string>(units.begin(), units.end()).size(), units.size()) << kind;
     }
     const std::vector<std::string> volume = unitsOf("부피");
     EXPECT_EQ(volume[12], "베럴(美)");
@@ -93,8 +92,8 @@ TEST(ConvertUnits, EveryPairOfAKindConvertsThereAndBack) {
             const double tolerance = 1e-15 + 1e-20 * (a.factor / b.factor + b.factor / a.factor);
             BigNumber error = back - one;
             error.sign = 1;
-            EXPECT_TRUE(error <= tolerance) << a.kind << " " << a.unit << " <-> " << b.unit
-                                            << ": " << plain(back);
+            EXPECT_TRUE(error <= tolerance)
+                << a.kind << " " << a.unit << " <-> " << b.unit << ": " << plain(back);
         }
     }
 }

@@ -49,10 +49,8 @@ TEST(UnitPage, ValueIsGroupedWhileTyping) {
              Case{{"1", "00", "00"}, "10,000"},
              Case{{"1", "2", "3", "4", ".", "5", "6", "7", "8"}, "1,234.5678"},
              Case{{"1", "2", "3", "4", "<-"}, "123"},
-             Case{{"1", "2", "3", "4", "5", "6", "7", "<-"}, "123,456"},
-             Case{{"<-"}, ""},
-             Case{{"5", "<-", "<-"}, ""},
-             Case{{"9", "9", "9", "9", "C"}, ""},
+             Case{{"1", "2", "3", "4", "5", "6", "7", "<-"}, "123,456"}, Case{{"<-"}, ""},
+             Case{{"5", "<-", "<-"}, ""}, Case{{"9", "9", "9", "9", "C"}, ""},
              Case{{"C", "7"}, "7"},
              Case{{"1", "2", "3", "4", "="}, "1,234"},  // "=" does not touch the value
          }) {
@@ -102,9 +100,9 @@ TEST(UnitPage, AnEmptyValueAsksForOneAndChangesNothing) {
     UnitPage page;
     choose(page, "길이", "킬로미터(km)", "미터(m)");
     pressKeys(page, {"1", "=", "C"});
-    for (auto convert : {+[](UnitPage& p) { p.Calculate(); },
-                         +[](UnitPage& p) { p.selectFromUnit(3); },
-                         +[](UnitPage& p) { p.selectToUnit(1); }}) {
+    for (auto convert :
+         {+[](UnitPage& p) { p.Calculate(); }, +[](UnitPage& p) { p.selectFromUnit(3); },
+          +[](UnitPage& p) { p.selectToUnit(1); }}) {
         convert(page);
         EXPECT_EQ(page.takeMessage(), conversion_texts::kValueMissing);
         EXPECT_EQ(page.result(), "1,000");
