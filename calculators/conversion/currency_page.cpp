@@ -11,6 +11,11 @@ namespace {
 
 using Id = CurrencyControl;
 
+bool takesKeys(CurrencyControl control) {
+    return control == Id::Amount || control == Id::Rate || control == Id::FirstPrice ||
+           control == Id::SecondPrice;
+}
+
 double priceOf(int index) {
     return currencyTable()[static_cast<std::size_t>(index)].won;
 }
@@ -43,13 +48,11 @@ void CurrencyPage::ClearField() {
 
 void CurrencyPage::Calculate() {
     if (!current_) return;  // like every key, "=" waits until a field had the focus
-    converted_ = sixDigitText(readDouble(amount_) * readDouble(rate_));
+    texts_[Id::Converted] = sixDigitText(readDouble(text(Id::Amount)) * readDouble(text(Id::Rate)));
 }
 
 void CurrencyPage::focusField(CurrencyControl control) {
-    if (control == Id::Amount || control == Id::Rate || control == Id::FirstPrice ||
-        control == Id::SecondPrice)
-        current_ = control;
+    if (takesKeys(control)) current_ = control;
 }
 
 void CurrencyPage::selectFirst(int index) {
@@ -66,42 +69,13 @@ void CurrencyPage::selectSecond(int index) {
 
 const std::string& CurrencyPage::text(CurrencyControl control) const {
     static const std::string kNone;
-    switch (control) {
-        case Id::Amount:
-            return amount_;
-        case Id::Converted:
-            return converted_;
-        case Id::Rate:
-            return rate_;
-        case Id::FirstPrice:
-            return firstPrice_;
-        case Id::SecondPrice:
-            return secondPrice_;
-        case Id::PairLabel:
-            return pairLabel_;
-        case Id::FirstPriceLabel:
-            return firstPriceLabel_;
-        case Id::SecondPriceLabel:
-            return secondPriceLabel_;
-        default:
-            return kNone;
-    }
+    const auto found = texts_.find(control);
+    return found == texts_.end() ? kNone : found->second;
 }
 
 std::string* CurrencyPage::field(std::optional<CurrencyControl> control) {
-    if (!control) return nullptr;
-    switch (*control) {
-        case Id::Amount:
-            return &amount_;
-        case Id::Rate:
-            return &rate_;
-        case Id::FirstPrice:
-            return &firstPrice_;
-        case Id::SecondPrice:
-            return &secondPrice_;
-        default:
-            return nullptr;
-    }
+    if (!control || !takesKeys(*control)) return nullptr;
+    return &texts_[*control];
 }
 
 bool CurrencyPage::onPrice() const {
@@ -127,19 +101,20 @@ void CurrencyPage::setRateFromTable() {
 }
 
 void CurrencyPage::updateRateFromPrices() {
-    const double first = readDouble(firstPrice_);
-    const double second = readDouble(secondPrice_);
+    const double first = readDouble(text(Id::FirstPrice));
+    const double second = readDouble(text(Id::SecondPrice));
     // An empty or zero price leaves no rate to apply rather than dividing by it.
-    rate_ = sixDigitText(first != 0 && second != 0 ? first / second : 0.0);
+    texts_[Id::Rate] = sixDigitText(first != 0 && second != 0 ? first / second : 0.0);
     writeLabels();
 }
 
 void CurrencyPage::writeLabels() {
-    const std::string_view first = currencies_[static_cast<std::size_t>(first_)];
-    const std::string_view second = currencies_[static_cast<std::size_t>(second_)];
-    pairLabel_ = std::string(first) + "/" + std::string(second);
-    firstPriceLabel_ = std::string(first) + std::string(conversion_texts::kPriceSuffix);
-    secondPriceLabel_ = std::string(second) + std::string(conversion_texts::kPriceSuffix);
+    const std::string& first = currencies_[static_cast<std::size_t>(first_)];
+    const std::string& second = currencies_[static_cast<std::size_t>(second_)];
+    const std::string suffix(conversion_texts::kPriceSuffix);
+    texts_[Id::PairLabel] = first + "/" + second;
+    texts_[Id::FirstPriceLabel] = first + suffix;
+    texts_[Id::SecondPriceLabel] = second + suffix;
 }
 
 }  // namespace numiko

@@ -6,6 +6,7 @@
 // converted amount is only computed by "=".
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ class CurrencyPage final : public KeypadPage {
     const std::string& text(CurrencyControl control) const;
 
   private:
+    // The field keys act on: one of the four edits that take the focus, else null.
     std::string* field(std::optional<CurrencyControl> control);
     bool isCurrency(int index) const {
         return index >= 0 && index < static_cast<int>(currencies_.size());
@@ -53,8 +55,7 @@ class CurrencyPage final : public KeypadPage {
     int first_ = 0;
     int second_ = 0;
     std::optional<CurrencyControl> current_;
-    std::string amount_, converted_, rate_, firstPrice_, secondPrice_;
-    std::string pairLabel_, firstPriceLabel_, secondPriceLabel_;
+    std::map<CurrencyControl, std::string> texts_;  // edits and labels by their ids
 };
 
 }  // namespace numiko
