@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "programming/programming_dialog.h"
 #include "programming/run_console_view.h"
 #include "programming/script_editor_view.h"
+#include "calculators/conversion/conversion_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -118,6 +120,23 @@ int takeScreenshots(const QDir& dir) {
     equation.key(static_cast<int>(EquationControl::Solve))->click();
     ok = save(equation, dir, QStringLiteral("equation-solver.png")) && ok;
     ok = saveProgramming(frame, dir) && ok;
+    ConversionDialog conversion(&frame);
+    for (ConversionControl id :
+         {ConversionControl::Key1, ConversionControl::Key2, ConversionControl::Key3,
+          ConversionControl::Key4, ConversionControl::Point, ConversionControl::Key5})
+        conversion.key(id)->click();
+    UnitPageView& units = conversion.unitView();
+    units.list(UnitControl::FromUnit)->setCurrentIndex(3);  // 킬로미터(km) to 미터(m)
+    units.list(UnitControl::ToUnit)->setCurrentIndex(2);
+    ok = save(conversion, dir, QStringLiteral("unit-conversion.png")) && ok;
+    CurrencyPageView& currency = conversion.currencyView();
+    conversion.tabs()->setCurrentIndex(1);
+    currency.list(CurrencyControl::First)->setCurrentIndex(1);  // 미국USD to 한국KRW
+    currency.page().focusField(CurrencyControl::Amount);
+    for (ConversionControl id :
+         {ConversionControl::Key1, ConversionControl::Key0, ConversionControl::Calculate})
+        conversion.key(id)->click();
+    ok = save(conversion, dir, QStringLiteral("currency-conversion.png")) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

@@ -82,4 +82,9 @@ const KeyDef* findKey(std::span<const KeyDef> keys, Id id) {
     return findKey(keys, static_cast<int>(id));
 }
 
+// Hardware keyboard: the Insert key whose text is exactly what was typed ("7", "."), or null.
+const KeyDef* findTypedKey(std::span<const KeyDef> keys, std::string_view typed);
+// The first key that asks for this action ("=" for Calculate), or null.
+const KeyDef* findKeyWithAction(std::span<const KeyDef> keys, KeyAction action);
+
 }  // namespace numiko

@@ -22,6 +22,7 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
         const bool built =
             entry.command == MenuCommand::GeneralCalculator ||
             entry.command == MenuCommand::ScientificCalculator ||
+            entry.command == MenuCommand::UnitConversion ||
             entry.command == MenuCommand::EquationSolver ||
             entry.command == MenuCommand::Programming || entry.command == MenuCommand::HowTo ||
             entry.command == MenuCommand::About || entry.command == MenuCommand::Exit;

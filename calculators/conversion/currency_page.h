@@ -1,0 +1,61 @@
+// The "환율" page: an amount converted between two currencies at a rate that follows the won
+// prices of both, in double precision, numbers shown with six fraction digits.
+//
+// Keys act on the field that last had the focus (the amount, the rate or one of the two won
+// prices); until one had it, keys do nothing. A price typed in changes the rate at once; the
+// converted amount is only computed by "=".
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/conversion/conversion_keys.h"
+#include "shell/keypad_page.h"
+
+namespace numiko {
+
+class CurrencyPage final : public KeypadPage {
+  public:
+    CurrencyPage();
+
+    void InsertKeyText(std::string_view text) override;
+    void DeleteLastChar() override;
+    void ClearField() override;  // empties the field, nothing is recomputed
+    // converted := amount x rate.
+    void Calculate() override;
+
+    // A field took the focus: keys act on it from now on. The converted amount never does.
+    void focusField(CurrencyControl field);
+    // Another currency: rate and both prices come from the table again.
+    void selectFirst(int index);
+    void selectSecond(int index);
+
+    const std::vector<std::string>& currencies() const { return currencies_; }
+    int firstIndex() const { return first_; }
+    int secondIndex() const { return second_; }
+    std::optional<CurrencyControl> currentField() const { return current_; }
+    // The text of an edit or a label of the page; empty for any other control.
+    const std::string& text(CurrencyControl control) const;
+
+  private:
+    // The field keys act on: one of the four edits that take the focus, else null.
+    std::string* field(std::optional<CurrencyControl> control);
+    bool isCurrency(int index) const {
+        return index >= 0 && index < static_cast<int>(currencies_.size());
+    }
+    bool onPrice() const;
+    void setRateFromTable();
+    void updateRateFromPrices();
+    void writeLabels();
+
+    std::vector<std::string> currencies_;
+    int first_ = 0;
+    int second_ = 0;
+    std::optional<CurrencyControl> current_;
+    std::map<CurrencyControl, std::string> texts_;  // edits and labels by their ids
+};
+
+}  // namespace numiko

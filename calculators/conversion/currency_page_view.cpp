@@ -1,0 +1,98 @@
+#include "calculators/conversion/currency_page_view.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calculators/conversion/conversion_texts.h"
+#include "calculators/conversion/page_widgets_view.h"
+#include "views/control_names.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+using Id = CurrencyControl;
+
+CurrencyPageView::CurrencyPageView(CurrencyPage& page) : page_(page) {
+    setObjectName(dialogName(kCurrencyPageTemplate));
+    usePageFont(*this);
+    first_ = makeList(static_cast<int>(Id::First), this);
+    second_ = makeList(static_cast<int>(Id::Second), this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(addField(Id::Amount), 0, 0, 1, 2);
+    grid->addWidget(first_, 0, 2);
+    grid->addWidget(addField(Id::Converted), 1, 0, 1, 2);
+    grid->addWidget(second_, 1, 2);
+    grid->addWidget(new QLabel(qtText(conversion_texts::kRateCaption), this), 2, 0);
+    grid->addWidget(addField(Id::Rate), 2, 1);
+    grid->addWidget(addLabel(Id::PairLabel), 2, 2);
+    grid->addWidget(addLabel(Id::FirstPriceLabel), 3, 0);
+    grid->addWidget(addField(Id::FirstPrice), 3, 1);
+    grid->addWidget(new QLabel(qtText(conversion_texts::kWon), this), 3, 2);
+    grid->addWidget(addLabel(Id::SecondPriceLabel), 4, 0);
+    grid->addWidget(addField(Id::SecondPrice), 4, 1);
+    grid->addWidget(new QLabel(qtText(conversion_texts::kWon), this), 4, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+
+    connect(first_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { choose(&CurrencyPage::selectFirst, index); });
+    connect(second_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { choose(&CurrencyPage::selectSecond, index); });
+    refresh();
+}
+
+QLineEdit* CurrencyPageView::addField(CurrencyControl id) {
+    QLineEdit* field = makeKeypadField(static_cast<int>(id), this);
+    field->installEventFilter(this);
+    fields_[id] = field;
+    return field;
+}
+
+QLabel* CurrencyPageView::addLabel(CurrencyControl id) {
+    auto* label = new QLabel(this);
+    label->setObjectName(controlName(id));
+    labels_[id] = label;
+    return label;
+}
+
+void CurrencyPageView::refresh() {
+    showList(*first_, page_.currencies(), page_.firstIndex());
+    showList(*second_, page_.currencies(), page_.secondIndex());
+    for (const auto& [id, field] : fields_)
+        showField(*field, page_.text(id));
+    for (const auto& [id, label] : labels_)
+        label->setText(qtText(page_.text(id)));
+}
+
+QComboBox* CurrencyPageView::list(CurrencyControl id) const {
+    return id == Id::First ? first_ : id == Id::Second ? second_ : nullptr;
+}
+
+QLineEdit* CurrencyPageView::field(CurrencyControl id) const {
+    const auto found = fields_.find(id);
+    return found == fields_.end() ? nullptr : found->second;
+}
+
+QLabel* CurrencyPageView::label(CurrencyControl id) const {
+    const auto found = labels_.find(id);
+    return found == labels_.end() ? nullptr : found->second;
+}
+
+bool CurrencyPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (const auto& [id, field] : fields_)
+            if (field == watched) page_.focusField(id);
+    }
+    return KeypadPageView::eventFilter(watched, event);
+}
+
+void CurrencyPageView::choose(void (CurrencyPage::*select)(int), int index) {
+    (page_.*select)(index);
+    refresh();
+}
+
+}  // namespace numiko
