@@ -63,8 +63,11 @@ TEST(DecimalArithmeticTest, FourOperations) {
 
 TEST(DecimalArithmeticTest, ZeroSigns) {
     EXPECT_EQ((num("5") - num("5")).sign, 1);
-    EXPECT_EQ((num("-2") * num("0")).sign, -1);  // a product keeps the sign of its factors
-    EXPECT_EQ((num("0") / num("-3")).sign, -1);
+    // A zero is unsigned whatever the signs of the operands.
+    EXPECT_EQ((num("-2") * num("0")).sign, 1);
+    EXPECT_EQ((num("0") / num("-3")).sign, 1);
+    EXPECT_EQ(num("-0").sign, 1);
+    EXPECT_EQ(BigNumber::toText(num("-5") * num("0")), "0.");
 }
 
 TEST(DecimalArithmeticTest, DivisionTruncatesAfter306Digits) {
@@ -136,7 +139,7 @@ TEST(DecimalArithmeticTest, Comparisons) {
     };
     const Case cases[] = {
         {"-5", "-3", -1},     {"-3", "-5", 1},           {"2", "-7", 1},  {"1.50", "1.5", 0},
-        {"0.1", "0.2", -1},   {"1200", "1.2", 1},        {"-0", "0", -1}, {"0", "0.000", 0},
+        {"0.1", "0.2", -1},   {"1200", "1.2", 1},        {"-0", "0", 0}, {"0", "0.000", 0},
         {"99.99", "100", -1}, {"-0.001", "-0.0001", -1},
     };
     for (const Case& c : cases) {
@@ -146,12 +149,9 @@ TEST(DecimalArithmeticTest, Comparisons) {
         EXPECT_EQ(a <= b, c.order <= 0) << c.a << " <= " << c.b;
         EXPECT_EQ(a > b, c.order > 0) << c.a << " > " << c.b;
         EXPECT_EQ(a >= b, c.order >= 0) << c.a << " >= " << c.b;
-        if (std::string_view(c.a) != "-0") {
-            EXPECT_EQ(a == b, c.order == 0) << c.a << " == " << c.b;
-            EXPECT_EQ(a != b, c.order != 0) << c.a << " != " << c.b;
-        }
+        EXPECT_EQ(a == b, c.order == 0) << c.a << " == " << c.b;
+        EXPECT_EQ(a != b, c.order != 0) << c.a << " != " << c.b;
     }
-    EXPECT_FALSE(num("-0") == num("0"));  // the signs differ
 }
 
 TEST(DecimalArithmeticTest, MixedRightOperandsAndIncrements) {
