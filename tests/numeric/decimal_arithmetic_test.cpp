@@ -4,6 +4,7 @@
 
 #include "numeric/big_number.h"
 #include "numeric/division_by_zero.h"
+#include "numeric/out_of_range.h"
 
 namespace numiko {
 namespace {
@@ -203,6 +204,51 @@ TEST(DecimalArithmeticTest, RandomPropertiesHold) {
                                              BigNumber::digitCount(a.magnitude) + a.exponent - 100);
         }
     }
+}
+
+TEST(DecimalArithmeticTest, ExponentRangeIsNeverWrapped) {
+    const std::string top = "1" + std::string(32767, '0');  // 10^32767
+    const std::string bottom = "0." + std::string(32767, '0') + "1";  // 10^-32768
+    struct Case {
+        std::string a;
+        char op;
+        std::string b;
+        const char* expected;  // "range" for NumberOutOfRange
+    };
+    const Case cases[] = {
+        {top, '*', "10", "range"},
+        {top, '/', "0.1", "range"},
+        {top, '*', top, "range"},
+        {top, '*', "0.1", nullptr},
+        {bottom, '*', "0.1", "0."},  // below the range: zero, as truncation gives
+        {bottom, '/', "10", "0."},
+        {bottom, '*', "-3", nullptr},
+        {bottom, '*', "10", nullptr},
+    };
+    for (const Case& c : cases) {
+        const BigNumber a = num(c.a);
+        const BigNumber b = num(c.b);
+        const auto compute = [&] {
+            switch (c.op) {
+                case '*':
+                    return a * b;
+                case '/':
+                    return a / b;
+                default:
+                    return a + b;
+            }
+        };
+        if (c.expected == nullptr) {
+            EXPECT_NO_THROW(compute()) << c.op << ' ' << c.b;
+        } else if (std::string_view(c.expected) == "range") {
+            EXPECT_THROW(compute(), NumberOutOfRange) << c.op << ' ' << c.b;
+        } else {
+            const BigNumber r = compute();
+            EXPECT_EQ(text(r), c.expected) << c.op << ' ' << c.b;
+            EXPECT_EQ(r.sign, 1);
+        }
+    }
+    EXPECT_EQ(text(num(bottom) * num("-3")), "-0." + std::string(32767, '0') + "3");
 }
 
 }  // namespace
