@@ -259,8 +259,8 @@ BigNumber withSign(BigNumber x, std::int8_t sign) {
 // The integer operators on the integer parts of float operands. % and the shifts keep the
 // sign as they do on ints (truncated remainder, arithmetic shift); the bitwise operators
 // combine the magnitudes.
-BigNumber wholeFloatOp(BinaryOp op, std::string_view opText, const BigNumber& a,
-                       const BigNumber& b, int count) {
+BigNumber integerPartOp(BinaryOp op, std::string_view opText, const BigNumber& a,
+                        const BigNumber& b, int count) {
     if (op == BinaryOp::Remainder) {
         const BigInteger divisor = BigInteger::fromBigNumber(b);
         if (divisor.isZero()) divisionByZero(opText);
@@ -270,7 +270,8 @@ BigNumber wholeFloatOp(BinaryOp op, std::string_view opText, const BigNumber& a,
     const BigInteger whole = BigInteger::fromBigNumber(a);
     if (a.sign < 0 && op == BinaryOp::ShiftRight) {
         // -((|a| - 1) >> n) - 1: rounds towards minus infinity like an int shift.
-        const BigInteger shiftedDown = shifted(op, whole - BigInteger::one, count) + BigInteger::one;
+        const BigInteger shiftedDown =
+            shifted(op, whole - BigInteger::one, count) + BigInteger::one;
         return withSign(BigNumber::fromBigInteger(shiftedDown), -1);
     }
     if (op == BinaryOp::ShiftLeft || op == BinaryOp::ShiftRight) {
@@ -299,7 +300,7 @@ ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue
             break;
     }
     if (isComparison(op)) return ScriptValue::ofInt(compareFloat(op, a, b) ? 1 : 0);
-    return ScriptValue::ofFloat(wholeFloatOp(op, opText, a, b, toInt(r)));
+    return ScriptValue::ofFloat(integerPartOp(op, opText, a, b, toInt(r)));
 }
 
 ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,

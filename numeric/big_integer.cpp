@@ -51,8 +51,8 @@ void BigInteger::setWord(int i, std::uint32_t v) {
 // Limbs at and above the used count are zero, so equal values have equal counts and the
 // counts order values of different lengths.
 bool operator==(const BigInteger& a, const BigInteger& b) {
-    return a.used_ == b.used_ && std::equal(a.limbs_.begin(), a.limbs_.begin() + a.used_,
-                                            b.limbs_.begin());
+    return a.used_ == b.used_ &&
+           std::equal(a.limbs_.begin(), a.limbs_.begin() + a.used_, b.limbs_.begin());
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {

@@ -2,8 +2,9 @@
 //
 // Sums, aligned operands, products and widened dividends stay within 307 digits so that
 // they fit the 1024-bit magnitude; stored and printed values keep 153 significant digits.
-// Digits that do not fit are truncated, never rounded. The exponent is 16 bits: a result above its range raises
-// NumberOutOfRange, one below it loses the digits that do not fit. A zero is never negative.
+// Digits that do not fit are truncated, never rounded. The exponent is 16 bits: a result above its
+// range raises NumberOutOfRange, one below it loses the digits that do not fit. A zero is never
+// negative.
 #pragma once
 
 #include <concepts>

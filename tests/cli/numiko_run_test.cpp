@@ -72,8 +72,8 @@ TEST(NumikoRunTest, SmallStackEndsDeepRunsWithTheirCode) {
              Case{"int f(int n) { return f(n + 1); } int main() { return f(1); }", 17},
              Case{"int main() { return " + nested + "; }", 0},
          }) {
-        auto r = runProcess(NUMIKO_RUN_PATH, {script("deep.cm", c.program)}, "",
-                            {"ulimit -s 256; "});
+        auto r =
+            runProcess(NUMIKO_RUN_PATH, {script("deep.cm", c.program)}, "", {"ulimit -s 256; "});
         EXPECT_EQ(r.status, c.status) << c.program.substr(0, 40) << r.err;
     }
 }

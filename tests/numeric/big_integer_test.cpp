@@ -172,8 +172,7 @@ TEST(BigIntegerTest, FromFloatingPointKeepsTheIntegerPartOfTheMagnitude) {
     EXPECT_EQ(BigInteger::fromDouble(0.999), BigInteger::zero);
     // No integer holds NaN, an infinity or a value past 2^1024: refused, never zero or wrapped.
     EXPECT_THROW(BigInteger::fromDouble(std::nan("")), NumberOutOfRange);
-    EXPECT_THROW(BigInteger::fromDouble(std::numeric_limits<double>::infinity()),
-                 NumberOutOfRange);
+    EXPECT_THROW(BigInteger::fromDouble(std::numeric_limits<double>::infinity()), NumberOutOfRange);
     EXPECT_EQ(BigInteger::fromDouble(1e20), dec("100000000000000000000"));
     EXPECT_EQ(BigInteger::fromDouble(std::ldexp(1.0, 1000)), pow2(1000));
     EXPECT_EQ(

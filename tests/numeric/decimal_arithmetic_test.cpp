@@ -139,7 +139,7 @@ TEST(DecimalArithmeticTest, Comparisons) {
         int order;  // -1, 0, 1
     };
     const Case cases[] = {
-        {"-5", "-3", -1},     {"-3", "-5", 1},           {"2", "-7", 1},  {"1.50", "1.5", 0},
+        {"-5", "-3", -1},     {"-3", "-5", 1},           {"2", "-7", 1}, {"1.50", "1.5", 0},
         {"0.1", "0.2", -1},   {"1200", "1.2", 1},        {"-0", "0", 0}, {"0", "0.000", 0},
         {"99.99", "100", -1}, {"-0.001", "-0.0001", -1},
     };
@@ -207,7 +207,7 @@ TEST(DecimalArithmeticTest, RandomPropertiesHold) {
 }
 
 TEST(DecimalArithmeticTest, ExponentRangeIsNeverWrapped) {
-    const std::string top = "1" + std::string(32767, '0');  // 10^32767
+    const std::string top = "1" + std::string(32767, '0');            // 10^32767
     const std::string bottom = "0." + std::string(32767, '0') + "1";  // 10^-32768
     struct Case {
         std::string a;
@@ -216,14 +216,10 @@ TEST(DecimalArithmeticTest, ExponentRangeIsNeverWrapped) {
         const char* expected;  // "range" for NumberOutOfRange
     };
     const Case cases[] = {
-        {top, '*', "10", "range"},
-        {top, '/', "0.1", "range"},
-        {top, '*', top, "range"},
-        {top, '*', "0.1", nullptr},
-        {bottom, '*', "0.1", "0."},  // below the range: zero, as truncation gives
-        {bottom, '/', "10", "0."},
-        {bottom, '*', "-3", nullptr},
-        {bottom, '*', "10", nullptr},
+        {top, '*', "10", "range"},  {top, '/', "0.1", "range"},   {top, '*', top, "range"},
+        {top, '*', "0.1", nullptr}, {bottom, '*', "0.1", "0."},  // below the range: zero, as
+                                                                 // truncation gives
+        {bottom, '/', "10", "0."},  {bottom, '*', "-3", nullptr}, {bottom, '*', "10", nullptr},
     };
     for (const Case& c : cases) {
         const BigNumber a = num(c.a);
