@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "cli/output_status.h"
 #include "shell/script_evaluation.h"
 
 namespace {
@@ -48,12 +49,12 @@ int main(int argc, char** argv) {
             if (!expression.empty()) expression += ' ';
             expression += part;
         }
-        return answer(expression, *options);
+        return finishOutput(answer(expression, *options));
     }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!isBlank(line)) answer(line, *options);
     }
-    return 0;
+    return finishOutput(0);
 }

@@ -10,4 +10,6 @@ inline constexpr std::string_view kRunUsage =
 inline constexpr std::string_view kCalcUsage =
     "사용법: numiko-calc [--radix N] [--digits N] [EXPR]";
 
+inline constexpr std::string_view kOutputFailed = "출력을 쓸 수 없습니다.";
+
 }  // namespace numiko::cli_texts

@@ -8,8 +8,10 @@
 #include "builtins/standard_builtins.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "cli/output_status.h"
 #include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
+#include "interpreter/interpreter_thread.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
 #include "text/text_file.h"
@@ -54,18 +56,17 @@ int main(int argc, char** argv) {
     ScriptRunResult result;
     {
         StdioConsole console(interpreter.console().createPipe());
-        result = interpreter.runProgram(*text, options->function);
+        runWithStack([&] { result = interpreter.runProgram(*text, options->function); });
     }
     std::signal(SIGINT, SIG_DFL);
     runningInterpreter = nullptr;
-    std::cout.flush();
 
     if (!result.ok()) {
         std::cerr << result.message << '\n';
-        return result.errorCode;
+        return finishOutput(result.errorCode);
     }
     if (options->print && result.result) {
         std::cout << storeText(*result.result, options->radix) << '\n';
     }
-    return 0;
+    return finishOutput(0);
 }

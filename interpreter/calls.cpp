@@ -45,7 +45,7 @@ const FunctionEntry& ScriptInterpreter::functionOf(const Token& name) {
 
 void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_t nameId,
                                      std::string_view name, ArgumentSpan arguments) {
-    stackGuard_.check(name, StackGuard::kCallMargin);
+    stackGuard_.checkCall(name);
     std::size_t cursor = function.parameterPosition;
     scopePath_.enter(nameId);
     bindPlainParameters(function, cursor, arguments);

@@ -6,6 +6,7 @@
 #include "interpreter/typed_operators.h"
 #include "interpreter/value_conversion.h"
 #include "interpreter/value_text.h"
+#include "numeric/out_of_domain.h"
 
 namespace numiko {
 namespace {
@@ -334,6 +335,21 @@ ScriptValue ScriptInterpreter::variableOperand(const Token& word, std::size_t& c
     return *variable;
 }
 
+namespace {
+
+ScriptValue decimalLiteral(std::string_view text, int radix) {
+    // "1..2" or "1.2.3" is no number, not the digits with the last point.
+    if (text.find('.') != text.rfind('.')) throw CInterpreterException(ErrorCode::Syntax, text);
+    try {
+        return valueFromText(ValueType::Float, text, radix);
+    } catch (const OutOfDomain&) {
+        constexpr std::size_t kShownDigits = 32;
+        throw CInterpreterException(ErrorCode::BadArgument, text.substr(0, kShownDigits));
+    }
+}
+
+}  // namespace
+
 ScriptValue ScriptInterpreter::literalValue(const Token& token) {
     const TokenInfo* info = token.info();
     if (!info->literal) {
@@ -342,7 +358,7 @@ ScriptValue ScriptInterpreter::literalValue(const Token& token) {
                 info->literal = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
                 break;
             case TokenKind::DecimalLiteral:
-                info->literal = valueFromText(ValueType::Float, token.text(), radix_);
+                info->literal = decimalLiteral(token.text(), radix_);
                 break;
             default:
                 info->literal =

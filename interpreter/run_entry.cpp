@@ -5,6 +5,7 @@
 
 #include "interpreter/script_interpreter.h"
 #include "numeric/division_by_zero.h"
+#include "numeric/out_of_domain.h"
 
 namespace numiko {
 namespace {
@@ -29,6 +30,10 @@ ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
         recordError(result, e.code(), e.detail());
     } catch (const DivisionByZero&) {
         recordError(result, static_cast<int>(ErrorCode::DivisionByZero), "/");
+    } catch (const OutOfDomain&) {
+        // A conversion whose value its type cannot hold (an infinite double, a float past
+        // 2^1024 as a bigint, a literal past the exponent range).
+        recordError(result, static_cast<int>(ErrorCode::BadArgument), functionName);
     } catch (const std::bad_alloc&) {
         recordError(result, static_cast<int>(ErrorCode::OutOfMemory), functionName);
     } catch (const std::length_error&) {

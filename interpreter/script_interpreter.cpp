@@ -113,6 +113,10 @@ void ScriptInterpreter::pushValue(ScriptValue value) {
     valueStack_.push_back(std::move(value));
 }
 
+void ScriptInterpreter::dropValuesAbove(std::size_t mark) {
+    if (valueStack_.size() > mark) valueStack_.resize(mark);
+}
+
 ScriptValue ScriptInterpreter::popValue() {
     if (valueStack_.empty()) return ScriptValue();
     ScriptValue v = std::move(valueStack_.back());

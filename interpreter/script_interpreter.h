@@ -106,6 +106,8 @@ class ScriptInterpreter {
     // The value stack through which functions return.
     void pushValue(ScriptValue value);
     ScriptValue popValue();
+    // Drops what was pushed since the stack had `mark` values.
+    void dropValuesAbove(std::size_t mark);
     std::size_t valueStackSize() const { return valueStack_.size(); }
 
     // State left after a run (empty after every run).

@@ -15,15 +15,17 @@ class StackGuard {
     void arm();
     // Raises code 17 with the detail when the stack is nearly used up. Calls keep a wider
     // margin than expressions, so that runaway recursion names the function.
-    void check(std::string_view detail, std::size_t extra = 0) const {
-        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        if (here < limit_ + extra) fail(detail);
-    }
-    static constexpr std::size_t kCallMargin = 128 * 1024;
+    void check(std::string_view detail) const { checkAbove(limit_, detail); }
+    void checkCall(std::string_view detail) const { checkAbove(callLimit_, detail); }
 
   private:
+    void checkAbove(std::uintptr_t limit, std::string_view detail) const {
+        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        if (here < limit) fail(detail);
+    }
     [[noreturn]] static void fail(std::string_view detail);
     std::uintptr_t limit_ = 0;
+    std::uintptr_t callLimit_ = 0;
 };
 
 }  // namespace numiko

@@ -29,18 +29,23 @@ BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
 
 BlockResult ScriptInterpreter::executeStatement(const Token& first, std::size_t& cursor,
                                                 int& depth) {
+    // What a statement's value leaves on the value stack (an array a call returned, a matrix
+    // built-in's result nobody assigned) is dropped with the statement.
+    const std::size_t mark = valueStack_.size();
     switch (first.kind()) {
         case TokenKind::Word:
         case TokenKind::PrefixOperator:  // ++i; and --i; as statements
             putBack(first, cursor);
             evaluate(cursor);
+            dropValuesAbove(mark);
             return BlockResult::Normal;
         case TokenKind::FunctionName:
             callFunction(first, readArguments(cursor));
-            popValue();
+            dropValuesAbove(mark);
             return BlockResult::Normal;
         case TokenKind::BuiltinName:
             callBuiltinAt(first, cursor);
+            dropValuesAbove(mark);
             return BlockResult::Normal;
         case TokenKind::Keyword:
             break;

@@ -10,6 +10,7 @@
 #include "interpreter/small_decimal.h"
 #include "interpreter/value_conversion.h"
 #include "interpreter/value_text.h"
+#include "numeric/out_of_domain.h"
 
 namespace numiko {
 namespace {
@@ -222,7 +223,6 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
     auto y = smallWholeOf(r);
     if (!y) return std::nullopt;
     std::int64_t outcome = 0;
-    bool negativeZero = false;
     switch (op) {
         case BinaryOp::Add:
             outcome = *x + *y;
@@ -236,7 +236,6 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
                 return std::nullopt;
             }
             outcome = *x * *y;
-            negativeZero = outcome == 0 && ((*x < 0) != (*y < 0));
             break;
         default:
             if (!isComparison(op)) return std::nullopt;
@@ -246,14 +245,41 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
     if (resultType == ValueType::Int) {
         return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(outcome)));
     }
-    if (resultType == ValueType::Float && !negativeZero) return ScriptValue::ofWholeFloat(outcome);
-    BigNumber f = floatFromInt64(outcome);
-    if (negativeZero) f.sign = -1;
-    if (resultType == ValueType::Float) return ScriptValue::ofFloat(f);
-    return convertValue(ScriptValue::ofFloat(f), resultType, radix);
+    if (resultType == ValueType::Float) return ScriptValue::ofWholeFloat(outcome);
+    return convertValue(ScriptValue::ofFloat(floatFromInt64(outcome)), resultType, radix);
 }
 
 namespace {
+
+BigNumber withSign(BigNumber x, std::int8_t sign) {
+    if (!x.isZero()) x.sign = sign;
+    return x;
+}
+
+// The integer operators on the integer parts of float operands. % and the shifts keep the
+// sign as they do on ints (truncated remainder, arithmetic shift); the bitwise operators
+// combine the magnitudes.
+BigNumber integerPartOp(BinaryOp op, std::string_view opText, const BigNumber& a,
+                        const BigNumber& b, int count) {
+    if (op == BinaryOp::Remainder) {
+        const BigInteger divisor = BigInteger::fromBigNumber(b);
+        if (divisor.isZero()) divisionByZero(opText);
+        // Taken directly from the digits, so a dividend past 2^1024 still gives its remainder.
+        return withSign(BigNumber::fromBigInteger(BigNumber::wholeRemainder(a, divisor)), a.sign);
+    }
+    const BigInteger whole = BigInteger::fromBigNumber(a);
+    if (a.sign < 0 && op == BinaryOp::ShiftRight) {
+        // -((|a| - 1) >> n) - 1: rounds towards minus infinity like an int shift.
+        const BigInteger shiftedDown =
+            shifted(op, whole - BigInteger::one, count) + BigInteger::one;
+        return withSign(BigNumber::fromBigInteger(shiftedDown), -1);
+    }
+    if (op == BinaryOp::ShiftLeft || op == BinaryOp::ShiftRight) {
+        return withSign(BigNumber::fromBigInteger(shifted(op, whole, count)), a.sign);
+    }
+    auto v = integerOp(op, opText, whole, BigInteger::fromBigNumber(b), count);
+    return BigNumber::fromBigInteger(v.value_or(BigInteger()));
+}
 
 // Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
 ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue& l,
@@ -274,10 +300,7 @@ ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue
             break;
     }
     if (isComparison(op)) return ScriptValue::ofInt(compareFloat(op, a, b) ? 1 : 0);
-    // The integer operators work on the integer parts.
-    auto v =
-        integerOp(op, opText, BigInteger::fromBigNumber(a), BigInteger::fromBigNumber(b), toInt(r));
-    return ScriptValue::ofFloat(BigNumber::fromBigInteger(v.value_or(BigInteger())));
+    return ScriptValue::ofFloat(integerPartOp(op, opText, a, b, toInt(r)));
 }
 
 ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
@@ -317,8 +340,10 @@ std::optional<BinaryOp> binaryOpOf(std::string_view text) {
     return std::nullopt;
 }
 
-ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
-                        const ScriptValue& right, ValueType resultType, int radix) {
+namespace {
+
+ScriptValue applyTyped(BinaryOp op, std::string_view opText, const ScriptValue& left,
+                       const ScriptValue& right, ValueType resultType, int radix) {
     if (op == BinaryOp::LogicalAnd || op == BinaryOp::LogicalOr) {
         bool a = truthByType(left);
         bool b = truthByType(right);
@@ -348,6 +373,18 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
     }
     if (outcome.type() == resultType) return outcome;
     return convertValue(outcome, resultType, radix);
+}
+
+}  // namespace
+
+ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
+                        const ScriptValue& right, ValueType resultType, int radix) {
+    try {
+        return applyTyped(op, opText, left, right, resultType, radix);
+    } catch (const OutOfDomain&) {
+        // A result too large for its number is a bad operand of this operator.
+        throw CInterpreterException(ErrorCode::BadArgument, opText);
+    }
 }
 
 ScriptValue increment(const ScriptValue& v, int delta) {
@@ -416,7 +453,7 @@ ScriptValue negate(const ScriptValue& v) {
             const std::int64_t* whole = v.wholeFloat();
             if (whole && *whole != 0) return ScriptValue::ofWholeFloat(-*whole);
             BigNumber x = v.asFloat();
-            x.sign = static_cast<std::int8_t>(-x.sign);
+            if (!x.isZero()) x.sign = static_cast<std::int8_t>(-x.sign);  // zero stays unsigned
             return ScriptValue::ofFloat(x);
         }
         default:

@@ -6,6 +6,7 @@
 
 #include "numeric/division_by_zero.h"
 #include "numeric/limb_division.h"
+#include "numeric/out_of_range.h"
 #include "numeric/radix_digits.h"
 
 namespace numiko {
@@ -50,8 +51,8 @@ void BigInteger::setWord(int i, std::uint32_t v) {
 // Limbs at and above the used count are zero, so equal values have equal counts and the
 // counts order values of different lengths.
 bool operator==(const BigInteger& a, const BigInteger& b) {
-    return a.used_ == b.used_ && std::equal(a.limbs_.begin(), a.limbs_.begin() + a.used_,
-                                            b.limbs_.begin());
+    return a.used_ == b.used_ &&
+           std::equal(a.limbs_.begin(), a.limbs_.begin() + a.used_, b.limbs_.begin());
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
@@ -495,17 +496,17 @@ BigInteger BigInteger::fromRadixText(std::string_view text, int radix) {
 namespace {
 
 // The integer part of |v|, as reading back its fixed-point text would give it: exact, and
-// modulo 2^1024 (a binary integer of 2^1024 or more has no bits left there). NaN and
-// infinities print as letters, which read as zero.
+// refused at 2^1024 or more, as are NaN and the infinities: no integer holds them.
 template <typename Float>
 BigInteger integerPartOf(Float v) {
-    if (!std::isfinite(v)) return BigInteger::zero;
+    if (!std::isfinite(v)) throw NumberOutOfRange();
     v = std::fabs(std::trunc(v));
     if (v < static_cast<Float>(18446744073709551616.0L)) {
         return BigInteger::fromU64(static_cast<u64>(v));
     }
     int exp = 0;
     const Float fraction = std::frexp(v, &exp);  // v = fraction x 2^exp, exp > 64
+    if (exp > BigInteger::kBits) throw NumberOutOfRange();
     const u64 mantissa = static_cast<u64>(std::ldexp(fraction, 64));
     return BigInteger::shiftLeft(BigInteger::fromU64(mantissa), exp - 64);
 }

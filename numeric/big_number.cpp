@@ -1,12 +1,18 @@
 #include "numeric/big_number.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "numeric/division_by_zero.h"
+#include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
 
 namespace numiko {
 
+using detail::kLargestCachedPower;
+using detail::kMaxDigits;
 using detail::scaleDown;
 using detail::scaleUp;
 
@@ -52,26 +58,18 @@ unsigned residueModFive(const BigInteger& v) {
     return static_cast<unsigned>((sum % 5 + carries % 5) % 5);
 }
 
-std::int16_t wrapExponent(long long e) {
-    return static_cast<std::int16_t>(e);
-}
-
-}  // namespace
-
-void BigNumber::normalize(BigNumber& x) {
-    if (x.magnitude.isZero()) {
-        x.exponent = 0;
-        return;
-    }
+// Removes the trailing decimal zeros of a non-zero magnitude and returns how many there were.
+int stripTrailingZeros(BigInteger& magnitude) {
     // Most magnitudes end in a non-zero digit: odd, or not a multiple of 5.
-    if ((x.magnitude.limbs()[0] & 1) != 0 || residueModFive(x.magnitude) != 0) return;
+    if ((magnitude.limbs()[0] & 1) != 0 || residueModFive(magnitude) != 0) return 0;
     constexpr int kChunk = detail::kSmallPowers - 1;  // 19 zeros at a time
+    int stripped = 0;
     for (;;) {
-        BigInteger quotient = x.magnitude;
+        BigInteger quotient = magnitude;
         std::uint64_t rest = quotient.divideSmallInPlace(detail::kSmallPowerDivisors[kChunk]);
         if (rest == 0) {
-            x.magnitude = quotient;
-            x.exponent = wrapExponent(x.exponent + static_cast<long long>(kChunk));
+            magnitude = quotient;
+            stripped += kChunk;
             continue;
         }
         int zeros = 0;
@@ -80,14 +78,45 @@ void BigNumber::normalize(BigNumber& x) {
             ++zeros;
         }
         if (zeros > 0) {
-            // x / 10^zeros from the division already made: quotient x 10^(19 - zeros) + rest.
-            x.magnitude =
+            // m / 10^zeros from the division already made: quotient x 10^(19 - zeros) + rest.
+            magnitude =
                 BigInteger::multiplySmall(quotient, detail::kSmallPowerValues[kChunk - zeros]);
-            x.magnitude += BigInteger(rest);
-            x.exponent = wrapExponent(x.exponent + static_cast<long long>(zeros));
+            magnitude += BigInteger(rest);
         }
+        return stripped + zeros;
+    }
+}
+
+}  // namespace
+
+void detail::placeExponent(BigNumber& x, long long exponent) {
+    constexpr long long kLargest = std::numeric_limits<std::int16_t>::max();
+    constexpr long long kSmallest = std::numeric_limits<std::int16_t>::min();
+    if (exponent < kSmallest && !x.magnitude.isZero()) {
+        // Too small for the exponent: the digits below 10^-32768 go, as the arithmetic
+        // truncates everywhere else.
+        const long long drop = kSmallest - exponent;
+        x.magnitude = drop > kLargestCachedPower ? BigInteger::zero
+                                                 : scaleDown(x.magnitude, static_cast<int>(drop));
+        exponent = kSmallest;
+    }
+    if (x.magnitude.isZero()) {
+        x.exponent = 0;
+        x.sign = 1;  // a zero has no sign
         return;
     }
+    if (exponent > kLargest) throw NumberOutOfRange();
+    x.exponent = static_cast<std::int16_t>(exponent);
+}
+
+void BigNumber::normalize(BigNumber& x) {
+    if (x.magnitude.isZero()) {
+        x.exponent = 0;
+        x.sign = 1;
+        return;
+    }
+    const int zeros = stripTrailingZeros(x.magnitude);
+    if (zeros != 0) detail::placeExponent(x, static_cast<long long>(x.exponent) + zeros);
 }
 
 void BigNumber::limitDigits(BigNumber& x) {
@@ -98,18 +127,22 @@ void BigNumber::limitDigits(BigNumber& x) {
     if (digits > keep) {
         const int cut = digits - keep;
         x.magnitude = scaleDown(x.magnitude, cut);
-        x.exponent = wrapExponent(x.exponent + static_cast<long long>(cut));
+        detail::placeExponent(x, static_cast<long long>(x.exponent) + cut);
     }
 }
 
+int detail::widenMagnitude(BigInteger& magnitude) {
+    const int target = kMaxDigits - 1;
+    const int digits = BigNumber::digitCount(magnitude);
+    if (digits == 0 || digits >= target) return 0;
+    magnitude = scaleUp(magnitude, target - digits);
+    return target - digits;
+}
+
 void BigNumber::widen(BigNumber& x) {
-    const int target = detail::kMaxDigits - 1;
-    const int digits = digitCount(x.magnitude);
-    if (digits < target) {
-        const int grow = target - digits;
-        x.magnitude = scaleUp(x.magnitude, grow);
-        x.exponent = wrapExponent(x.exponent - static_cast<long long>(grow));
-    }
+    // Near the bottom of the exponent range the value keeps the digits that still fit.
+    const int grow = detail::widenMagnitude(x.magnitude);
+    detail::placeExponent(x, static_cast<long long>(x.exponent) - grow);
 }
 
 // ---- conversions --------------------------------------------------------------------------
@@ -125,12 +158,14 @@ BigNumber BigNumber::fromInt(int v) {
 }
 
 BigNumber BigNumber::fromDouble(double v) {
+    if (!std::isfinite(v)) throw NumberOutOfRange();  // its text would read as zero
     char text[std::numeric_limits<double>::max_exponent10 + 64];
     std::snprintf(text, sizeof text, "%.20lf", v);
     return parse(text);
 }
 
 BigNumber BigNumber::fromLongDouble(long double v) {
+    if (!std::isfinite(v)) throw NumberOutOfRange();
     // Up to 4933 integer digits, a sign, a point and 20 fraction digits.
     std::string text(std::numeric_limits<long double>::max_exponent10 + 64, '\0');
     const int length = std::snprintf(text.data(), text.size(), "%.20Lf", v);
@@ -161,13 +196,50 @@ std::string BigNumber::toText(const BigNumber& x) {
     return format(x, 10, -1);
 }
 
-BigInteger BigInteger::fromBigNumber(const BigNumber& x) {
-    // The integer part of |x| as its printed text reads back: the printed value keeps 153
-    // significant digits, and a long run of zeros wraps like any other radix text.
+BigInteger detail::wrappedIntegerPart(const BigNumber& x) {
     BigNumber cut = x;
     BigNumber::limitDigits(cut);
     if (cut.exponent >= 0) return scaleUp(cut.magnitude, cut.exponent);
     return scaleDown(cut.magnitude, -cut.exponent);
+}
+
+BigInteger BigInteger::fromBigNumber(const BigNumber& x) {
+    // The integer part of |x| as its printed text reads back (153 significant digits); one
+    // at or above 2^1024 does not fit and is refused rather than wrapped.
+    const BigInteger whole = detail::wrappedIntegerPart(x);
+    BigNumber cut = x;
+    BigNumber::limitDigits(cut);
+    if (cut.exponent > 0 && BigNumber::digitCount(cut.magnitude) + cut.exponent > kMaxDigits &&
+        scaleDown(whole, cut.exponent) != cut.magnitude) {
+        throw NumberOutOfRange();
+    }
+    return whole;
+}
+
+BigInteger BigNumber::wholeRemainder(const BigNumber& x, const BigInteger& divisor) {
+    if (divisor.isZero()) throw DivisionByZero();
+    BigNumber cut = x;
+    limitDigits(cut);
+    BigInteger remainder;
+    if (cut.exponent <= 0 || digitCount(cut.magnitude) + cut.exponent <= kMaxDigits) {
+        BigInteger::divide(detail::wrappedIntegerPart(cut), divisor, &remainder);
+        return remainder;
+    }
+    // m x 10^e mod d, a few powers of ten at a time: each step's product stays below
+    // d x 10^step, which must fit 1024 bits.
+    int step = 0;
+    while (step + 1 < detail::kSmallPowers &&
+           divisor.bitLength() + detail::kPowerOfTenBits[step + 1] <= BigInteger::kBits) {
+        ++step;
+    }
+    if (step == 0) throw NumberOutOfRange();
+    BigInteger::divide(cut.magnitude, divisor, &remainder);
+    for (int left = cut.exponent; left > 0; left -= step) {
+        const int n = std::min(left, step);
+        BigInteger::divide(BigInteger::multiplySmall(remainder, detail::kSmallPowerValues[n]),
+                           divisor, &remainder);
+    }
+    return remainder;
 }
 
 // ---- increment and decrement --------------------------------------------------------------

@@ -2,7 +2,9 @@
 //
 // Sums, aligned operands, products and widened dividends stay within 307 digits so that
 // they fit the 1024-bit magnitude; stored and printed values keep 153 significant digits.
-// Digits that do not fit are truncated, never rounded. The exponent is 16 bits and wraps.
+// Digits that do not fit are truncated, never rounded. The exponent is 16 bits: a result above its
+// range raises NumberOutOfRange, one below it loses the digits that do not fit. A zero is never
+// negative.
 #pragma once
 
 #include <concepts>
@@ -52,6 +54,9 @@ class BigNumber {
     static void widen(BigNumber& x);             // magnitude scaled up to 307 digits
 
     bool isZero() const { return magnitude.isZero(); }
+    // (integer part of |x|) modulo divisor, exact for every x in range, however large:
+    // DivisionByZero for a zero divisor, NumberOutOfRange for one too wide to step with.
+    static BigInteger wholeRemainder(const BigNumber& x, const BigInteger& divisor);
 
     // Core operations.
     static BigNumber add(const BigNumber& a, const BigNumber& b);
@@ -59,8 +64,7 @@ class BigNumber {
     static BigNumber multiply(const BigNumber& a, const BigNumber& b);
     static BigNumber divide(const BigNumber& a, const BigNumber& b);  // throws DivisionByZero
     static bool equal(const BigNumber& a, const BigNumber& b);
-    // Order of a and b (-1, 0 or +1) as their aligned copies compare; signs first, so that
-    // -0 is below 0.
+    // Order of a and b (-1, 0 or +1) as their aligned copies compare.
     static int compare(const BigNumber& a, const BigNumber& b);
     static bool less(const BigNumber& a, const BigNumber& b) { return compare(a, b) < 0; }
     static bool lessOrEqual(const BigNumber& a, const BigNumber& b) { return compare(a, b) <= 0; }

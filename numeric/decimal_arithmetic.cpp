@@ -14,10 +14,6 @@ using detail::scaleUp;
 
 namespace {
 
-std::int16_t wrapExponent(long long e) {
-    return static_cast<std::int16_t>(e);
-}
-
 // Brings both operands to one exponent: the one with the higher exponent is widened first,
 // exactly, as far as 307 digits allow; only what still differs costs low-order digits of
 // the other.
@@ -36,7 +32,8 @@ void alignExponents(BigNumber& a, BigNumber& b) {
     const int up = std::min(diff, detail::kMaxDigits - digits - 1);
     if (up > 0) {
         high.magnitude = scaleUp(high.magnitude, up);
-        high.exponent = wrapExponent(high.exponent - static_cast<long long>(up));
+        // Never below low.exponent, so it stays in range.
+        high.exponent = static_cast<std::int16_t>(high.exponent - up);
         diff -= up;
     }
     if (diff != 0) {
@@ -62,12 +59,13 @@ BigNumber addSigned(BigNumber a, BigNumber b, bool subtract) {
 }
 
 // Cuts the factors so that their digits add up to at most 307 (308 when the excess is odd):
-// first the longer one down towards the shorter, then both by half of what is left.
-void fitForProduct(BigNumber& a, BigNumber& b) {
+// first the longer one down towards the shorter, then both by half of what is left. Returns
+// the digits cut, which the product's exponent takes back.
+int fitForProduct(BigNumber& a, BigNumber& b) {
     BigNumber::normalize(a);
     BigNumber::normalize(b);
     const int limit = detail::kMaxDigits - 1;
-    if (detail::mostDigits(a.magnitude) + detail::mostDigits(b.magnitude) <= limit) return;
+    if (detail::mostDigits(a.magnitude) + detail::mostDigits(b.magnitude) <= limit) return 0;
     int dA = BigNumber::digitCount(a.magnitude);
     int dB = BigNumber::digitCount(b.magnitude);
     BigNumber* shorter = &a;
@@ -77,20 +75,22 @@ void fitForProduct(BigNumber& a, BigNumber& b) {
         std::swap(dA, dB);
     }
     int total = dA + dB;
-    if (total <= limit) return;
+    if (total <= limit) return 0;
     const int cut = std::min(total - limit, dB - dA);
+    int removed = 0;
     if (cut != 0) {
         longer->magnitude = scaleDown(longer->magnitude, cut);
-        longer->exponent = wrapExponent(longer->exponent + static_cast<long long>(cut));
+        removed += cut;
         total -= cut;
     }
     if (total > limit) {
         const int half = std::max(1, (total - limit) / 2);
         for (BigNumber* factor : {shorter, longer}) {
             factor->magnitude = scaleDown(factor->magnitude, half);
-            factor->exponent = wrapExponent(factor->exponent + static_cast<long long>(half));
         }
+        removed += 2 * half;
     }
+    return removed;
 }
 
 }  // namespace
@@ -106,25 +106,26 @@ BigNumber BigNumber::subtract(const BigNumber& a, const BigNumber& b) {
 BigNumber BigNumber::multiply(const BigNumber& a, const BigNumber& b) {
     BigNumber x = a;
     BigNumber y = b;
-    fitForProduct(x, y);
+    const int cut = fitForProduct(x, y);
     BigNumber r;
     r.magnitude = BigInteger::multiply(x.magnitude, y.magnitude);
-    r.exponent = wrapExponent(static_cast<long long>(x.exponent) + y.exponent);
     r.sign = static_cast<std::int8_t>(x.sign * y.sign);
+    detail::placeExponent(r, static_cast<long long>(x.exponent) + y.exponent + cut);
     normalize(r);
     return r;
 }
 
 BigNumber BigNumber::divide(const BigNumber& a, const BigNumber& b) {
     BigNumber dividend = a;
-    widen(dividend);
+    // The widened dividend may reach below the exponent range; only the quotient must fit.
+    const int grow = detail::widenMagnitude(dividend.magnitude);
     BigNumber divisor = b;
     limitDigits(divisor);
     if (divisor.magnitude.isZero()) throw DivisionByZero();
     BigNumber r;
     r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude);
-    r.exponent = wrapExponent(static_cast<long long>(dividend.exponent) - divisor.exponent);
     r.sign = static_cast<std::int8_t>(dividend.sign * divisor.sign);
+    detail::placeExponent(r, static_cast<long long>(dividend.exponent) - grow - divisor.exponent);
     normalize(r);
     return r;
 }
@@ -134,6 +135,7 @@ bool BigNumber::equal(const BigNumber& a, const BigNumber& b) {
     BigNumber y = b;
     normalize(x);
     normalize(y);
+    if (x.isZero() || y.isZero()) return x.isZero() && y.isZero();
     return x.sign == y.sign && x.exponent == y.exponent && x.magnitude == y.magnitude;
 }
 

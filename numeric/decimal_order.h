@@ -18,7 +18,10 @@ int compareAligned(const BigNumber& a, const BigNumber& b);
 }  // namespace detail
 
 inline int BigNumber::compare(const BigNumber& a, const BigNumber& b) {
-    if (a.sign != b.sign) return a.sign > 0 ? 1 : -1;
+    if (a.sign != b.sign) {
+        if (a.isZero() && b.isZero()) return 0;  // a zero has no sign
+        return a.sign > 0 ? 1 : -1;
+    }
     // When both operands fit 307 digits side by side, the alignment would keep every digit
     // and can only confirm the order of their leading digits; decide that from the bit
     // lengths where possible.

@@ -12,5 +12,8 @@ double toDouble(const BigNumber& x);
 // The double's value printed with 20 fraction digits; OutOfDomain for NaN or infinity.
 BigNumber fromDoubleResult(double result);
 BigNumber crossUnary(UnaryMath f, const BigNumber& x);
+// Moves |x| by whole powers of 10^stepDigits into 10^-stepDigits .. 10^stepDigits, so that
+// double precision holds it; returns the powers taken out (negative when x was small).
+long scaleIntoRange(BigNumber& x, int stepDigits);
 
 }  // namespace numiko::detail

@@ -5,6 +5,7 @@
 #include "numeric/double_crossing.h"
 #include "numeric/elementary_functions.h"
 #include "numeric/out_of_domain.h"
+#include "numeric/power_of_ten.h"
 
 namespace numiko {
 
@@ -16,6 +17,25 @@ double detail::toDouble(const BigNumber& x) {
 BigNumber detail::fromDoubleResult(double result) {
     if (!std::isfinite(result)) throw OutOfDomain("result outside double precision");
     return BigNumber::fromDouble(result);
+}
+
+long detail::scaleIntoRange(BigNumber& x, int stepDigits) {
+    if (x.isZero()) return 0;
+    BigNumber high;
+    high.magnitude = BigInteger::one;
+    high.exponent = static_cast<std::int16_t>(stepDigits);
+    BigNumber low = high;
+    low.exponent = static_cast<std::int16_t>(-stepDigits);
+    const std::int8_t sign = x.sign;
+    x.sign = 1;
+    long steps = 0;
+    // Each step moves the exponent towards zero, so it never leaves its range.
+    for (; x > high; ++steps)
+        x.exponent = static_cast<std::int16_t>(x.exponent - stepDigits);
+    for (; x < low; --steps)
+        x.exponent = static_cast<std::int16_t>(x.exponent + stepDigits);
+    x.sign = sign;
+    return steps;
 }
 
 BigNumber detail::crossUnary(UnaryMath f, const BigNumber& x) {
@@ -38,21 +58,19 @@ constexpr detail::UnaryMath asinOf = [](double v) { return std::asin(v); };
 constexpr detail::UnaryMath acosOf = [](double v) { return std::acos(v); };
 constexpr detail::UnaryMath atanOf = [](double v) { return std::atan(v); };
 
-// Arguments above 10^13 are divided down by 10^13 until they fit, and f(10^13) is added
-// back once for every division: f(x) = f(x / 10^13) + f(10^13).
+// Arguments outside 10^-13 .. 10^13 are brought inside by whole powers of 10^13, and f(10^13)
+// is added back once for every step: f(x) = f(x / 10^13k) + k f(10^13).
 BigNumber splitLogarithm(detail::UnaryMath f, const BigNumber& x) {
-    const BigNumber limit = BigNumber::fromLongDouble(10000000000000.0L);
+    constexpr int kStepDigits = 13;
     BigNumber rest = x;
-    long divisions = 0;
-    while (rest > limit) {
-        rest = rest / limit;
-        ++divisions;
-    }
+    const long steps = detail::scaleIntoRange(rest, kStepDigits);
     BigNumber result = detail::crossUnary(f, rest);
-    if (divisions > 0) {
-        const BigNumber step = detail::crossUnary(f, limit);
-        for (long i = 0; i < divisions; ++i)
+    if (steps != 0) {
+        const BigNumber step = detail::crossUnary(f, BigNumber::fromLongDouble(10000000000000.0L));
+        for (long i = 0; i < steps; ++i)
             result = result + step;
+        for (long i = 0; i > steps; --i)
+            result = result - step;
     }
     return result;
 }
@@ -64,9 +82,14 @@ BigNumber radiansOf(const BigNumber& degrees) {
 // The angle less its whole turns: x - n + (n mod 360) with n the integer part of |x|, so a
 // negative angle moves further from zero by whole turns (-390 becomes -750).
 BigNumber withoutWholeTurns(const BigNumber& degrees) {
-    const BigInteger whole = BigInteger::fromBigNumber(degrees);
-    const BigInteger turns = whole % BigInteger::fromU32(360);
-    return degrees - BigNumber::fromBigInteger(whole) + BigNumber::fromBigInteger(turns);
+    const BigInteger turns = BigNumber::wholeRemainder(degrees, BigInteger::fromU32(360));
+    const BigNumber rest = BigNumber::fromBigInteger(turns);
+    if (detail::mostDigits(degrees.magnitude) + degrees.exponent <= BigNumber::maxDigits()) {
+        const BigInteger whole = BigInteger::fromBigNumber(degrees);
+        return degrees - BigNumber::fromBigInteger(whole) + rest;
+    }
+    // A whole angle past 2^1024: x - n is 0 or -2n, the same turn as 0 or -(n mod 360).
+    return degrees.sign < 0 ? BigNumber() - rest : rest;
 }
 
 BigNumber periodicInDegrees(detail::UnaryMath f, const BigNumber& degrees) {

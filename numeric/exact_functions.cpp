@@ -6,6 +6,7 @@
 #include "numeric/double_crossing.h"
 #include "numeric/elementary_functions.h"
 #include "numeric/out_of_domain.h"
+#include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
 
 namespace numiko::elementary {
@@ -29,17 +30,15 @@ bool isOne(const BigNumber& x) {
     return x == one();
 }
 
-// The decimal product, refused where its exponent could leave the 16-bit range: there it
-// would wrap into a wrong value. Refusing early also bounds the work for huge arguments.
+// The decimal product, refused early where its leading digit would pass the top of the
+// exponent range: that bounds the work for huge arguments. A product too small for the range
+// becomes zero in the multiplication itself.
 BigNumber checkedProduct(const BigNumber& a, const BigNumber& b) {
     constexpr long kLargest = std::numeric_limits<std::int16_t>::max();
-    constexpr long kSmallest = std::numeric_limits<std::int16_t>::min();
     if (!a.isZero() && !b.isZero()) {
         const long lead = static_cast<long>(detail::mostDigits(a.magnitude)) + a.exponent +
                           detail::mostDigits(b.magnitude) + b.exponent;
-        if (lead > kLargest || static_cast<long>(a.exponent) + b.exponent < kSmallest) {
-            throw OutOfDomain("result out of range");
-        }
+        if (lead > kLargest) throw NumberOutOfRange();
     }
     return a * b;
 }
@@ -58,25 +57,23 @@ BigNumber integerPower(const BigNumber& x, const BigInteger& n) {
     return result;
 }
 
-// x^f for 0 < f < 1 through double precision, the base kept at or below 10^8:
-// pow(x, f) = pow(x / 10^8, f) x pow(10^8, f).
+// x^f for 0 < f < 1 through double precision, the base brought within 10^-8 .. 10^8 by whole
+// powers of 10^8: pow(x, f) = pow(x / 10^8k, f) x pow(10^8, f)^k, for k of either sign.
 BigNumber fractionalPower(const BigNumber& x, const BigNumber& f) {
-    const BigNumber limit = BigNumber::fromLongDouble(100000000.0L);
+    constexpr int kStepDigits = 8;
     const double exponent = detail::toDouble(f);
     const auto cross = [exponent](const BigNumber& base) {
         return detail::fromDoubleResult(std::pow(detail::toDouble(base), exponent));
     };
     BigNumber base = x;
-    long splits = 0;
-    while (base > limit) {
-        base = base / limit;
-        ++splits;
-    }
+    const long steps = detail::scaleIntoRange(base, kStepDigits);
     BigNumber result = cross(base);
-    if (splits > 0) {
-        const BigNumber step = cross(limit);
-        for (long i = 0; i < splits; ++i)
+    if (steps != 0) {
+        const BigNumber step = cross(BigNumber::fromLongDouble(100000000.0L));
+        for (long i = 0; i < steps; ++i)
             result = result * step;
+        for (long i = 0; i > steps; --i)
+            result = result / step;
     }
     return result;
 }
@@ -166,9 +163,14 @@ BigNumber powe(const BigNumber& x) {
 BigNumber sqrt(const BigNumber& x) {
     if (x.isZero()) return BigNumber();
     if (x.sign < 0) throw OutOfDomain("square root of a negative number");
+    // sqrt(m x 10^e) = sqrt(m x 10^(e - 2h)) x 10^h: with the even part of the exponent taken
+    // out, the widened value below stays well inside the exponent range.
+    BigNumber widened = x;
+    BigNumber::normalize(widened);
+    const int half = widened.exponent >= 0 ? widened.exponent / 2 : -((1 - widened.exponent) / 2);
+    widened.exponent = static_cast<std::int16_t>(widened.exponent - 2 * half);
     // The integer root of the magnitude widened to 307 digits (with an even exponent) gives
     // about 154 digits; one Newton correction in decimal arithmetic finishes them.
-    BigNumber widened = x;
     BigNumber::widen(widened);
     if (widened.exponent % 2 != 0) {
         widened.magnitude.divideSmallInPlace(10);
@@ -179,7 +181,9 @@ BigNumber sqrt(const BigNumber& x) {
     root.exponent = static_cast<std::int16_t>(widened.exponent / 2);
     BigNumber correction = (widened - root * root) / root;
     correction.magnitude = BigInteger::shiftRight(correction.magnitude, 1);
-    return root + correction;
+    BigNumber result = root + correction;
+    detail::placeExponent(result, static_cast<long long>(result.exponent) + half);
+    return result;
 }
 
 BigNumber fact(const BigNumber& n) {
@@ -189,8 +193,19 @@ BigNumber fact(const BigNumber& n) {
 }
 
 BigNumber npr(const BigNumber& n, const BigNumber& r) {
-    const BigInteger total = countArgument(n);
     const BigInteger chosen = countArgument(r);
+    BigInteger total;
+    try {
+        total = countArgument(n);
+    } catch (const NumberOutOfRange&) {
+        // A whole n past 2^1024: n (n - 1) ... in decimal arithmetic, which refuses the
+        // product once it leaves the exponent range.
+        BigNumber result = one();
+        BigNumber factor = n;
+        for (BigInteger k; k < chosen; ++k, --factor)
+            result = checkedProduct(result, factor);
+        return result;
+    }
     if (chosen.isZero()) return one();
     if (total < chosen) return BigNumber();
     return consecutiveProduct(total, total - chosen + BigInteger::one);

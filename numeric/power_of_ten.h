@@ -10,6 +10,10 @@
 #include "numeric/big_integer.h"
 #include "numeric/limb_division.h"
 
+namespace numiko {
+class BigNumber;
+}
+
 namespace numiko::detail {
 
 constexpr int kLargestCachedPower = 308;  // 10^308 is the largest power of ten in 1024 bits
@@ -83,6 +87,14 @@ constexpr std::array<ShortDivisor, kSmallPowers> kSmallPowerDivisors = [] {
     }
     (std::make_index_sequence<kSmallPowers>{});
 }();
+
+// Gives x the exponent e: above the 16-bit range raises NumberOutOfRange; below it the
+// digits past 10^-32768 are cut, down to zero. A zero ends up unsigned with exponent 0.
+void placeExponent(BigNumber& x, long long e);
+// Scales a magnitude up to 307 digits and returns by how many digits (0 for zero).
+int widenMagnitude(BigInteger& magnitude);
+// The integer part of |x| modulo 2^1024, for radix text that writes the low bits.
+BigInteger wrappedIntegerPart(const BigNumber& x);
 
 // x * 10^n modulo 2^1024 (n >= 0).
 BigInteger scaleUp(const BigInteger& x, int n);

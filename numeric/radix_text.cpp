@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "numeric/big_number.h"
+#include "numeric/power_of_ten.h"
 #include "numeric/radix_digits.h"
 
 namespace numiko {
@@ -70,7 +71,7 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
     BigNumber r;
     r.sign = scan.negative ? -1 : 1;
     if (scan.firstSignificant < 0) {
-        return r;  // no significant digit: zero (normalized, exponent 0)
+        return BigNumber();  // no significant digit: an unsigned zero
     }
     // With a point the trailing zeros go; without one the point sits after the last digit.
     // In radix 2, 8 and 16 a point after the last digit is the one the writer puts behind
@@ -84,7 +85,7 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
     if (radix == 10) {
         // Trailing zeros move into the exponent, however many there are.
         r.magnitude = detail::integerFromDigits(scan.kept.data(), used, radix);
-        r.exponent = static_cast<std::int16_t>(point - (scan.lastNonZeroKept + 1));
+        detail::placeExponent(r, point - (scan.lastNonZeroKept + 1));
     } else {
         // An integer text: its zeros stay digits of the magnitude, which wraps modulo 2^1024.
         const long long end = hasPoint ? scan.lastNonZeroKept + 1 : scan.length;
@@ -96,7 +97,7 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
         r.magnitude = shift >= BigInteger::kBits
                           ? BigInteger::zero
                           : BigInteger::shiftLeft(r.magnitude, static_cast<int>(shift));
-        r.exponent = static_cast<std::int16_t>(point - end);
+        detail::placeExponent(r, point - end);
     }
     limitDigits(r);
     return r;
@@ -134,7 +135,7 @@ std::string BigNumber::format(const BigNumber& x, int radix, int maxFraction) {
         if (!cut.magnitude.isZero()) digits = BigInteger::toDecimalText(cut.magnitude);
         point = static_cast<long long>(digits.size()) + cut.exponent;
     } else {
-        digits = radixDigits(BigInteger::fromBigNumber(cut), radix);
+        digits = radixDigits(detail::wrappedIntegerPart(cut), radix);
         point = static_cast<long long>(digits.size());
     }
     const long long length = static_cast<long long>(digits.size());

@@ -27,6 +27,9 @@ CaretDisplay::CaretDisplay(CaretHandler caretMoved, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setMinimumHeight(fontMetrics().lineSpacing() * 4 + 12);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportCaret(); });
+    // Select All, or a cursor key that only ends a selection, leaves the position where it
+    // was: the selection's change is the one signal that tells the caret has moved.
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { reportCaret(); });
 }
 
 void CaretDisplay::reportCaret() {

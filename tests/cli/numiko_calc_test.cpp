@@ -33,6 +33,43 @@ TEST(NumikoCalcTest, ErrorGoesToStandardErrorWithItsCode) {
     EXPECT_EQ(runProcess(NUMIKO_CALC_PATH, {"y"}).status, 12);
 }
 
+TEST(NumikoCalcTest, ResultsPastTheRangeAreErrorsNeverWrappedValues) {
+    struct Case {
+        std::string expression;
+        int status;
+        const char* out;
+    };
+    for (const Case& c : {
+             Case{"pow10(32765)*1000", 15, ""},
+             Case{"fact(9000)*fact(9000)", 15, ""},
+             Case{"pow(pow10(30000), 1.5)", 15, ""},
+             Case{"1" + std::string(40000, '0') + ".5", 15, ""},
+             Case{"pow10(400) % 7", 0, "4\n"},
+             Case{"sin(pow10(309)) < -0.98", 0, "1\n"},
+             Case{"log10(pow10(-400))", 0, "-400\n"},
+             Case{"sqrt(pow10(-32500)) * pow10(16250)", 0, "1\n"},
+             Case{"-5 * 0", 0, "0\n"},
+             Case{"-7 % 3", 0, "-1\n"},
+             Case{"-4 >> 1", 0, "-2\n"},
+             Case{"1..2", 5, ""},
+             Case{"1.2.3", 5, ""},
+         }) {
+        auto r = runProcess(NUMIKO_CALC_PATH, {c.expression});
+        EXPECT_EQ(r.status, c.status) << c.expression << r.err;
+        EXPECT_EQ(r.out, c.out) << c.expression;
+    }
+}
+
+TEST(NumikoCalcTest, SmallStackAndUnwritableOutput) {
+    const std::string nested = std::string(3000, '(') + "1" + std::string(3000, ')');
+    auto r = runProcess(NUMIKO_CALC_PATH, {nested}, "", {"ulimit -s 256; "});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    r = runProcess(NUMIKO_CALC_PATH, {"1 + 2"}, "", {"", "/dev/full"});
+    EXPECT_EQ(r.status, 74);
+    EXPECT_EQ(r.err, "출력을 쓸 수 없습니다.\n");
+}
+
 TEST(NumikoCalcTest, AnswersEachLineOfInput) {
     auto r = runProcess(NUMIKO_CALC_PATH, {}, "1 + 1\r\n\n2 * 3\nz\n10 / 4\n");
     EXPECT_EQ(r.status, 0);

@@ -62,6 +62,32 @@ TEST(NumikoRunTest, RunErrorsExitWithTheirCode) {
     }
 }
 
+TEST(NumikoRunTest, SmallStackEndsDeepRunsWithTheirCode) {
+    const std::string nested = std::string(3000, '(') + "1" + std::string(3000, ')');
+    struct Case {
+        std::string program;
+        int status;
+    };
+    for (const Case& c : {
+             Case{"int f(int n) { return f(n + 1); } int main() { return f(1); }", 17},
+             Case{"int main() { return " + nested + "; }", 0},
+         }) {
+        auto r =
+            runProcess(NUMIKO_RUN_PATH, {script("deep.cm", c.program)}, "", {"ulimit -s 256; "});
+        EXPECT_EQ(r.status, c.status) << c.program.substr(0, 40) << r.err;
+    }
+}
+
+TEST(NumikoRunTest, UnwritableOutputIsAFailure) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{script("w.cm", "int main() { printf(\"hi\\n\"); return 0; }")},
+          {"--print", script("p.cm", "int main() { return 3; }")}}) {
+        auto r = runProcess(NUMIKO_RUN_PATH, args, "", {"", "/dev/full"});
+        EXPECT_EQ(r.status, 74) << args.back();
+        EXPECT_EQ(r.err, "출력을 쓸 수 없습니다.\n");
+    }
+}
+
 TEST(NumikoRunTest, MissingFileIsCode16) {
     auto r = runProcess(NUMIKO_RUN_PATH, {"no_such_file.cm"});
     EXPECT_EQ(r.status, 16);

@@ -46,20 +46,30 @@ inline void writeFile(const std::filesystem::path& p, const std::string& text) {
     f << text;
 }
 
+// How the shell starts the program: a command before it ("ulimit -s 256;") and where its
+// standard output goes ("/dev/full" for one that cannot be written).
+struct ShellSetup {
+    std::string before;
+    std::string stdoutPath = "stdout";
+};
+
 inline ProcessOutcome runProcess(const std::string& program, const std::vector<std::string>& args,
-                                 const std::string& input = "") {
+                                 const std::string& input = "", const ShellSetup& setup = {}) {
     auto dir = scratchDir();
     writeFile(dir / "stdin", input);
     // Built by appending: GCC 12 warns falsely about "text" + string.
     std::string command = "cd ";
     command += quoted(dir.string());
     command += " && ";
+    command += setup.before;
     command += quoted(program);
     for (const std::string& a : args) {
         command += ' ';
         command += quoted(a);
     }
-    command += " <stdin >stdout 2>stderr";
+    command += " <stdin >";
+    command += setup.stdoutPath;
+    command += " 2>stderr";
     int raw = std::system(command.c_str());
     ProcessOutcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

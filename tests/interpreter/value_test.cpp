@@ -74,9 +74,9 @@ TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
     }
 }
 
-TEST(SmallDecimalTest, DeclinesFractionsAndNegativeZero) {
+TEST(SmallDecimalTest, DeclinesFractionsAndLargeValues) {
     EXPECT_FALSE(smallWhole(BigNumber::parse("0.5")).has_value());
-    EXPECT_FALSE(smallWhole(BigNumber::parse("-0")).has_value());
+    EXPECT_EQ(smallWhole(BigNumber::parse("-0")), 0);  // a zero is unsigned
     EXPECT_FALSE(smallWhole(BigNumber::parse("1" + std::string(30, '0'))).has_value());
 }
 

@@ -1,4 +1,5 @@
 #include "numeric/big_integer.h"
+#include "numeric/out_of_range.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +170,9 @@ TEST(BigIntegerTest, RadixTextReadsTheIntegerPartBackwards) {
 TEST(BigIntegerTest, FromFloatingPointKeepsTheIntegerPartOfTheMagnitude) {
     EXPECT_EQ(BigInteger::fromDouble(-3.99), BigInteger::fromU32(3));
     EXPECT_EQ(BigInteger::fromDouble(0.999), BigInteger::zero);
-    EXPECT_EQ(BigInteger::fromDouble(std::nan("")), BigInteger::zero);
-    EXPECT_EQ(BigInteger::fromDouble(std::numeric_limits<double>::infinity()), BigInteger::zero);
+    // No integer holds NaN, an infinity or a value past 2^1024: refused, never zero or wrapped.
+    EXPECT_THROW(BigInteger::fromDouble(std::nan("")), NumberOutOfRange);
+    EXPECT_THROW(BigInteger::fromDouble(std::numeric_limits<double>::infinity()), NumberOutOfRange);
     EXPECT_EQ(BigInteger::fromDouble(1e20), dec("100000000000000000000"));
     EXPECT_EQ(BigInteger::fromDouble(std::ldexp(1.0, 1000)), pow2(1000));
     EXPECT_EQ(
@@ -179,7 +181,8 @@ TEST(BigIntegerTest, FromFloatingPointKeepsTheIntegerPartOfTheMagnitude) {
         "508044786404370444383288387817694252323536043057564479218478670698284838720092657580373783"
         "023379478809005936895323497079994508111903896764088007465274278014249457925878882005684283"
         "8115669472196386865459400540160");
-    EXPECT_EQ(BigInteger::fromLongDouble(std::ldexp(1.0L, 2000)), BigInteger::zero);
+    EXPECT_THROW(BigInteger::fromLongDouble(std::ldexp(1.0L, 2000)), NumberOutOfRange);
+    EXPECT_EQ(BigInteger::fromLongDouble(std::ldexp(1.0L, 1023)), pow2(1023));
     EXPECT_EQ(BigInteger::fromLongDouble(-12345.678L), BigInteger::fromU32(12345));
 }
 

@@ -1,4 +1,5 @@
 #include "numeric/big_number.h"
+#include "numeric/out_of_range.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(BigNumberTest, ParseReadsDigitsAndPoint) {
         {"1,234.50", "12345", -1, 1},
         {"abc", "0", 0, 1},
         {"", "0", 0, 1},
-        {"-0", "0", 0, -1},
+        {"-0", "0", 0, 1},
         {"12.", "12", 0, 1},
         {".5", "5", -1, 1},
         {"007", "7", 0, 1},
@@ -78,7 +79,7 @@ TEST(BigNumberTest, ParseReadsDigitsAndPoint) {
         {"1.2.5", "125", -1, 1},  // the last point counts
         {"100.", "1", 2, 1},
         {"  +42 ", "42", 0, 1},
-        {"----", "0", 0, -1},
+        {"----", "0", 0, 1},  // a zero is unsigned
         {"....", "0", 0, 1},
     };
     for (const Case& c : cases) {
@@ -113,10 +114,9 @@ TEST(BigNumberTest, ParseSurvivesAnyText) {
         for (int radix : {2, 8, 16})
             BigNumber::parseRadix(text, radix);
     }
-    // Thousands of digits: the exponent wraps at 16 bits but nothing overruns.
-    const BigNumber longInteger = BigNumber::parse("9" + std::string(40000, '0'));
-    EXPECT_EQ(digits(longInteger.magnitude), "9");
-    EXPECT_EQ(longInteger.exponent, static_cast<std::int16_t>(40000));
+    // Thousands of digits: past the 16-bit exponent a number is refused, never wrapped.
+    EXPECT_THROW(BigNumber::parse("9" + std::string(40000, '0')), NumberOutOfRange);
+    EXPECT_TRUE(BigNumber::parse("0." + std::string(40000, '0') + "7").isZero());
     const BigNumber tiny = BigNumber::parse("0." + std::string(30000, '0') + "7");
     EXPECT_EQ(digits(tiny.magnitude), "7");
     EXPECT_EQ(tiny.exponent, -30001);
@@ -134,7 +134,7 @@ TEST(BigNumberTest, ToText) {
         {"1200", "1200"},
         {"0.5", "0.5"},
         {"-12.25", "-12.25"},
-        {"-0", "-0."},
+        {"-0", "0."},
         {"123.456", "123.456"},
         {"0.000123", "0.000123"},
     };

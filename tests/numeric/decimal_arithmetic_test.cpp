@@ -4,6 +4,7 @@
 
 #include "numeric/big_number.h"
 #include "numeric/division_by_zero.h"
+#include "numeric/out_of_range.h"
 
 namespace numiko {
 namespace {
@@ -63,8 +64,11 @@ TEST(DecimalArithmeticTest, FourOperations) {
 
 TEST(DecimalArithmeticTest, ZeroSigns) {
     EXPECT_EQ((num("5") - num("5")).sign, 1);
-    EXPECT_EQ((num("-2") * num("0")).sign, -1);  // a product keeps the sign of its factors
-    EXPECT_EQ((num("0") / num("-3")).sign, -1);
+    // A zero is unsigned whatever the signs of the operands.
+    EXPECT_EQ((num("-2") * num("0")).sign, 1);
+    EXPECT_EQ((num("0") / num("-3")).sign, 1);
+    EXPECT_EQ(num("-0").sign, 1);
+    EXPECT_EQ(BigNumber::toText(num("-5") * num("0")), "0.");
 }
 
 TEST(DecimalArithmeticTest, DivisionTruncatesAfter306Digits) {
@@ -135,8 +139,8 @@ TEST(DecimalArithmeticTest, Comparisons) {
         int order;  // -1, 0, 1
     };
     const Case cases[] = {
-        {"-5", "-3", -1},     {"-3", "-5", 1},           {"2", "-7", 1},  {"1.50", "1.5", 0},
-        {"0.1", "0.2", -1},   {"1200", "1.2", 1},        {"-0", "0", -1}, {"0", "0.000", 0},
+        {"-5", "-3", -1},     {"-3", "-5", 1},           {"2", "-7", 1}, {"1.50", "1.5", 0},
+        {"0.1", "0.2", -1},   {"1200", "1.2", 1},        {"-0", "0", 0}, {"0", "0.000", 0},
         {"99.99", "100", -1}, {"-0.001", "-0.0001", -1},
     };
     for (const Case& c : cases) {
@@ -146,12 +150,9 @@ TEST(DecimalArithmeticTest, Comparisons) {
         EXPECT_EQ(a <= b, c.order <= 0) << c.a << " <= " << c.b;
         EXPECT_EQ(a > b, c.order > 0) << c.a << " > " << c.b;
         EXPECT_EQ(a >= b, c.order >= 0) << c.a << " >= " << c.b;
-        if (std::string_view(c.a) != "-0") {
-            EXPECT_EQ(a == b, c.order == 0) << c.a << " == " << c.b;
-            EXPECT_EQ(a != b, c.order != 0) << c.a << " != " << c.b;
-        }
+        EXPECT_EQ(a == b, c.order == 0) << c.a << " == " << c.b;
+        EXPECT_EQ(a != b, c.order != 0) << c.a << " != " << c.b;
     }
-    EXPECT_FALSE(num("-0") == num("0"));  // the signs differ
 }
 
 TEST(DecimalArithmeticTest, MixedRightOperandsAndIncrements) {
@@ -203,6 +204,47 @@ TEST(DecimalArithmeticTest, RandomPropertiesHold) {
                                              BigNumber::digitCount(a.magnitude) + a.exponent - 100);
         }
     }
+}
+
+TEST(DecimalArithmeticTest, ExponentRangeIsNeverWrapped) {
+    const std::string top = "1" + std::string(32767, '0');            // 10^32767
+    const std::string bottom = "0." + std::string(32767, '0') + "1";  // 10^-32768
+    struct Case {
+        std::string a;
+        char op;
+        std::string b;
+        const char* expected;  // "range" for NumberOutOfRange
+    };
+    const Case cases[] = {
+        {top, '*', "10", "range"},  {top, '/', "0.1", "range"},   {top, '*', top, "range"},
+        {top, '*', "0.1", nullptr}, {bottom, '*', "0.1", "0."},  // below the range: zero, as
+                                                                 // truncation gives
+        {bottom, '/', "10", "0."},  {bottom, '*', "-3", nullptr}, {bottom, '*', "10", nullptr},
+    };
+    for (const Case& c : cases) {
+        const BigNumber a = num(c.a);
+        const BigNumber b = num(c.b);
+        const auto compute = [&] {
+            switch (c.op) {
+                case '*':
+                    return a * b;
+                case '/':
+                    return a / b;
+                default:
+                    return a + b;
+            }
+        };
+        if (c.expected == nullptr) {
+            EXPECT_NO_THROW(compute()) << c.op << ' ' << c.b;
+        } else if (std::string_view(c.expected) == "range") {
+            EXPECT_THROW(compute(), NumberOutOfRange) << c.op << ' ' << c.b;
+        } else {
+            const BigNumber r = compute();
+            EXPECT_EQ(text(r), c.expected) << c.op << ' ' << c.b;
+            EXPECT_EQ(r.sign, 1);
+        }
+    }
+    EXPECT_EQ(text(num(bottom) * num("-3")), "-0." + std::string(32767, '0') + "3");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "numeric/division_by_zero.h"
 #include "numeric/out_of_domain.h"
+#include "numeric/out_of_range.h"
 
 namespace numiko {
 namespace {
@@ -75,7 +76,7 @@ TEST(ElementaryFunctionsTest, Powers) {
     EXPECT_THROW(el::pow(num("-8"), num("0.5")), OutOfDomain);
     // Powers whose exponent would leave the 16 bits it is kept in are refused, not wrapped.
     EXPECT_THROW(el::pow(num("2"), num("100000000000")), OutOfDomain);
-    EXPECT_THROW(el::pow(num("0.5"), num("200000")), OutOfDomain);
+    EXPECT_TRUE(el::pow(num("0.5"), num("200000")).isZero());  // below the range: zero
     EXPECT_THROW(el::pow(num("10"), num("-40000")), OutOfDomain);
     EXPECT_EQ(text(el::pow(num("10"), num("30000"))), "1" + std::string(30000, '0'));
     EXPECT_EQ(text(el::pow(num("10"), num("400.5"))),
@@ -174,6 +175,46 @@ TEST(ElementaryFunctionsTest, PercentAndReciprocal) {
     EXPECT_EQ(text(el::getppm(num("3"))), "0.000003");
     EXPECT_EQ(text(el::minussqr(num("4"))), "0.25");
     EXPECT_EQ(text(el::minussqr(num("-0.5"))), "-2.");
+}
+
+// Results at the edges of the exponent range: too large is refused, never wrapped; values
+// too small for double precision are brought into it by their exponent first.
+TEST(ElementaryFunctionsTest, ResultsAtTheEdgesOfTheRange) {
+    const BigNumber p = el::pow10(num("-400"));
+    struct Case {
+        const char* name;
+        std::function<BigNumber()> compute;
+        const char* expected;  // "range" for NumberOutOfRange
+    };
+    const Case cases[] = {
+        {"10^32765 x 1000", [] { return el::pow10(num("32765")) * num("1000"); }, "range"},
+        {"fact(9000)^2", [] { return el::fact(num("9000")) * el::fact(num("9000")); }, "range"},
+        {"pow(10^30000, 1.5)", [] { return el::pow(el::pow10(num("30000")), num("1.5")); },
+         "range"},
+        {"10^-32700 / 3 x 10^32701",
+         [] { return el::pow10(num("-32700")) / num("3") * el::pow10(num("32701")); }, "3.33333"},
+        {"sqrt(10^-32500) x 10^16250",
+         [] { return el::sqrt(el::pow10(num("-32500"))) * el::pow10(num("16250")); }, "1."},
+        {"pow(10^-400, 0.5) x 10^200",
+         [p] { return el::pow(p, num("0.5")) * el::pow10(num("200")); }, "1."},
+        {"pow(10^-300, -0.5) / 10^150",
+         [] { return el::pow(el::pow10(num("-300")), num("-0.5")) / el::pow10(num("150")); },
+         "0.99999"},
+        {"log10(10^-400)", [p] { return el::log10(p); }, "-400"},
+        {"log(10^-400)", [p] { return el::log(p); }, "-921.03"},
+        {"npr(10^400, 2) / 10^799",
+         [] { return el::npr(el::pow10(num("400")), num("2")) / el::pow10(num("799")); }, "10"},
+        {"sin(10^309)", [] { return el::sin(el::pow10(num("309"))); }, "-0.98480"},
+        {"sin(-10^309)", [] { return el::sin(num("0") - el::pow10(num("309"))); }, "0.98480"},
+    };
+    for (const Case& c : cases) {
+        if (std::string_view(c.expected) == "range") {
+            EXPECT_THROW(c.compute(), NumberOutOfRange) << c.name;
+            continue;
+        }
+        const std::string got = text(c.compute());
+        EXPECT_EQ(got.substr(0, std::string_view(c.expected).size()), c.expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -124,6 +124,29 @@ TEST_F(GeneralDialogTest, CaretMovedByArrowKeysIsWhereKeysInsert) {
     EXPECT_EQ(shown(), "1 + 2");
 }
 
+TEST_F(GeneralDialogTest, CaretAfterSelectAllFollowsTheNextCursorKey) {
+    // The caret before the selection (after "1") must not be where the digit goes.
+    struct Case {
+        Qt::Key cursorKey;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Qt::Key_End, "123459"},
+        {Qt::Key_Home, "912345"},
+        {Qt::Key_Right, "123459"},
+    };
+    for (const Case& c : cases) {
+        click(Id::Clear);
+        QTest::keyClicks(dialog.display(), "12345");
+        QTest::keyClick(dialog.display(), Qt::Key_Home);
+        QTest::keyClick(dialog.display(), Qt::Key_Right);
+        QTest::keyClick(dialog.display(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.display(), c.cursorKey);
+        QTest::keyClicks(dialog.display(), "9");
+        EXPECT_EQ(shown(), QString(c.shown)) << c.cursorKey;
+    }
+}
+
 TEST_F(GeneralDialogTest, DisplayTextCanBeSelectedAndCopied) {
     QTest::keyClicks(dialog.display(), "1+2=");
     QTest::keyClick(dialog.display(), Qt::Key_A, Qt::ControlModifier);
