@@ -1,0 +1,2 @@
+#include "calculators/financial/financial_dialog.h"
+#include <gtest/gtest.h>
