@@ -2,6 +2,8 @@
 // and saves each as a PNG in DIR, for the documentation. Run it under a display (xvfb-run).
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "app/numiko_app.h"
 #include "app/screens.h"
 #include "calculators/basic/general_dialog.h"
+#include "calculators/financial/financial_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -43,6 +46,23 @@ int takeScreenshots(const QDir& dir) {
                               GeneralControl::Evaluate})
         general.button(id)->click();
     ok = save(general, dir, QStringLiteral("general-calculator.png")) && ok;
+
+    // The deposit page after 5 %, 12 months and 1,000,000 won: "=" gives 1,050,000.
+    FinancialDialog financial(&frame);
+    const auto keyIn = [&financial](FinancialPageView& view, int field, const char* digits) {
+        view.edit(field)->setFocus();
+        QFocusEvent focusIn(QEvent::FocusIn);  // in case the window manager keeps the focus
+        QApplication::sendEvent(view.edit(field), &focusIn);
+        for (const char* c = digits; *c != '\0'; ++c)
+            financial.key(static_cast<int>(*financialKeyForTypedText({c, 1})))->click();
+    };
+    financial.show();
+    settle();
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::RateEdit), "5");
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::PeriodEdit), "12");
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::DepositEdit), "1000000");
+    financial.key(static_cast<int>(FinancialControl::Calculate))->click();
+    ok = save(financial, dir, QStringLiteral("financial-calculator.png")) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

@@ -17,12 +17,12 @@ namespace {
 using Id = DepositControl;
 
 constexpr InterestPage::Layout kLayout{
-    static_cast<int>(Id::RateEdit),       static_cast<int>(Id::TaxEdit),
-    static_cast<int>(Id::ApplyTaxCheck),  static_cast<int>(Id::PeriodEdit),
-    static_cast<int>(Id::PeriodCheck),    static_cast<int>(Id::DepositEdit),
-    static_cast<int>(Id::DepositCheck),   static_cast<int>(Id::MaturityEdit),
-    static_cast<int>(Id::MaturityCheck),  static_cast<int>(Id::PrincipalTotal),
-    static_cast<int>(Id::InterestTotal),  static_cast<int>(Id::Yield),
+    static_cast<int>(Id::RateEdit),      static_cast<int>(Id::TaxEdit),
+    static_cast<int>(Id::ApplyTaxCheck), static_cast<int>(Id::PeriodEdit),
+    static_cast<int>(Id::PeriodCheck),   static_cast<int>(Id::DepositEdit),
+    static_cast<int>(Id::DepositCheck),  static_cast<int>(Id::MaturityEdit),
+    static_cast<int>(Id::MaturityCheck), static_cast<int>(Id::PrincipalTotal),
+    static_cast<int>(Id::InterestTotal), static_cast<int>(Id::Yield),
 };
 
 // Compoundings a year of each method after "단리".
@@ -84,14 +84,16 @@ BigNumber DepositPage::solvePeriod(const Terms& terms) const {
 // The balance at the end of every compounding period (every month under simple interest).
 ScheduleTable DepositPage::buildSchedule() const {
     const Terms& terms = solved();
-    const BigNumber step = compoundingsPerYear() == 0 ? BigNumber::fromInt(1) : monthsPerCompounding();
+    const BigNumber step =
+        compoundingsPerYear() == 0 ? BigNumber::fromInt(1) : monthsPerCompounding();
     ScheduleTable table{{std::string(texts::kMonthColumn), std::string(texts::kInterestColumn),
                          std::string(texts::kBalanceColumn)},
                         {}};
     BigNumber previous = terms.amount;
     for (const BigNumber& months : schedulePoints(terms.period, step, kMaxScheduleRows)) {
         const BigNumber balance = terms.amount * growth(terms, months);
-        table.rows.push_back({plainText(months), plainText(balance - previous), plainText(balance)});
+        table.rows.push_back(
+            {plainText(months), plainText(balance - previous), plainText(balance)});
         previous = balance;
     }
     return table;

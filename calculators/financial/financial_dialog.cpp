@@ -35,7 +35,8 @@ void FinancialDialog::typeInto(FinancialPageView& view) {
 // The keyboard presses the keypad's keys: digits and ".", Backspace "<-", Escape "C" (never
 // "close the screen") and Enter "=".
 bool FinancialDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return KeypadContainerDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return KeypadContainerDialog::eventFilter(watched, event);
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
     std::optional<FinancialControl> keyId;
     switch (keyEvent.key()) {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "calculators/financial/financial_keys.h"
@@ -26,6 +27,11 @@ QLineEdit* FinancialPageView::makeEdit(int id) {
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
     edit->installEventFilter(this);
+    // The unknown's edit is disabled but holds the answer: keep its text fully legible.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(palette);
     edits_[id] = edit;
     return edit;
 }

@@ -15,12 +15,12 @@ namespace {
 using Id = InstallmentControl;
 
 constexpr InterestPage::Layout kLayout{
-    static_cast<int>(Id::RateEdit),       static_cast<int>(Id::TaxEdit),
-    static_cast<int>(Id::ApplyTaxCheck),  static_cast<int>(Id::PeriodEdit),
-    static_cast<int>(Id::PeriodCheck),    static_cast<int>(Id::PaymentEdit),
-    static_cast<int>(Id::PaymentCheck),   static_cast<int>(Id::MaturityEdit),
-    static_cast<int>(Id::MaturityCheck),  static_cast<int>(Id::PrincipalTotal),
-    static_cast<int>(Id::InterestTotal),  static_cast<int>(Id::Yield),
+    static_cast<int>(Id::RateEdit),      static_cast<int>(Id::TaxEdit),
+    static_cast<int>(Id::ApplyTaxCheck), static_cast<int>(Id::PeriodEdit),
+    static_cast<int>(Id::PeriodCheck),   static_cast<int>(Id::PaymentEdit),
+    static_cast<int>(Id::PaymentCheck),  static_cast<int>(Id::MaturityEdit),
+    static_cast<int>(Id::MaturityCheck), static_cast<int>(Id::PrincipalTotal),
+    static_cast<int>(Id::InterestTotal), static_cast<int>(Id::Yield),
 };
 
 // Numbers cross into single precision as their decimal text.
@@ -84,7 +84,8 @@ ScheduleTable InstallmentPage::buildSchedule() const {
                         {}};
     BigNumber previousMonth;
     BigNumber previousBalance;
-    for (const BigNumber& month : schedulePoints(terms.period, BigNumber::fromInt(1), kMaxScheduleRows)) {
+    for (const BigNumber& month :
+         schedulePoints(terms.period, BigNumber::fromInt(1), kMaxScheduleRows)) {
         const BigNumber paid = terms.amount * (month - previousMonth);
         const BigNumber balance = terms.amount * factor(terms, month);
         table.rows.push_back({plainText(month), plainText(paid),

@@ -62,7 +62,8 @@ InterestPage::Terms InterestPage::readTerms() const {
     if (unknown_ == Unknown::None) throw Refusal{texts_.selectUnknown};
     Terms terms;
     terms.rate = required(layout_.rate, texts::kRateMissing) / 100;
-    const BigNumber tax = taxApplied_ ? required(layout_.tax, texts::kTaxMissing) / 100 : BigNumber();
+    const BigNumber tax =
+        taxApplied_ ? required(layout_.tax, texts::kTaxMissing) / 100 : BigNumber();
     terms.kept = BigNumber::fromInt(1) - tax;
     if (unknown_ != Unknown::Period) {
         terms.period = required(layout_.period, texts::kPeriodMissing);

@@ -16,8 +16,8 @@ class InterestPage : public FinancialPage {
   public:
     // The controls of one page; the other fields are the same on both.
     struct Layout {
-        int rate, tax, applyTax, period, periodCheck, amount, amountCheck, maturity,
-            maturityCheck, principalTotal, interestTotal, yield;
+        int rate, tax, applyTax, period, periodCheck, amount, amountCheck, maturity, maturityCheck,
+            principalTotal, interestTotal, yield;
     };
     // The texts that name the page's amount.
     struct Texts {

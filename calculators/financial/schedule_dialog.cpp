@@ -36,8 +36,8 @@ ScheduleDialog::ScheduleDialog(ScheduleTable table, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(this);
     copy_ = buttons->addButton(qtText(financial_texts::kCopyCsv), QDialogButtonBox::ActionRole);
-    QPushButton* close = buttons->addButton(qtText(financial_texts::kClose),
-                                            QDialogButtonBox::RejectRole);
+    QPushButton* close =
+        buttons->addButton(qtText(financial_texts::kClose), QDialogButtonBox::RejectRole);
     connect(copy_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(qtText(toCsv(table_))); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "calculators/financial/financial_texts.h"
 #include "views/control_names.h"

@@ -20,6 +20,7 @@ TEST(Screens, MenuOffersTheBuiltScreensOnly) {
     for (const MenuEntry& entry : kMainMenu) {
         if (entry.separator) continue;
         const bool built = entry.command == MenuCommand::GeneralCalculator ||
+                           entry.command == MenuCommand::FinancialCalculator ||
                            entry.command == MenuCommand::HowTo ||
                            entry.command == MenuCommand::About ||
                            entry.command == MenuCommand::Exit;

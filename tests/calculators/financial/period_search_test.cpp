@@ -58,15 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SearchCase{SavingsMethod::Simple, 100000, 1278000, 0.12f},
                     SearchCase{SavingsMethod::Monthly, 100000, 1280932.8f, 0.12f},
                     SearchCase{SavingsMethod::Annual, 100000, 1271544.34f, 0.12f},
-                    SearchCase{SavingsMethod::Simple, 100000, 50000, 0.05f},     // below one payment
-                    SearchCase{SavingsMethod::Simple, 100000, 180000, 0.05f},    // below two
-                    SearchCase{SavingsMethod::Simple, 50000, 100000000, 0.0f},   // no interest
-                    SearchCase{SavingsMethod::Monthly, 1000, 5000000, 0.03f},    // decades
-                    SearchCase{SavingsMethod::Simple, 10, 123456789.0f, 0.01f}));  // thousands of years
+                    SearchCase{SavingsMethod::Simple, 100000, 50000, 0.05f},    // below one payment
+                    SearchCase{SavingsMethod::Simple, 100000, 180000, 0.05f},   // below two
+                    SearchCase{SavingsMethod::Simple, 50000, 100000000, 0.0f},  // no interest
+                    SearchCase{SavingsMethod::Monthly, 1000, 5000000, 0.03f},   // decades
+                    SearchCase{SavingsMethod::Simple, 10, 123456789.0f,
+                               0.01f}));  // thousands of years
 
 TEST(PeriodSearch, FirstCaseEndsAtTwelveMonths) {
-    const std::optional<float> months =
-        searchPeriod(SavingsMethod::Simple, 100000, 1278000, 0.12f);
+    const std::optional<float> months = searchPeriod(SavingsMethod::Simple, 100000, 1278000, 0.12f);
     ASSERT_TRUE(months.has_value());
     EXPECT_NEAR(*months, 12.0f, 0.01f);
 }
@@ -95,20 +95,19 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Guards, UnreachablePeriod,
-    testing::Values(UnreachableCase{"ZeroPayment", SavingsMethod::Simple, 0, 1000, 0.1f},
-                    UnreachableCase{"NegativePayment", SavingsMethod::Simple, -5, 1000, 0.1f},
-                    UnreachableCase{"ZeroMaturity", SavingsMethod::Simple, 100, 0, 0.1f},
-                    UnreachableCase{"NegativeMaturity", SavingsMethod::Monthly, 100, -1, 0.1f},
-                    // A tax above 100 % makes the interest negative: the sum turns back.
-                    UnreachableCase{"ShrinkingSum", SavingsMethod::Simple, 100, 100000, -0.5f},
-                    // No interest under compounding divides zero by zero.
-                    UnreachableCase{"CompoundingWithoutInterest", SavingsMethod::Monthly, 100,
-                                    10000, 0.0f},
-                    UnreachableCase{"YearlyWithoutInterest", SavingsMethod::Annual, 100, 10000,
-                                    0.0f},
-                    // More months than single precision can count one by one.
-                    UnreachableCase{"BeyondCounting", SavingsMethod::Simple, 1, 1e15f, 0.0f},
-                    UnreachableCase{"InfiniteMaturity", SavingsMethod::Simple, 1, kInfinity, 0.1f}),
+    testing::Values(
+        UnreachableCase{"ZeroPayment", SavingsMethod::Simple, 0, 1000, 0.1f},
+        UnreachableCase{"NegativePayment", SavingsMethod::Simple, -5, 1000, 0.1f},
+        UnreachableCase{"ZeroMaturity", SavingsMethod::Simple, 100, 0, 0.1f},
+        UnreachableCase{"NegativeMaturity", SavingsMethod::Monthly, 100, -1, 0.1f},
+        // A tax above 100 % makes the interest negative: the sum turns back.
+        UnreachableCase{"ShrinkingSum", SavingsMethod::Simple, 100, 100000, -0.5f},
+        // No interest under compounding divides zero by zero.
+        UnreachableCase{"CompoundingWithoutInterest", SavingsMethod::Monthly, 100, 10000, 0.0f},
+        UnreachableCase{"YearlyWithoutInterest", SavingsMethod::Annual, 100, 10000, 0.0f},
+        // More months than single precision can count one by one.
+        UnreachableCase{"BeyondCounting", SavingsMethod::Simple, 1, 1e15f, 0.0f},
+        UnreachableCase{"InfiniteMaturity", SavingsMethod::Simple, 1, kInfinity, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

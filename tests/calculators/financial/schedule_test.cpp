@@ -105,16 +105,14 @@ TEST_P(TimeValueSchedule, ValuePerYearEndsAtTheResult) {
     for (const auto& row : table->rows)
         values.push_back(row[1]);
     EXPECT_EQ(values, GetParam().values);
-    EXPECT_EQ(KeypadPage::removeGrouping(shown(page, TimeValueControl::ResultEdit)),
-              values.back());
+    EXPECT_EQ(KeypadPage::removeGrouping(shown(page, TimeValueControl::ResultEdit)), values.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TimeValueSchedule,
-    testing::Values(YearlyCase{0, "3", {"110000", "121000", "133100"}},
-                    YearlyCase{1, "2", {"90909.09", "82644.62"}},
-                    YearlyCase{2, "3", {"100000", "210000", "331000"}},
-                    YearlyCase{3, "2.5", {"90909.09", "173553.71"}}));
+INSTANTIATE_TEST_SUITE_P(Kinds, TimeValueSchedule,
+                         testing::Values(YearlyCase{0, "3", {"110000", "121000", "133100"}},
+                                         YearlyCase{1, "2", {"90909.09", "82644.62"}},
+                                         YearlyCase{2, "3", {"100000", "210000", "331000"}},
+                                         YearlyCase{3, "2.5", {"90909.09", "173553.71"}}));
 
 }  // namespace
 }  // namespace numiko

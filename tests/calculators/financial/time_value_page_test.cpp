@@ -101,14 +101,13 @@ TEST_P(TimeValueRefusal, ShowsTheMessageAndKeepsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TimeValueRefusal,
-    testing::Values(
-        RefusalCase{"NoAmount", 0, "", "2", "10", texts::kAmountMissing},
-        RefusalCase{"NoYears", 0, "100", "", "10", texts::kYearsMissing},
-        RefusalCase{"NoRate", 0, "100", "2", "", texts::kTimeValueRateMissing},
-        RefusalCase{"AnnuityTooLong", 3, "100", "1001", "10", texts::kTooManyYears},
-        RefusalCase{"AnnuityFarTooLong", 2, "100", "99999999999999999999", "10",
-                    texts::kTooManyYears},
-        RefusalCase{"ValueTooLarge", 0, "100", "99999999", "900", texts::kOutOfRange}),
+    testing::Values(RefusalCase{"NoAmount", 0, "", "2", "10", texts::kAmountMissing},
+                    RefusalCase{"NoYears", 0, "100", "", "10", texts::kYearsMissing},
+                    RefusalCase{"NoRate", 0, "100", "2", "", texts::kTimeValueRateMissing},
+                    RefusalCase{"AnnuityTooLong", 3, "100", "1001", "10", texts::kTooManyYears},
+                    RefusalCase{"AnnuityFarTooLong", 2, "100", "99999999999999999999", "10",
+                                texts::kTooManyYears},
+                    RefusalCase{"ValueTooLarge", 0, "100", "99999999", "900", texts::kOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
