@@ -8,6 +8,7 @@
 #include "calculators/financial/financial_keys.h"
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/installment_page.h"
+#include "shell/keypad_container.h"
 #include "tests/calculators/financial/page_driver.h"
 
 namespace numiko {
@@ -23,6 +24,40 @@ TEST(FinancialKeys, TypedCharactersStandForTheirKeys) {
     EXPECT_EQ(financialKeyForTypedText("."), FinancialControl::Point);
     for (const char* other : {"", "00", "a", "+", "=", "-", ","})
         EXPECT_EQ(financialKeyForTypedText(other), std::nullopt) << other;
+}
+
+// Every key of the container reaches the selected page with the text or operation it names.
+TEST(FinancialKeys, ContainerForwardsEachKeyToTheSelectedPage) {
+    KeypadContainer container(kFinancialKeys);
+    auto page = std::make_unique<DepositPage>();
+    DepositPage& deposit = *page;
+    container.tabs().addPage(std::move(page), "예치식");
+    deposit.focusField(static_cast<int>(Deposit::PeriodEdit));
+    using K = FinancialControl;
+    const struct {
+        K key;
+        const char* shown;
+    } presses[] = {{K::Key1, "1"},
+                   {K::Key2, "12"},
+                   {K::Key3, "123"},
+                   {K::Key4, "1234"},
+                   {K::Key5, "12345"},
+                   {K::Key6, "123456"},
+                   {K::Key7, "1234567"},
+                   {K::Key8, "12345678"},
+                   {K::Key9, "123456789"},
+                   {K::Key0, "1234567890"},
+                   {K::Key00, "123456789000"},
+                   {K::Point, "123456789000."},
+                   {K::Backspace, "123456789000"},
+                   {K::Clear, ""}};
+    for (const auto& press : presses) {
+        EXPECT_FALSE(container.press(static_cast<int>(press.key)));
+        EXPECT_EQ(shown(deposit, Deposit::PeriodEdit), press.shown) << static_cast<int>(press.key);
+    }
+    container.press(static_cast<int>(K::Calculate));
+    EXPECT_EQ(deposit.takeMessage(), texts::kRateMissing);
+    EXPECT_TRUE(container.press(static_cast<int>(K::Off)));
 }
 
 // Keys pressed one after another into the deposit field, and what the field shows.
