@@ -162,22 +162,9 @@ class RefusedCalculation : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedCalculation, ShowsItsMessageAndChangesNoField) {
     const RefusalCase& c = GetParam();
-    std::unique_ptr<InterestPage> page;
-    if (c.installment)
-        page = std::make_unique<InstallmentPage>();
-    else
-        page = std::make_unique<DepositPage>();
+    const std::unique_ptr<InterestPage> page = filledInterestPage(
+        {c.installment, c.method, c.unknown, false, c.rate, c.tax, c.period, c.amount, c.maturity});
     const InterestPage::Layout& ids = page->layout();
-    page->setMethod(c.method);
-    page->selectUnknown(c.unknown);
-    keyIn(*page, ids.rate, c.rate);
-    if (c.tax != nullptr) {
-        page->setTaxApplied(true);
-        keyIn(*page, ids.tax, c.tax);
-    }
-    if (c.unknown != Unknown::Period) keyIn(*page, ids.period, c.period);
-    if (c.unknown != Unknown::Amount) keyIn(*page, ids.amount, c.amount);
-    if (c.unknown != Unknown::Maturity) keyIn(*page, ids.maturity, c.maturity);
     const std::vector<int> all{ids.rate,          ids.tax,      ids.period,
                                ids.amount,        ids.maturity, ids.principalTotal,
                                ids.interestTotal, ids.yield};

@@ -47,23 +47,10 @@ class InterestCalculation : public testing::TestWithParam<InterestCase> {};
 
 TEST_P(InterestCalculation, SolvesTheUnknownAndTheTotals) {
     const InterestCase& c = GetParam();
-    std::unique_ptr<InterestPage> page;
-    if (c.installment)
-        page = std::make_unique<InstallmentPage>();
-    else
-        page = std::make_unique<DepositPage>();
+    const std::unique_ptr<InterestPage> page =
+        filledInterestPage({c.installment, c.method, c.unknown, c.years, c.rate,
+                            *c.tax != '\0' ? c.tax : nullptr, c.period, c.amount, c.maturity});
     const InterestPage::Layout& ids = page->layout();
-    page->setMethod(c.method);
-    page->setPeriodInYears(c.years);
-    page->selectUnknown(c.unknown);
-    keyIn(*page, ids.rate, c.rate);
-    if (*c.tax != '\0') {
-        page->setTaxApplied(true);
-        keyIn(*page, ids.tax, c.tax);
-    }
-    if (c.unknown != Unknown::Period) keyIn(*page, ids.period, c.period);
-    if (c.unknown != Unknown::Amount) keyIn(*page, ids.amount, c.amount);
-    if (c.unknown != Unknown::Maturity) keyIn(*page, ids.maturity, c.maturity);
     page->Calculate();
 
     EXPECT_EQ(page->takeMessage(), "");
