@@ -5,6 +5,7 @@
 #include "calculators/equation/equation_dialog.h"
 #include "programming/programming_dialog.h"
 #include "calculators/conversion/conversion_dialog.h"
+#include "calculators/financial/financial_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -24,6 +25,8 @@ ScreenTable builtScreens() {
         {MenuCommand::EquationSolver, [](QWidget* parent) { runModal<EquationDialog>(parent); }},
         {MenuCommand::Programming, [](QWidget* parent) { runModal<ProgrammingDialog>(parent); }},
         {MenuCommand::UnitConversion, [](QWidget* parent) { runModal<ConversionDialog>(parent); }},
+        {MenuCommand::FinancialCalculator,
+         [](QWidget* parent) { runModal<FinancialDialog>(parent); }},
         {MenuCommand::HowTo, [](QWidget* parent) { runModal<HowToDialog>(parent); }},
         {MenuCommand::About, [](QWidget* parent) { runModal<AboutDialog>(parent); }},
     };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include "programming/run_console_view.h"
 #include "programming/script_editor_view.h"
 #include "calculators/conversion/conversion_dialog.h"
+#include "calculators/financial/financial_dialog.h"
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
@@ -137,6 +139,22 @@ int takeScreenshots(const QDir& dir) {
          {ConversionControl::Key1, ConversionControl::Key0, ConversionControl::Calculate})
         conversion.key(id)->click();
     ok = save(conversion, dir, QStringLiteral("currency-conversion.png")) && ok;
+    // The deposit page after 5 %, 12 months and 1,000,000 won: "=" gives 1,050,000.
+    FinancialDialog financial(&frame);
+    const auto keyIn = [&financial](FinancialPageView& view, int field, const char* digits) {
+        view.edit(field)->setFocus();
+        QFocusEvent focusIn(QEvent::FocusIn);  // in case the window manager keeps the focus
+        QApplication::sendEvent(view.edit(field), &focusIn);
+        for (const char* c = digits; *c != '\0'; ++c)
+            financial.key(static_cast<int>(*financialKeyForTypedText({c, 1})))->click();
+    };
+    financial.show();
+    settle();
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::RateEdit), "5");
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::PeriodEdit), "12");
+    keyIn(financial.depositView(), static_cast<int>(DepositControl::DepositEdit), "1000000");
+    financial.key(static_cast<int>(FinancialControl::Calculate))->click();
+    ok = save(financial, dir, QStringLiteral("financial-calculator.png")) && ok;
 
     HowToDialog howTo(&frame);
     ok = save(howTo, dir, QStringLiteral("how-to.png")) && ok;

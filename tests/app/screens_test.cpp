@@ -15,19 +15,12 @@
 namespace numiko {
 namespace {
 
-TEST(Screens, MenuOffersTheBuiltScreensOnly) {
+// Every command of the menu has its screen: none is left greyed out.
+TEST(Screens, EveryMenuCommandOpensAScreen) {
     CMainFrame window(builtScreens());
     for (const MenuEntry& entry : kMainMenu) {
         if (entry.separator) continue;
-        const bool built =
-            entry.command == MenuCommand::GeneralCalculator ||
-            entry.command == MenuCommand::ScientificCalculator ||
-            entry.command == MenuCommand::UnitConversion ||
-            entry.command == MenuCommand::EquationSolver ||
-            entry.command == MenuCommand::Programming || entry.command == MenuCommand::HowTo ||
-            entry.command == MenuCommand::About || entry.command == MenuCommand::Exit;
-        EXPECT_EQ(window.action(entry.command)->isEnabled(), built)
-            << static_cast<int>(entry.command);
+        EXPECT_TRUE(window.action(entry.command)->isEnabled()) << static_cast<int>(entry.command);
     }
 }
 

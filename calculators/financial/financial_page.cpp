@@ -1,0 +1,131 @@
+#include "calculators/financial/financial_page.h"
+
+#include "calculators/financial/financial_texts.h"
+#include "numeric/division_by_zero.h"
+#include "numeric/out_of_domain.h"
+#include "shell/result_text.h"
+
+namespace numiko {
+
+namespace {
+
+constexpr int kMoneyFraction = 2;
+
+const std::string& emptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+FinancialPage::FinancialPage(std::initializer_list<FieldSpec> fields) {
+    for (const FieldSpec& spec : fields)
+        fields_[spec.id] = Field{{}, spec.input, spec.money, true};
+}
+
+FinancialPage::Field* FinancialPage::find(int id) {
+    const auto found = fields_.find(id);
+    return found == fields_.end() ? nullptr : &found->second;
+}
+
+const FinancialPage::Field* FinancialPage::find(int id) const {
+    const auto found = fields_.find(id);
+    return found == fields_.end() ? nullptr : &found->second;
+}
+
+const std::string& FinancialPage::fieldText(int id) const {
+    const Field* field = find(id);
+    return field != nullptr ? field->text : emptyText();
+}
+
+bool FinancialPage::isFieldEnabled(int id) const {
+    const Field* field = find(id);
+    return field != nullptr && field->enabled;
+}
+
+void FinancialPage::focusField(int id) {
+    const Field* field = find(id);
+    if (field != nullptr && field->input && field->enabled) current_ = id;
+}
+
+void FinancialPage::setFieldText(int id, std::string text) {
+    Field* field = find(id);
+    if (field == nullptr) return;
+    field->text = field->money ? regroupDigits(text) : std::move(text);
+}
+
+void FinancialPage::setFieldEnabled(int id, bool enabled) {
+    if (Field* field = find(id)) field->enabled = enabled;
+}
+
+void FinancialPage::edit(std::string text) {
+    setFieldText(current_, std::move(text));
+    inputsChanged();
+}
+
+void FinancialPage::InsertKeyText(std::string_view text) {
+    if (current_ == kNoField) return;
+    edit(fieldText(current_) + std::string(text));
+}
+
+void FinancialPage::DeleteLastChar() {
+    if (current_ == kNoField || fieldText(current_).empty()) return;
+    std::string text = removeGrouping(fieldText(current_));
+    if (!text.empty()) text.pop_back();
+    edit(std::move(text));
+}
+
+void FinancialPage::ClearField() {
+    if (current_ != kNoField) edit({});
+}
+
+void FinancialPage::Calculate() {
+    // The pages compute every result before writing any, so stopping here leaves the
+    // fields as they were; only the schedule of the last result is gone.
+    calculated_ = false;
+    try {
+        calculate();
+        markCalculated();
+    } catch (const Refusal& refusal) {
+        showMessage(refusal.message);
+    } catch (const DivisionByZero&) {
+        showMessage(financial_texts::kZeroDivisor);
+    } catch (const OutOfDomain&) {
+        showMessage(financial_texts::kOutOfRange);
+    }
+}
+
+std::optional<ScheduleTable> FinancialPage::schedule() {
+    if (!calculated_) {
+        showMessage(financial_texts::kCalculateFirst);
+        return std::nullopt;
+    }
+    try {
+        return buildSchedule();
+    } catch (const DivisionByZero&) {
+        showMessage(financial_texts::kZeroDivisor);
+    } catch (const OutOfDomain&) {
+        showMessage(financial_texts::kOutOfRange);
+    }
+    return std::nullopt;
+}
+
+BigNumber FinancialPage::required(int id, std::string_view message) const {
+    const std::string& text = fieldText(id);
+    if (text.empty()) throw Refusal{message};
+    return BigNumber::parse(removeGrouping(text));
+}
+
+std::string FinancialPage::moneyText(const BigNumber& value) {
+    return regroupDigits(plainText(value));
+}
+
+std::string FinancialPage::roundedMoneyText(const BigNumber& value) {
+    return regroupDigits(calculatorResultText(value + BigNumber("0.5"), 10, 0));
+}
+
+std::string FinancialPage::plainText(const BigNumber& value) {
+    return calculatorResultText(value, 10, kMoneyFraction);
+}
+
+}  // namespace numiko

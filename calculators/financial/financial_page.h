@@ -1,0 +1,92 @@
+// What the three financial pages share: fields held as text, the current field that takes
+// the keypad's keys, money fields grouped with "," while typing, a calculation that either
+// writes all its results or, with a message, none, and the schedule under "상세".
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/financial/schedule_table.h"
+#include "numeric/big_number.h"
+#include "shell/keypad_page.h"
+
+namespace numiko {
+
+class FinancialPage : public KeypadPage {
+  public:
+    static constexpr int kNoField = -1;
+    static constexpr std::size_t kMaxScheduleRows = 1200;
+
+    void InsertKeyText(std::string_view text) override;
+    void DeleteLastChar() override;
+    void ClearField() override;
+    // Runs the page's calculation; a missing input or a value the formulas cannot take
+    // leaves its message and changes no field.
+    void Calculate() final;
+
+    // An edit received the focus: it takes the keypad's keys from now on, unless it is
+    // disabled (the edit of the unknown) or not an input.
+    void focusField(int id);
+    int currentField() const { return current_; }
+
+    const std::string& fieldText(int id) const;
+    bool isFieldEnabled(int id) const;
+
+    // The table of the last calculation, or none with a message when nothing has been
+    // calculated since the inputs last changed.
+    std::optional<ScheduleTable> schedule();
+
+    // "1234567.891" written as a money field shows it: grouped, at most two fraction digits,
+    // cut, and no lone trailing point.
+    static std::string moneyText(const BigNumber& value);
+    // A solved deposit or payment: rounded half up to whole won, grouped.
+    static std::string roundedMoneyText(const BigNumber& value);
+    // The same without grouping: periods, yields and the schedule's cells.
+    static std::string plainText(const BigNumber& value);
+
+  protected:
+    struct FieldSpec {
+        int id;
+        bool input;  // takes the focus and the keypad
+        bool money;  // grouped with ","
+    };
+    explicit FinancialPage(std::initializer_list<FieldSpec> fields);
+
+    // Stops a calculation with a message for the user.
+    struct Refusal {
+        std::string_view message;
+    };
+
+    virtual void calculate() = 0;  // may throw Refusal or a numeric error
+    virtual ScheduleTable buildSchedule() const = 0;
+
+    void setFieldText(int id, std::string text);
+    void setFieldEnabled(int id, bool enabled);
+    void resetCurrentField() { current_ = kNoField; }
+    // Any change of input makes the last schedule stale.
+    void inputsChanged() { calculated_ = false; }
+    void markCalculated() { calculated_ = true; }
+
+    // The field read as a decimal number ("," removed); an empty field refuses with message.
+    BigNumber required(int id, std::string_view message) const;
+
+  private:
+    struct Field {
+        std::string text;
+        bool input = false;
+        bool money = false;
+        bool enabled = true;
+    };
+    Field* find(int id);
+    const Field* find(int id) const;
+    void edit(std::string text);
+
+    std::map<int, Field> fields_;
+    int current_ = kNoField;
+    bool calculated_ = false;
+};
+
+}  // namespace numiko

@@ -1,0 +1,102 @@
+#include "calculators/financial/financial_page_view.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "calculators/financial/financial_keys.h"
+#include "calculators/financial/financial_texts.h"
+#include "calculators/financial/schedule_dialog.h"
+#include "views/control_names.h"
+#include "views/message_box.h"
+#include "views/qt_text.h"
+
+namespace numiko {
+
+FinancialPageView::FinancialPageView(FinancialPage& page) : page_(page) {
+    grid_ = new QGridLayout(this);
+    grid_->setColumnStretch(1, 1);
+}
+
+QLineEdit* FinancialPageView::makeEdit(int id) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(controlName(id));
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->installEventFilter(this);
+    // The unknown's edit is disabled but holds the answer: keep its text fully legible.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    edit->setPalette(palette);
+    edits_[id] = edit;
+    return edit;
+}
+
+QLabel* FinancialPageView::makeLabel(std::string_view text) {
+    return new QLabel(qtText(text), this);
+}
+
+void FinancialPageView::addRow(QWidget* name, QWidget* field, QWidget* after) {
+    const int row = grid_->rowCount();
+    grid_->addWidget(name, row, 0);
+    grid_->addWidget(field, row, 1);
+    if (after != nullptr) grid_->addWidget(after, row, 2);
+}
+
+void FinancialPageView::addWideRow(QWidget* widget) {
+    grid_->addWidget(widget, grid_->rowCount(), 0, 1, 3);
+}
+
+void FinancialPageView::finishRows() {
+    scheduleButton_ = new QPushButton(qtText(financial_texts::kScheduleButton), this);
+    scheduleButton_->setObjectName(controlName(kScheduleButton));
+    scheduleButton_->setFocusPolicy(Qt::NoFocus);
+    connect(scheduleButton_, &QPushButton::clicked, this, [this] { showSchedule(); });
+    grid_->addWidget(scheduleButton_, grid_->rowCount(), 2);
+    grid_->setRowStretch(grid_->rowCount(), 1);
+}
+
+QLineEdit* FinancialPageView::edit(int id) const {
+    const auto found = edits_.find(id);
+    return found == edits_.end() ? nullptr : found->second;
+}
+
+std::vector<QLineEdit*> FinancialPageView::edits() const {
+    std::vector<QLineEdit*> all;
+    for (const auto& [id, edit] : edits_)
+        all.push_back(edit);
+    return all;
+}
+
+void FinancialPageView::refresh() {
+    for (const auto& [id, edit] : edits_) {
+        edit->setText(qtText(page_.fieldText(id)));
+        edit->setEnabled(page_.isFieldEnabled(id));
+    }
+    refreshChoices();
+}
+
+bool FinancialPageView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (const auto& [id, edit] : edits_) {
+            if (edit == watched) page_.focusField(id);
+        }
+    }
+    return KeypadPageView::eventFilter(watched, event);
+}
+
+void FinancialPageView::showSchedule() {
+    const std::optional<ScheduleTable> table = page_.schedule();
+    if (!table) {
+        showMessageBox(this, page_.takeMessage());
+        return;
+    }
+    ScheduleDialog dialog(*table, this);
+    dialog.exec();
+}
+
+}  // namespace numiko

@@ -1,0 +1,87 @@
+// Texts of the financial screen, exactly as its three pages show them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace numiko::financial_texts {
+
+inline constexpr std::string_view kTitle = "재무용 계산기";
+inline constexpr std::string_view kDepositTab = "예치식";
+inline constexpr std::string_view kInstallmentTab = "적립식";
+inline constexpr std::string_view kTimeValueTab = "가치평가";
+
+// Labels shared by the deposit and installment pages.
+inline constexpr std::string_view kRateLabel = "연이율";
+inline constexpr std::string_view kApplyTax = "적용";
+inline constexpr std::string_view kPeriodLabel = "기간";
+inline constexpr std::string_view kMaturityLabel = "만기시";
+inline constexpr std::string_view kPrincipalTotalLabel = "원금총액";
+inline constexpr std::string_view kInterestTotalLabel = "이자총액";
+inline constexpr std::string_view kYieldLabel = "수익율";
+inline constexpr std::array<std::string_view, 2> kPeriodUnits{"월", "년"};
+
+inline constexpr std::string_view kDepositTaxLabel = "세   율";
+inline constexpr std::string_view kDepositLabel = "예치금";
+inline constexpr std::array<std::string_view, 5> kDepositMethods{"단리", "연복리", "6개월복리",
+                                                                 "3개월복리", "매월복리"};
+
+inline constexpr std::string_view kInstallmentTaxLabel = "세  율";
+inline constexpr std::string_view kPaymentLabel = "납입금";
+inline constexpr std::array<std::string_view, 3> kInstallmentMethods{"단리", "연복리", "월복리"};
+
+inline constexpr std::string_view kKindLabel = "계산 종류";
+inline constexpr std::string_view kAmountLabel = "금액";
+inline constexpr std::string_view kYearsLabel = "경과년수";
+inline constexpr std::string_view kTimeValueRateLabel = "금리/물가상승률";
+inline constexpr std::string_view kResultLabel = "평가 결과";
+inline constexpr std::array<std::string_view, 4> kKinds{"화폐 미래 가치", "화폐 현재 가치",
+                                                        "연금 미래 가치", "연금 현재 가치"};
+inline constexpr std::array<std::string_view, 4> kKindExplanations{
+    "현재의 일정 금액을 미래의 시점에서 평가한 가치를 계산합니다. 물가 상승률을 입력 합니다.",
+    "미래의 금액을 현재 시점에서 평가한 가치를 계산 합니다. 물가 상승률을 입력 합니다.",
+    "매기간 말에 발생하는 현금 흐름을 미래 일정 시점 기준으로 평가한 가치 입니다. 금리를 "
+    "입력합니다",
+    "미래의 매기간 말에 발생하는 현금흐름을 현재 시점에서 평가한 가치입니다. 금리를 입력합니다.",
+};
+
+// Missing inputs.
+inline constexpr std::string_view kSelectDepositUnknown = "기간,예치금,만기시 중 하나를 선택하세요";
+inline constexpr std::string_view kSelectInstallmentUnknown =
+    "기간,납임금,만기시 중 하나를 선택하세요";
+inline constexpr std::string_view kRateMissing = "연이율을 입력시켜 주세요";
+inline constexpr std::string_view kTaxMissing = "세율을 입력시켜 주세요";
+inline constexpr std::string_view kPeriodMissing = "기간을 입력시켜 주세요";
+inline constexpr std::string_view kDepositMissing = "예치금을 입력시켜 주세요";
+inline constexpr std::string_view kPaymentMissing = "납입금을 입력시켜 주세요";
+inline constexpr std::string_view kMaturityMissing = "만기시 금액을 입력시켜 주세요";
+inline constexpr std::string_view kAmountMissing = "금액을 입력시켜 주세요";
+inline constexpr std::string_view kYearsMissing = "경과년수 입력시켜 주세요";
+inline constexpr std::string_view kTimeValueRateMissing = "금리 물가 상승률을 입력시켜 주세요";
+
+// Inputs the formulas cannot take.
+inline constexpr std::string_view kZeroDivisor =
+    "0으로 나누게 되어 계산할 수 없습니다. 금액, 이율, 기간을 확인해 주세요";
+inline constexpr std::string_view kOutOfRange =
+    "계산할 수 없는 값입니다. 결과가 너무 크거나 입력값이 맞지 않습니다";
+inline constexpr std::string_view kPaymentNotPositive = "납입금은 0보다 커야 합니다";
+inline constexpr std::string_view kMaturityNotPositive = "만기시 금액은 0보다 커야 합니다";
+inline constexpr std::string_view kMaturityUnreachable =
+    "입력한 납입금과 이율로는 만기시 금액에 도달할 수 없습니다";
+inline constexpr std::string_view kTooManyYears = "연금은 경과년수 1,000년까지 계산할 수 있습니다";
+
+// The schedule under "상세".
+inline constexpr std::string_view kScheduleButton = "상세";
+inline constexpr std::string_view kScheduleTitle = "상세 내역";
+inline constexpr std::string_view kCopyCsv = "CSV 복사";
+inline constexpr std::string_view kClose = "닫기";
+inline constexpr std::string_view kCalculateFirst = "먼저 = 키로 계산해 주세요";
+inline constexpr std::string_view kRoundColumn = "회차";
+inline constexpr std::string_view kMonthColumn = "개월";
+inline constexpr std::string_view kYearColumn = "연차";
+inline constexpr std::string_view kPaymentColumn = "납입금";
+inline constexpr std::string_view kInterestColumn = "이자";
+inline constexpr std::string_view kBalanceColumn = "잔액";
+inline constexpr std::string_view kValueColumn = "가치";
+
+}  // namespace numiko::financial_texts

@@ -1,0 +1,99 @@
+#include "calculators/financial/installment_page.h"
+
+#include <cstdlib>
+
+#include "calculators/financial/financial_texts.h"
+#include "calculators/financial/period_search.h"
+#include "numeric/elementary_functions.h"
+
+namespace numiko {
+
+namespace texts = financial_texts;
+
+namespace {
+
+using Id = InstallmentControl;
+
+constexpr InterestPage::Layout kLayout{
+    static_cast<int>(Id::RateEdit),      static_cast<int>(Id::TaxEdit),
+    static_cast<int>(Id::ApplyTaxCheck), static_cast<int>(Id::PeriodEdit),
+    static_cast<int>(Id::PeriodCheck),   static_cast<int>(Id::PaymentEdit),
+    static_cast<int>(Id::PaymentCheck),  static_cast<int>(Id::MaturityEdit),
+    static_cast<int>(Id::MaturityCheck), static_cast<int>(Id::PrincipalTotal),
+    static_cast<int>(Id::InterestTotal), static_cast<int>(Id::Yield),
+};
+
+// Numbers cross into single precision as their decimal text.
+float toFloat(const BigNumber& value) {
+    return std::strtof(BigNumber::toText(value).c_str(), nullptr);
+}
+
+}  // namespace
+
+InstallmentPage::InstallmentPage()
+    : InterestPage(kLayout, {texts::kSelectInstallmentUnknown, texts::kPaymentMissing}) {}
+
+std::span<const std::string_view> InstallmentPage::methodNames() const {
+    return texts::kInstallmentMethods;
+}
+
+BigNumber InstallmentPage::factor(const Terms& terms, const BigNumber& payments) const {
+    const BigNumber yearly = terms.rate * terms.kept;
+    const BigNumber& n = payments;
+    switch (static_cast<SavingsMethod>(method())) {
+        case SavingsMethod::Simple: {
+            // Payment k of n earns simple interest for n - k + 1 months.
+            const BigNumber j = yearly / 12;
+            return j * n * (n + 1) / 2 + n;
+        }
+        case SavingsMethod::Annual: {
+            const BigNumber q = elementary::pow(yearly + 1, BigNumber::fromInt(1) / 12);
+            return (elementary::pow(q, n + 1) - q) / (q - 1);
+        }
+        case SavingsMethod::Monthly:
+        default: {
+            const BigNumber j = yearly / 12;
+            return (elementary::pow(j + 1, n) - 1) * (j + 1) / j;
+        }
+    }
+}
+
+BigNumber InstallmentPage::solveMaturity(const Terms& terms) const {
+    return terms.amount * factor(terms, terms.period);
+}
+
+BigNumber InstallmentPage::solveAmount(const Terms& terms) const {
+    return terms.maturity / factor(terms, terms.period);
+}
+
+BigNumber InstallmentPage::solvePeriod(const Terms& terms) const {
+    if (terms.amount <= 0) throw Refusal{texts::kPaymentNotPositive};
+    if (terms.maturity <= 0) throw Refusal{texts::kMaturityNotPositive};
+    const std::optional<float> months =
+        searchPeriod(static_cast<SavingsMethod>(method()), toFloat(terms.amount),
+                     toFloat(terms.maturity), toFloat(terms.rate * terms.kept));
+    if (!months) throw Refusal{texts::kMaturityUnreachable};
+    return BigNumber::fromDouble(static_cast<double>(*months));
+}
+
+// Each month's payment, the interest it brought and the balance after it.
+ScheduleTable InstallmentPage::buildSchedule() const {
+    const Terms& terms = solved();
+    ScheduleTable table{{std::string(texts::kRoundColumn), std::string(texts::kPaymentColumn),
+                         std::string(texts::kInterestColumn), std::string(texts::kBalanceColumn)},
+                        {}};
+    BigNumber previousMonth;
+    BigNumber previousBalance;
+    for (const BigNumber& month :
+         schedulePoints(terms.period, BigNumber::fromInt(1), kMaxScheduleRows)) {
+        const BigNumber paid = terms.amount * (month - previousMonth);
+        const BigNumber balance = terms.amount * factor(terms, month);
+        table.rows.push_back({plainText(month), plainText(paid),
+                              plainText(balance - previousBalance - paid), plainText(balance)});
+        previousMonth = month;
+        previousBalance = balance;
+    }
+    return table;
+}
+
+}  // namespace numiko

@@ -1,0 +1,107 @@
+#include "calculators/financial/interest_page.h"
+
+#include "calculators/financial/financial_texts.h"
+
+namespace numiko {
+
+namespace texts = financial_texts;
+
+InterestPage::InterestPage(const Layout& layout, const Texts& texts)
+    : FinancialPage({{layout.rate, true, false},
+                     {layout.tax, true, false},
+                     {layout.period, true, false},
+                     {layout.amount, true, true},
+                     {layout.maturity, true, true},
+                     {layout.principalTotal, false, true},
+                     {layout.interestTotal, false, true},
+                     {layout.yield, false, false}}),
+      layout_(layout),
+      texts_(texts) {
+    selectUnknown(Unknown::Maturity);
+}
+
+void InterestPage::selectUnknown(Unknown unknown) {
+    unknown_ = unknown;
+    for (int id : {layout_.period, layout_.amount, layout_.maturity})
+        setFieldEnabled(id, true);
+    resetCurrentField();
+    const int edit = editOf(unknown);
+    setFieldText(edit, {});
+    setFieldEnabled(edit, false);
+    inputsChanged();
+}
+
+void InterestPage::setTaxApplied(bool applied) {
+    taxApplied_ = applied;
+    inputsChanged();
+}
+
+void InterestPage::setMethod(int index) {
+    if (index < 0 || index >= static_cast<int>(methodNames().size())) return;
+    method_ = index;
+    inputsChanged();
+}
+
+void InterestPage::setPeriodInYears(bool years) {
+    periodInYears_ = years;
+    inputsChanged();
+}
+
+int InterestPage::editOf(Unknown unknown) const {
+    switch (unknown) {
+        case Unknown::Period:
+            return layout_.period;
+        case Unknown::Amount:
+            return layout_.amount;
+        default:
+            return layout_.maturity;
+    }
+}
+
+InterestPage::Terms InterestPage::readTerms() const {
+    if (unknown_ == Unknown::None) throw Refusal{texts_.selectUnknown};
+    Terms terms;
+    terms.rate = required(layout_.rate, texts::kRateMissing) / 100;
+    const BigNumber tax =
+        taxApplied_ ? required(layout_.tax, texts::kTaxMissing) / 100 : BigNumber();
+    terms.kept = BigNumber::fromInt(1) - tax;
+    if (unknown_ != Unknown::Period) {
+        terms.period = required(layout_.period, texts::kPeriodMissing);
+        if (periodInYears_) terms.period *= 12;
+    }
+    if (unknown_ != Unknown::Amount) terms.amount = required(layout_.amount, texts_.amountMissing);
+    if (unknown_ != Unknown::Maturity)
+        terms.maturity = required(layout_.maturity, texts::kMaturityMissing);
+    return terms;
+}
+
+void InterestPage::calculate() {
+    Terms terms = readTerms();
+    std::string unknownText;
+    switch (unknown_) {
+        case Unknown::Period:
+            terms.period = solvePeriod(terms);
+            unknownText = plainText(periodInYears_ ? terms.period / 12 : terms.period);
+            break;
+        case Unknown::Maturity:
+            terms.maturity = solveMaturity(terms);
+            unknownText = moneyText(terms.maturity);
+            break;
+        default:
+            terms.amount = solveAmount(terms);
+            // Rounded half up to whole won; the totals keep the unrounded amount.
+            unknownText = roundedMoneyText(terms.amount);
+            break;
+    }
+    const BigNumber paid = principal(terms);
+    const BigNumber interest = terms.maturity - paid;
+    const BigNumber yield = interest / paid * 100;
+
+    setFieldText(editOf(unknown_), unknownText);
+    setFieldText(layout_.principalTotal, moneyText(paid));
+    setFieldText(layout_.interestTotal, moneyText(interest));
+    setFieldText(layout_.yield, plainText(yield));
+    solved_ = terms;
+}
+
+}  // namespace numiko

@@ -1,0 +1,118 @@
+// The table under "상세": its rows for each page and its comma-separated copy.
+#include <gtest/gtest.h>
+
+#include "calculators/financial/deposit_page.h"
+#include "calculators/financial/financial_texts.h"
+#include "calculators/financial/installment_page.h"
+#include "calculators/financial/schedule_table.h"
+#include "calculators/financial/time_value_page.h"
+#include "tests/calculators/financial/page_driver.h"
+
+namespace numiko {
+namespace {
+
+namespace texts = financial_texts;
+
+std::vector<std::string> pointTexts(const char* end, const char* step, std::size_t maxRows) {
+    std::vector<std::string> texts;
+    for (const BigNumber& point : schedulePoints(BigNumber(end), BigNumber(step), maxRows))
+        texts.push_back(FinancialPage::plainText(point));
+    return texts;
+}
+
+TEST(SchedulePoints, StepToTheEndAndEndThere) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(pointTexts("3", "1", 10), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(pointTexts("2.5", "1", 10), (Texts{"1", "2", "2.5"}));
+    EXPECT_EQ(pointTexts("24", "6", 10), (Texts{"6", "12", "18", "24"}));
+    EXPECT_EQ(pointTexts("0.5", "1", 10), (Texts{"0.5"}));
+    EXPECT_EQ(pointTexts("0", "1", 10), Texts{});
+    // A long schedule keeps its first rows and its last.
+    EXPECT_EQ(pointTexts("1000000", "1", 4), (Texts{"1", "2", "3", "1000000"}));
+}
+
+TEST(ScheduleCsv, HeaderThenRowsQuotingOnlyWhatNeedsIt) {
+    const ScheduleTable table{{"회차", "잔액"}, {{"1", "100000"}, {"2", "1,5"}, {"3", "a\"b"}}};
+    EXPECT_EQ(toCsv(table), "회차,잔액\n1,100000\n2,\"1,5\"\n3,\"a\"\"b\"\n");
+}
+
+TEST(Schedule, AsksForACalculationFirstAndAfterEveryChange) {
+    InstallmentPage page;
+    EXPECT_EQ(page.schedule(), std::nullopt);
+    EXPECT_EQ(page.takeMessage(), texts::kCalculateFirst);
+
+    keyIn(page, InstallmentControl::RateEdit, "12");
+    keyIn(page, InstallmentControl::PeriodEdit, "12");
+    keyIn(page, InstallmentControl::PaymentEdit, "100000");
+    page.Calculate();
+    ASSERT_TRUE(page.schedule().has_value());
+    page.InsertKeyText("0");
+    EXPECT_EQ(page.schedule(), std::nullopt);
+    EXPECT_EQ(page.takeMessage(), texts::kCalculateFirst);
+}
+
+TEST(Schedule, InstallmentMonthByMonthEndsAtTheMaturity) {
+    InstallmentPage page;
+    keyIn(page, InstallmentControl::RateEdit, "12");
+    keyIn(page, InstallmentControl::PeriodEdit, "12");
+    keyIn(page, InstallmentControl::PaymentEdit, "100000");
+    page.Calculate();
+    const std::optional<ScheduleTable> table = page.schedule();
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->header, (std::vector<std::string>{"회차", "납입금", "이자", "잔액"}));
+    ASSERT_EQ(table->rows.size(), 12u);
+    // Month 1: the payment earns a month, 1 %; month 2: both payments, one of them twice.
+    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"1", "100000", "1000", "101000"}));
+    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"2", "100000", "2000", "203000"}));
+    EXPECT_EQ(table->rows[11], (std::vector<std::string>{"12", "100000", "12000", "1278000"}));
+}
+
+TEST(Schedule, DepositBalancePerCompoundingPeriod) {
+    DepositPage page;
+    page.setMethod(2);  // 6개월복리
+    keyIn(page, DepositControl::RateEdit, "10");
+    keyIn(page, DepositControl::PeriodEdit, "18");
+    keyIn(page, DepositControl::DepositEdit, "1000000");
+    page.Calculate();
+    const std::optional<ScheduleTable> table = page.schedule();
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->header, (std::vector<std::string>{"개월", "이자", "잔액"}));
+    ASSERT_EQ(table->rows.size(), 3u);
+    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"6", "50000", "1050000"}));
+    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"12", "52500", "1102500"}));
+    EXPECT_EQ(table->rows[2], (std::vector<std::string>{"18", "55125", "1157625"}));
+    EXPECT_EQ(shown(page, DepositControl::MaturityEdit), "1,157,625");
+}
+
+struct YearlyCase {
+    int kind;
+    const char* years;
+    std::vector<std::string> values;
+};
+
+class TimeValueSchedule : public testing::TestWithParam<YearlyCase> {};
+
+TEST_P(TimeValueSchedule, ValuePerYearEndsAtTheResult) {
+    TimeValuePage page;
+    page.setKind(GetParam().kind);
+    keyIn(page, TimeValueControl::AmountEdit, "100000");
+    keyIn(page, TimeValueControl::YearsEdit, GetParam().years);
+    keyIn(page, TimeValueControl::RateEdit, "10");
+    page.Calculate();
+    const std::optional<ScheduleTable> table = page.schedule();
+    ASSERT_TRUE(table.has_value());
+    std::vector<std::string> values;
+    for (const auto& row : table->rows)
+        values.push_back(row[1]);
+    EXPECT_EQ(values, GetParam().values);
+    EXPECT_EQ(KeypadPage::removeGrouping(shown(page, TimeValueControl::ResultEdit)), values.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TimeValueSchedule,
+                         testing::Values(YearlyCase{0, "3", {"110000", "121000", "133100"}},
+                                         YearlyCase{1, "2", {"90909.09", "82644.62"}},
+                                         YearlyCase{2, "3", {"100000", "210000", "331000"}},
+                                         YearlyCase{3, "2.5", {"90909.09", "173553.71"}}));
+
+}  // namespace
+}  // namespace numiko
