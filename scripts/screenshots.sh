@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes pictures of the desktop program to docs/screenshots/ (home window, the general
-# calculator after "1 + 2 =", the how-to screen and the About box), under a virtual display.
+# Writes pictures of the desktop program to docs/screenshots/ (the home window, every screen
+# in a typical state, the how-to screen and the About box), under a virtual display.
 set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
