@@ -10,6 +10,7 @@
 
 #include "shell/menu_commands.h"
 
+class QDialog;
 class QWidget;
 
 namespace numiko {
@@ -17,10 +18,14 @@ namespace numiko {
 using ScreenOpener = std::function<void(QWidget* parent)>;
 using ScreenTable = std::map<MenuCommand, ScreenOpener>;
 
+// Lets the keyboard close a screen: Ctrl+W, since Escape is "C" on the calculators.
+void closeWithCtrlW(QDialog& dialog);
+
 // Runs a screen modally over its parent; the dialog lives only inside this call.
 template <typename Dialog, typename... Args>
 void runModal(QWidget* parent, Args&&... args) {
     Dialog dialog(std::forward<Args>(args)..., parent);
+    closeWithCtrlW(dialog);
     dialog.exec();
 }
 

@@ -24,6 +24,8 @@ inline constexpr std::string_view kTipCut = "잘라내기";
 inline constexpr std::string_view kTipCopy = "복사";
 inline constexpr std::string_view kTipPaste = "붙여넣기";
 inline constexpr std::string_view kTipAbout = "Numiko에 대해서";
+// The calculators' display: copies the last result rather than the selection.
+inline constexpr std::string_view kCopyResult = "결과 복사";
 inline constexpr std::string_view kNotBuiltYet = "이 화면은 아직 준비 중입니다.";
 
 }  // namespace numiko::shell_texts

@@ -1,14 +1,29 @@
 #include "views/caret_display.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTextBlock>
+#include <memory>
 #include <utility>
 
+#include "shell/shell_texts.h"
 #include "views/qt_text.h"
 
 namespace numiko {
 
 namespace {
+
+// What a number on the display is made of: digits (hexadecimal too), its point, and the
+// grouping commas of a money value.
+bool isNumberCharacter(QChar c) {
+    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
 
 QFont displayFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -19,8 +34,10 @@ QFont displayFont() {
 
 }  // namespace
 
-CaretDisplay::CaretDisplay(CaretHandler caretMoved, QWidget* parent)
-    : QPlainTextEdit(parent), caretMoved_(std::move(caretMoved)) {
+CaretDisplay::CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWidget* parent)
+    : QPlainTextEdit(parent),
+      caretMoved_(std::move(caretMoved)),
+      lastResult_(std::move(lastResult)) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFont(displayFont());
@@ -30,6 +47,58 @@ CaretDisplay::CaretDisplay(CaretHandler caretMoved, QWidget* parent)
     // Select All, or a cursor key that only ends a selection, leaves the position where it
     // was: the selection's change is the one signal that tells the caret has moved.
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { reportCaret(); });
+}
+
+void CaretDisplay::copyResult() {
+    const std::string result = lastResult_();
+    if (!result.empty()) QGuiApplication::clipboard()->setText(qtText(result));
+}
+
+void CaretDisplay::copyResultOrSelection() {
+    if (textCursor().hasSelection()) {
+        copy();
+    } else {
+        copyResult();
+    }
+}
+
+void CaretDisplay::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyResultOrSelection();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CaretDisplay::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    QAction* copyResultAction = new QAction(qtText(shell_texts::kCopyResult), menu.get());
+    copyResultAction->setEnabled(!lastResult_().empty());
+    connect(copyResultAction, &QAction::triggered, this, [this] { copyResult(); });
+    menu->insertAction(menu->actions().value(0), copyResultAction);
+    menu->insertSeparator(menu->actions().value(1));
+    menu->exec(event->globalPos());
+}
+
+// The whole number under the pointer, point and fraction included, where a word selection
+// would stop at the point.
+void CaretDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const QString line = at.block().text();
+    const int column = at.positionInBlock();
+    int start = column;
+    int end = column;
+    while (start > 0 && isNumberCharacter(line[start - 1]))
+        --start;
+    while (end < line.size() && isNumberCharacter(line[end]))
+        ++end;
+    if (start == end) return;
+    if (start > 0 && line[start - 1] == QLatin1Char('-')) --start;
+    QTextCursor number(at.block());
+    number.setPosition(at.block().position() + start);
+    number.setPosition(at.block().position() + end, QTextCursor::KeepAnchor);
+    setTextCursor(number);
 }
 
 void CaretDisplay::reportCaret() {

@@ -1,7 +1,8 @@
 // The display of a calculator that edits its expression at a caret (see CaretEditor): shows
 // the editor's lines and caret, and reports where the user puts the caret. Read-only, yet the
-// user can place the caret and select and copy text. Typed keys are the screen's business:
-// it watches the display's key presses with an event filter.
+// user can place the caret and select and copy text. Ctrl+C without a selection, and the
+// context menu's "결과 복사", copy the last result; a double-click selects a whole number.
+// Other typed keys are the screen's business: it watches them with an event filter.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -14,16 +15,28 @@ namespace numiko {
 class CaretDisplay : public QPlainTextEdit {
   public:
     using CaretHandler = std::function<void(DisplayPoint caret)>;
+    // The last result as plain digits; empty before the first one.
+    using ResultSource = std::function<std::string()>;
 
-    CaretDisplay(CaretHandler caretMoved, QWidget* parent = nullptr);
+    CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWidget* parent = nullptr);
 
     // Shows the editor's text with its caret in view, and takes the focus.
     void showEditor(const CaretEditor& editor);
 
+    // Ctrl+C: the selection when there is one, else the last result.
+    void copyResultOrSelection();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
   private:
     void reportCaret();
+    void copyResult();
 
     CaretHandler caretMoved_;
+    ResultSource lastResult_;
     bool showing_ = false;  // the caret moves while text is shown: not the user's doing
 };
 

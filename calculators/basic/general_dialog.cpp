@@ -25,7 +25,8 @@ GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
     : QDialog(parent), logic_(std::move(evaluate)) {
     setWindowTitle(qtText(general_texts::kTitle));
     setObjectName(dialogName(kGeneralDialogTemplate));
-    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); }, this);
+    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); },
+                                [this] { return logic_.lastResult(); }, this);
     display_->setObjectName(controlName(Id::Display));
     display_->installEventFilter(this);
 

@@ -1,7 +1,6 @@
 #include "calculators/scientific/scientific_dialog.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -41,7 +40,8 @@ ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
     : QDialog(parent), logic_(std::move(evaluate)), chooseFile_(chooseDataFile) {
     setWindowTitle(qtText(texts::kTitle));
     setObjectName(dialogName(kScientificDialogTemplate));
-    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); }, this);
+    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); },
+                                [this] { return logic_.lastResult(); }, this);
     display_->setObjectName(controlName(Id::Display));
     display_->installEventFilter(this);
 
@@ -176,18 +176,9 @@ void ScientificDialog::refreshMemory() {
     memoryList_->setCurrentIndex(-1);  // a list to choose from, not a current value
 }
 
-void ScientificDialog::copyResult() {
-    // With text selected the display copies the selection; without, the last result.
-    if (display_->textCursor().hasSelection()) {
-        display_->copy();
-    } else if (!logic_.lastResult().empty()) {
-        QGuiApplication::clipboard()->setText(qtText(logic_.lastResult()));
-    }
-}
-
 bool ScientificDialog::handleKey(const QKeyEvent& event) {
     if (event.matches(QKeySequence::Copy)) {
-        copyResult();
+        display_->copyResultOrSelection();
         return true;
     }
     if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {

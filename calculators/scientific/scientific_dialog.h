@@ -48,7 +48,6 @@ class ScientificDialog : public QDialog {
     QWidget* makeModeRow();
     void serve(ScientificRequest request);
     bool handleKey(const QKeyEvent& event);
-    void copyResult();
     void refresh();
     void refreshKeys();
     void refreshMemory();

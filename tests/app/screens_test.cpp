@@ -40,5 +40,26 @@ TEST(Screens, GeneralCalculatorEvaluatesFromTheKeyboard) {
     EXPECT_EQ(shown, "10 / 3 = 3.3333");
 }
 
+// Every screen opens from the menu and closes again from the keyboard alone.
+TEST(Screens, EveryScreenClosesWithCtrlW) {
+    CMainFrame window(builtScreens());
+    window.show();
+    for (const MenuEntry& entry : kMainMenu) {
+        if (entry.separator || entry.command == MenuCommand::Exit) continue;
+        bool closed = false;
+        QTimer::singleShot(0, [&closed] {
+            QWidget* screen = QApplication::activeModalWidget();
+            ASSERT_NE(screen, nullptr);
+            screen->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+            QTest::keyClick(screen, Qt::Key_W, Qt::ControlModifier);
+            closed = !screen->isVisible();
+            if (!closed) screen->close();
+        });
+        window.action(entry.command)->trigger();
+        EXPECT_TRUE(closed) << static_cast<int>(entry.command);
+    }
+}
+
 }  // namespace
 }  // namespace numiko

@@ -161,5 +161,26 @@ TEST_F(GeneralDialogTest, PastedExpressionIsTypedIn) {
     EXPECT_EQ(shown(), "1 + 2");
 }
 
+// Ctrl+C without a selection copies the answer alone, as plain digits.
+TEST_F(GeneralDialogTest, CopyWithoutASelectionTakesTheLastResult) {
+    QGuiApplication::clipboard()->setText("old");
+    QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old");  // no result yet: nothing copied
+    QTest::keyClicks(dialog.display(), "1+2");
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "3");
+}
+
+// A word selection would stop at the point; a number is selected whole.
+TEST_F(GeneralDialogTest, DoubleClickSelectsTheWholeNumber) {
+    QTest::keyClicks(dialog.display(), "7+12.58");
+    QTextCursor inside = dialog.display()->textCursor();
+    inside.setPosition(6);  // between "1" and "2" of "12.58"
+    const QPoint point = dialog.display()->cursorRect(inside).center();
+    QTest::mouseDClick(dialog.display()->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(dialog.display()->textCursor().selectedText(), "12.58");
+}
+
 }  // namespace
 }  // namespace numiko
