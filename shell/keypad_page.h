@@ -22,6 +22,10 @@ class KeypadPage {
     // The message the view should show once; empty when there is none.
     std::string takeMessage();
 
+    // The page's answer as plain digits (no grouping), for Ctrl+C without a selection; empty
+    // before there is one.
+    virtual std::string lastResult() const { return {}; }
+
     // Money fields: "1,234.5" -> "1234.5".
     static std::string removeGrouping(std::string_view text);
     // Money fields: "1234567.891" -> "1,234,567.891". Only digits before the first "." are

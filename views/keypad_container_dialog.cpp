@@ -1,7 +1,12 @@
 #include "views/keypad_container_dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "views/key_grid.h"
@@ -22,6 +27,9 @@ KeypadContainerDialog::KeypadContainerDialog(std::span<const KeyDef> keys, QWidg
     layout->addWidget(tabs_, 1);
     layout->addWidget(keys_);
     resize(440, 620);
+    // A field takes Ctrl+C before the window sees it, so the window watches the keys that
+    // reach any widget while it is open.
+    qApp->installEventFilter(this);
 }
 
 void KeypadContainerDialog::attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view,
@@ -76,6 +84,35 @@ void KeypadContainerDialog::keyPressEvent(QKeyEvent* event) {
 void KeypadContainerDialog::showMessage(KeypadPage& page) {
     const std::string message = page.takeMessage();
     if (!message.empty()) showMessageBox(this, message);
+}
+
+namespace {
+
+bool hasSelection(const QObject* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->hasSelectedText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->textCursor().hasSelection();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget))
+        return rich->textCursor().hasSelection();
+    return false;
+}
+
+}  // namespace
+
+bool KeypadContainerDialog::copyPageResult() {
+    const KeypadPage* page = container_.tabs().currentPage();
+    const std::string result = page != nullptr ? page->lastResult() : std::string();
+    if (result.empty()) return false;
+    QGuiApplication::clipboard()->setText(qtText(result));
+    return true;
+}
+
+bool KeypadContainerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelection(watched))
+        return copyPageResult();
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace numiko

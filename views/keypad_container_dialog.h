@@ -61,6 +61,8 @@ class KeypadContainerDialog : public QDialog {
     // Enter is the "=" key and Escape the "C" key of the table, as on the general
     // calculator; the screen closes only by its own key or the window's close button.
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+C in a field of the screen with nothing selected copies the page's answer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view, std::string_view title);
@@ -69,6 +71,8 @@ class KeypadContainerDialog : public QDialog {
     bool pressKeyFor(KeyAction action);
     // Shows what the page asked to tell the user, once.
     void showMessage(KeypadPage& page);
+    // Copies the selected page's answer; false when it has none.
+    bool copyPageResult();
 
     KeypadContainer container_;
     QTabWidget* tabs_ = nullptr;

@@ -39,6 +39,7 @@ class CurrencyPage final : public KeypadPage {
     std::optional<CurrencyControl> currentField() const { return current_; }
     // The text of an edit or a label of the page; empty for any other control.
     const std::string& text(CurrencyControl control) const;
+    std::string lastResult() const override { return text(CurrencyControl::Converted); }
 
   private:
     // The field keys act on: one of the four edits that take the focus, else null.

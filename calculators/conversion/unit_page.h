@@ -37,6 +37,7 @@ class UnitPage final : public KeypadPage {
     int toIndex() const { return to_; }
     const std::string& value() const { return value_; }
     const std::string& result() const { return result_; }
+    std::string lastResult() const override { return removeGrouping(result_); }
 
   private:
     bool isUnit(int index) const { return index >= 0 && index < static_cast<int>(units_.size()); }

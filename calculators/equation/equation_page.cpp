@@ -1,5 +1,7 @@
 #include "calculators/equation/equation_page.h"
 
+#include <algorithm>
+
 #include "calculators/equation/equation_solver.h"
 #include "calculators/equation/equation_texts.h"
 #include "numeric/big_number.h"
@@ -111,6 +113,21 @@ std::string EquationPage::formula() const {
 
 std::string* EquationPage::currentText() {
     return current_ ? &fields_[index(*current_)] : nullptr;
+}
+
+std::string EquationPage::lastResult() const {
+    // The roots, one a line, without the "X = " in front of each.
+    constexpr std::string_view kRoot = "X = ";
+    std::string roots;
+    std::string_view rest = result_;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        if (line.starts_with(kRoot)) roots.append(line.substr(kRoot.size())).push_back('\n');
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (!roots.empty()) roots.pop_back();
+    return roots;
 }
 
 }  // namespace numiko

@@ -47,6 +47,7 @@ class EquationPage : public KeypadPage {
     // "Ax² + Bx + C = 0" with each letter replaced by its field's text once there is one.
     std::string formula() const;
     const std::string& result() const { return result_; }
+    std::string lastResult() const override;
 
   private:
     static std::size_t index(Coefficient field) { return static_cast<std::size_t>(field); }

@@ -33,6 +33,10 @@ const FinancialPage::Field* FinancialPage::find(int id) const {
     return found == fields_.end() ? nullptr : &found->second;
 }
 
+std::string FinancialPage::lastResult() const {
+    return calculated_ ? removeGrouping(fieldText(answerField())) : std::string();
+}
+
 const std::string& FinancialPage::fieldText(int id) const {
     const Field* field = find(id);
     return field != nullptr ? field->text : emptyText();

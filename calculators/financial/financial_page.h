@@ -33,6 +33,8 @@ class FinancialPage : public KeypadPage {
     int currentField() const { return current_; }
 
     const std::string& fieldText(int id) const;
+    // The answer of the last calculation, while the inputs are unchanged.
+    std::string lastResult() const override;
     bool isFieldEnabled(int id) const;
 
     // The table of the last calculation, or none with a message when nothing has been
@@ -60,7 +62,8 @@ class FinancialPage : public KeypadPage {
         std::string_view message;
     };
 
-    virtual void calculate() = 0;  // may throw Refusal or a numeric error
+    virtual void calculate() = 0;         // may throw Refusal or a numeric error
+    virtual int answerField() const = 0;  // the field calculate() answers in
     virtual ScheduleTable buildSchedule() const = 0;
 
     void setFieldText(int id, std::string text);

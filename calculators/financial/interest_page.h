@@ -65,6 +65,7 @@ class InterestPage : public FinancialPage {
   private:
     Terms readTerms() const;
     int editOf(Unknown unknown) const;
+    int answerField() const override { return editOf(unknown_); }
 
     Layout layout_;
     Texts texts_;

@@ -90,4 +90,8 @@ ScheduleTable TimeValuePage::buildSchedule() const {
     return table;
 }
 
+int TimeValuePage::answerField() const {
+    return id(Id::ResultEdit);
+}
+
 }  // namespace numiko

@@ -22,6 +22,7 @@ class TimeValuePage : public FinancialPage {
 
   protected:
     void calculate() override;
+    int answerField() const override;
     ScheduleTable buildSchedule() const override;
 
   private:

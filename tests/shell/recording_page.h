@@ -22,8 +22,11 @@ class RecordingPage : public KeypadPage {
         if (!messageOnCalculate.empty()) showMessage(messageOnCalculate);
     }
 
+    std::string lastResult() const override { return result; }
+
     std::string log;
     std::string messageOnCalculate;
+    std::string result;  // what Ctrl+C copies
 
   private:
     int* destroyed_;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,14 +30,21 @@ constexpr std::array<KeyDef, 5> kKeys{{
 // Shows the page's record, as a real page shows its fields.
 class RecordingView : public KeypadPageView {
   public:
-    explicit RecordingView(const RecordingPage& page) : page_(page), label_(new QLabel(this)) {}
+    explicit RecordingView(const RecordingPage& page)
+        : page_(page), label_(new QLabel(this)), field_(new QLineEdit("1,234", this)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label_);
+        layout->addWidget(field_);
+    }
     void refresh() override { label_->setText(QString::fromStdString(page_.log)); }
     QString shown() const { return label_->text(); }
     const RecordingPage& page() const { return page_; }
+    QLineEdit* field() const { return field_; }
 
   private:
     const RecordingPage& page_;
     QLabel* label_;
+    QLineEdit* field_;
 };
 
 class KeypadContainerDialogTest : public testing::Test {
@@ -117,6 +126,24 @@ TEST_F(KeypadContainerDialogTest, OffClosesTheScreen) {
     click(1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Ctrl+C in a field copies its selection; with nothing selected, the page's answer.
+TEST_F(KeypadContainerDialogTest, CopyWithoutASelectionTakesThePagesAnswer) {
+    auto& page = static_cast<RecordingPage&>(*dialog.container().tabs().pageAt(0));
+    QLineEdit* field = first->field();
+    field->setFocus();
+    QGuiApplication::clipboard()->setText("old");
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old");  // no answer yet
+
+    page.result = "1234567.5";
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234567.5");
+
+    field->setSelection(0, 3);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1,2");
 }
 
 }  // namespace

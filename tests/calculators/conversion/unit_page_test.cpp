@@ -106,6 +106,7 @@ TEST(UnitPage, AnEmptyValueAsksForOneAndChangesNothing) {
         convert(page);
         EXPECT_EQ(page.takeMessage(), conversion_texts::kValueMissing);
         EXPECT_EQ(page.result(), "1,000");
+        EXPECT_EQ(page.lastResult(), "1000");  // what Ctrl+C copies
     }
 }
 

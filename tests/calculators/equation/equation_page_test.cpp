@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "   2.000000 ( cos(-2.094395) + sin(-2.094395) )"}),
     [](const testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
 
+// What Ctrl+C copies: the roots alone, one a line.
+TEST_F(EquationPageTest, LastResultIsTheRootsWithoutTheirNames) {
+    EXPECT_EQ(page->lastResult(), "");
+    enter(1, {"1", "2", "5"});
+    solve();
+    EXPECT_EQ(page->lastResult(), "-1. + i * 2.\n-1. - i * 2.");
+    enter(1, {"1", "-2", "1"});
+    solve();
+    EXPECT_EQ(page->lastResult(), "1.");  // the double-root line names no root
+}
+
 TEST_F(EquationPageTest, FormulaLineFollowsDegreeAndFields) {
     struct Case {
         int degree;

@@ -58,6 +58,7 @@ TEST_P(InterestCalculation, SolvesTheUnknownAndTheTotals) {
                             : c.unknown == Unknown::Amount ? ids.amount
                                                            : ids.maturity;
     EXPECT_EQ(page->fieldText(solvedField), c.solved);
+    EXPECT_EQ(page->lastResult(), KeypadPage::removeGrouping(c.solved));  // what Ctrl+C copies
     EXPECT_EQ(page->fieldText(ids.principalTotal), c.principal);
     EXPECT_EQ(page->fieldText(ids.interestTotal), c.interest);
     EXPECT_EQ(page->fieldText(ids.yield), c.yield);
