@@ -12,14 +12,18 @@
 #include "views/key_grid.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
+#include "views/tab_order.h"
 
 namespace numiko {
 
 KeypadContainerDialog::KeypadContainerDialog(std::span<const KeyDef> keys, QWidget* parent)
     : QDialog(parent), container_(keys) {
     tabs_ = new QTabWidget(this);
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int index) { container_.tabs().selectPage(index); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        container_.tabs().selectPage(index);
+        // A page is laid out once it is shown: its reading order is known from then on.
+        if (QWidget* page = tabs_->widget(index)) orderTabsByPosition(page);
+    });
     keys_ = new KeyGrid(
         container_.keys(), [this](int id) { press(id); }, this);
 
@@ -63,6 +67,11 @@ bool KeypadContainerDialog::pressKeyFor(KeyAction action) {
         }
     }
     return false;
+}
+
+void KeypadContainerDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* page = tabs_->currentWidget()) orderTabsByPosition(page);
 }
 
 void KeypadContainerDialog::keyPressEvent(QKeyEvent* event) {

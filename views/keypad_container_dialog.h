@@ -61,6 +61,8 @@ class KeypadContainerDialog : public QDialog {
     // Enter is the "=" key and Escape the "C" key of the table, as on the general
     // calculator; the screen closes only by its own key or the window's close button.
     void keyPressEvent(QKeyEvent* event) override;
+    // The page shown first gets its reading order once the window is laid out.
+    void showEvent(QShowEvent* event) override;
     // Ctrl+C in a field of the screen with nothing selected copies the page's answer.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

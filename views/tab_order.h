@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace numiko {
+
+// Makes Tab visit the fields inside the container in reading order: row by row down the
+// container, left to right within a row, whatever order the widgets were created in. Needs
+// the container laid out (shown).
+void orderTabsByPosition(QWidget* container);
+
+}  // namespace numiko
