@@ -53,8 +53,9 @@ fuzz:
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
+# SCALE=2 renders the same pictures at 200 % into docs/screenshots/scale-2/.
 screenshots: build
-	@bash scripts/screenshots.sh $(BUILD)
+	@SCALE=$(or $(SCALE),1) bash scripts/screenshots.sh $(BUILD)
 
 # A Debian package of the program (build/numiko_<version>_<arch>.deb).
 package: build

@@ -102,6 +102,7 @@ void CMainFrame::buildToolbar() {
     QAction* about = action(MenuCommand::About);
     about->setIcon(numikoIcon());
     about->setToolTip(qtText(shell_texts::kTipAbout));
+    about->setIconText(qtText(shell_texts::kTipAbout));  // the caption without its mnemonic
     bar->addAction(about);
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Writes pictures of the desktop program to docs/screenshots/ (the home window, every screen
 # in a typical state, the how-to screen and the About box), under a virtual display.
+# SCALE=2 renders them at 200 % (QT_SCALE_FACTOR) into docs/screenshots/scale-2/, to check
+# that every window fits its contents on a high-density screen.
 set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,9 +11,15 @@ if [ ! -x "$tool" ]; then
   echo "$tool is missing: build the desktop program first (make build)." >&2
   exit 1
 fi
-mkdir -p "$root/docs/screenshots"
+scale=${SCALE:-1}
+out="$root/docs/screenshots"
+if [ "$scale" != 1 ]; then
+  out="$out/scale-$scale"
+  export QT_SCALE_FACTOR=$scale
+fi
+mkdir -p "$out"
 if [ -n "${DISPLAY:-}" ]; then
-  "$tool" "$root/docs/screenshots"
+  "$tool" "$out"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "$root/docs/screenshots"
+  xvfb-run -a -s "-screen 0 2560x2048x24" "$tool" "$out"
 fi

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <memory>
 #include <utility>
@@ -109,6 +110,12 @@ void CaretDisplay::reportCaret() {
 }
 
 void CaretDisplay::showEditor(const CaretEditor& editor) {
+    // A full line of the display never wraps, however small the window is made.
+    const int lineWidth = fontMetrics().horizontalAdvance(
+        QString(editor.layout().lineLength() + 1, QLatin1Char('0')));
+    setMinimumWidth(lineWidth +
+                    2 * (frameWidth() + static_cast<int>(document()->documentMargin())) +
+                    verticalScrollBar()->sizeHint().width());
     showing_ = true;
     QStringList lines;
     for (const std::string& line : editor.displayLines())

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "calculators/basic/general_texts.h"
 #include "fake_evaluator.h"
@@ -180,6 +183,16 @@ TEST_F(GeneralDialogTest, DoubleClickSelectsTheWholeNumber) {
     const QPoint point = dialog.display()->cursorRect(inside).center();
     QTest::mouseDClick(dialog.display()->viewport(), Qt::LeftButton, {}, point);
     EXPECT_EQ(dialog.display()->textCursor().selectedText(), "12.58");
+}
+
+// Shrunk to the smallest size it allows, the window still shows a full line as one line.
+TEST_F(GeneralDialogTest, AFullLineFitsAtTheSmallestSize) {
+    dialog.resize(dialog.minimumSizeHint());
+    QTest::keyClicks(dialog.display(), QString(23, QLatin1Char('8')));
+    QApplication::processEvents();
+    const QTextBlock line = dialog.display()->document()->firstBlock();
+    EXPECT_EQ(line.text().size(), 23);
+    EXPECT_EQ(line.layout()->lineCount(), 1);
 }
 
 }  // namespace
