@@ -41,20 +41,12 @@ class TerminalSession {
 
     bool started() const { return pid_ > 0; }
 
-    // Reads what the terminal shows until text appears; false when it does not come.
-    bool waitFor(const std::string& text) {
-        while (shown_.find(text) == std::string::npos) {
-            if (!readSome()) return false;
-        }
-        return true;
-    }
-
     void type(const std::string& keys) {
         [[maybe_unused]] auto n = ::write(master_, keys.data(), keys.size());
     }
 
     // Reads until the terminal has shown count occurrences of text; false when they do not come.
-    bool waitFor(const std::string& text, int count) {
+    bool waitFor(const std::string& text, int count = 1) {
         while (occurrences(text) < count) {
             if (!readSome()) return false;
         }
@@ -84,7 +76,10 @@ class TerminalSession {
         for (const std::string& a : args)
             command += ' ' + quoted(a);
         command += " >" + quoted(stdoutPath_.string());
+        // A known terminal, and none of the user's own key bindings.
         ::setenv("TERM", "xterm", 1);
+        ::setenv("HOME", scratchDir().c_str(), 1);
+        ::unsetenv("EDITRC");
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }
