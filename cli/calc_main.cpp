@@ -7,12 +7,12 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "cli/expression_lines.h"
 #include "cli/output_status.h"
+#include "cli/program_info.h"
 #include "shell/script_evaluation.h"
 
 namespace {
-
-constexpr int kUsageStatus = 64;
 
 // Prints the answer or the error; returns the run's error code.
 int answer(const std::string& expression, const numiko::CliOptions& options) {
@@ -29,20 +29,15 @@ int answer(const std::string& expression, const numiko::CliOptions& options) {
     return outcome.code;
 }
 
-bool isBlank(const std::string& line) {
-    return line.find_first_not_of(" \t\r") == std::string::npos;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace numiko;
+    const ProgramTexts texts{cli_texts::kCalcName, cli_texts::kCalcUsage, cli_texts::kCalcHelp};
     std::vector<std::string> args(argv + 1, argv + argc);
     auto options = parseCliOptions(args, {}, {"radix", "digits"});
-    if (!options) {
-        std::cerr << cli_texts::kCalcUsage << '\n';
-        return kUsageStatus;
-    }
+    if (!options) return refuseCommandLine(texts);
+    if (auto status = answerInfoRequest(*options, texts)) return *status;
     if (!options->operands.empty()) {
         std::string expression;
         for (const std::string& part : options->operands) {
@@ -51,10 +46,9 @@ int main(int argc, char** argv) {
         }
         return finishOutput(answer(expression, *options));
     }
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!isBlank(line)) answer(line, *options);
-    }
+    // A session answers every line; an error in one line is shown and the next is read.
+    ExpressionLines lines;
+    while (auto line = lines.next())
+        answer(*line, *options);
     return finishOutput(0);
 }

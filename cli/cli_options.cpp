@@ -10,6 +10,17 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
+// Sets the flag called name; false when the program has no such flag.
+bool applyFlag(CliOptions& options, const std::string& name,
+               const std::vector<std::string>& flags) {
+    if (name == "help") return options.help = true;
+    if (name == "version") return options.version = true;
+    if (!contains(flags, name)) return false;
+    if (name == "decimal") options.decimal = true;
+    if (name == "print") options.print = true;
+    return true;
+}
+
 std::optional<int> parseNumber(const std::string& text) {
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -55,11 +66,7 @@ std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (contains(flags, name) && !value) {
-            if (name == "decimal") options.decimal = true;
-            if (name == "print") options.print = true;
-            continue;
-        }
+        if (!value && applyFlag(options, name, flags)) continue;
         if (!contains(valued, name)) return std::nullopt;
         if (!value) {
             if (++i >= args.size()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/output_status.h"
+#include "cli/program_info.h"
 #include "cli/stdio_console.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/interpreter_thread.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kUsageStatus = 64;
-
 // Ctrl-C asks the run to stop; it then ends through the interpreter's own clean-up.
 numiko::ScriptInterpreter* runningInterpreter = nullptr;
 
@@ -27,18 +26,16 @@ extern "C" void requestStopOnSignal(int) {
     if (runningInterpreter != nullptr) runningInterpreter->requestStop();
 }
 
-int usage() {
-    std::cerr << numiko::cli_texts::kRunUsage << '\n';
-    return kUsageStatus;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace numiko;
+    const ProgramTexts texts{cli_texts::kRunName, cli_texts::kRunUsage, cli_texts::kRunHelp};
     std::vector<std::string> args(argv + 1, argv + argc);
     auto options = parseCliOptions(args, {"decimal", "print"}, {"function", "radix"});
-    if (!options || options->operands.size() != 1) return usage();
+    if (!options) return refuseCommandLine(texts);
+    if (auto status = answerInfoRequest(*options, texts)) return *status;
+    if (options->operands.size() != 1) return refuseCommandLine(texts);
 
     const std::string& path = options->operands[0];
     auto text = readTextFile(path);
