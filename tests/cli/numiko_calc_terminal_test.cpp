@@ -14,7 +14,6 @@ using testing::TerminalSession;
 constexpr const char* kUp = "\x1b[A";
 constexpr const char* kLeft = "\x1b[D";
 constexpr const char* kBackspace = "\x7f";
-constexpr const char* kEndOfInput = "\x04";
 
 TEST(NumikoCalcTerminalTest, EditsLinesAndRecallsHistory) {
     struct Case {
@@ -47,14 +46,18 @@ TEST(NumikoCalcTerminalTest, EditsLinesAndRecallsHistory) {
          }) {
         TerminalSession session(NUMIKO_CALC_PATH, c.args);
         ASSERT_TRUE(session.started());
-        ASSERT_TRUE(session.waitFor("> ")) << c.what << ": no prompt in\n" << session.shown();
-        // Ctrl+D waits for the prompt after the last line: typed ahead, the terminal could
-        // take it as the end of a line that is not there yet.
-        session.type(c.keys);
-        const auto lines = static_cast<int>(std::count(c.keys.begin(), c.keys.end(), '\r'));
-        ASSERT_TRUE(session.waitFor("\n> ", lines)) << c.what << "\n" << session.shown();
-        session.type(kEndOfInput);
-        EXPECT_EQ(session.finish(), 0) << c.what;
+        // Line by line, each once its prompt is shown, as a person types: the line editor
+        // drops what is typed ahead while it sets the terminal up for the next line.
+        int prompts = 0;
+        for (std::size_t start = 0; start < c.keys.size();) {
+            const std::size_t end = c.keys.find('\r', start) + 1;
+            ASSERT_TRUE(session.waitForPrompt(++prompts)) << c.what << "\n" << session.shown();
+            session.type(c.keys.substr(start, end - start));
+            start = end;
+        }
+        ASSERT_TRUE(session.waitForPrompt(++prompts)) << c.what << "\n" << session.shown();
+        EXPECT_EQ(session.endInputAndFinish(), 0) << c.what << "; the terminal showed\n"
+                                                  << session.shown();
         EXPECT_EQ(session.answers(), c.answers) << c.what << "; the terminal showed\n"
                                                 << session.shown();
     }
@@ -62,13 +65,13 @@ TEST(NumikoCalcTerminalTest, EditsLinesAndRecallsHistory) {
 
 TEST(NumikoCalcTerminalTest, ErrorsAreShownOnTheTerminalAndTheSessionGoesOn) {
     TerminalSession session(NUMIKO_CALC_PATH, {});
-    ASSERT_TRUE(session.waitFor("> "));
+    ASSERT_TRUE(session.waitForPrompt(1));
     session.type("1 / 0\r");
     EXPECT_TRUE(session.waitFor("0으로 나눌 수 없습니다."));
+    ASSERT_TRUE(session.waitForPrompt(2));
     session.type("5 - 8\r");
-    ASSERT_TRUE(session.waitFor("\n> ", 2));
-    session.type(kEndOfInput);
-    EXPECT_EQ(session.finish(), 0);
+    ASSERT_TRUE(session.waitForPrompt(3));
+    EXPECT_EQ(session.endInputAndFinish(), 0);
     EXPECT_EQ(session.answers(), "-3\n");
 }
 

@@ -53,13 +53,39 @@ class TerminalSession {
         return true;
     }
 
+    // Types the end of input (Ctrl+D) until the program ends, then returns its exit status,
+    // or -1 when it did not end by itself. Typed again because the line editor switches the
+    // terminal between its modes around each line: a Ctrl+D that arrives in between is taken
+    // by the terminal itself and never reaches the program.
+    int endInputAndFinish() {
+        constexpr int kTries = 100;  // 20 s at most
+        for (int i = 0; i < kTries; ++i) {
+            type("\x04");
+            while (readSome(200)) {
+            }
+            if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+                reaped_ = true;
+                break;
+            }
+        }
+        return finish();
+    }
+
+    // Waits until the count-th prompt "> " is shown and the line editor has had a moment to
+    // take the terminal for the new line.
+    bool waitForPrompt(int count) {
+        if (!waitFor("> ", count)) return false;
+        ::usleep(100'000);
+        return true;
+    }
+
     // Waits for the program to end (the terminal closes when it does); its exit status, or -1
     // when it did not end by itself.
     int finish() {
-        while (readSome()) {
+        while (!reaped_ && readSome()) {
         }
-        int raw = 0;
-        if (::waitpid(pid_, &raw, WNOHANG) == 0) {
+        int raw = status_;
+        if (!reaped_ && ::waitpid(pid_, &raw, WNOHANG) == 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &raw, 0);
         }
@@ -93,9 +119,9 @@ class TerminalSession {
     }
 
     // A generous bound, so that a program that never answers fails the test instead of hanging.
-    bool readSome() {
+    bool readSome(int timeoutMs = 20000) {
         pollfd p{master_, POLLIN, 0};
-        if (::poll(&p, 1, 20000) <= 0) return false;
+        if (::poll(&p, 1, timeoutMs) <= 0) return false;
         char buffer[4096];
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n <= 0) return false;
@@ -107,6 +133,8 @@ class TerminalSession {
     int master_ = -1;
     pid_t pid_ = -1;
     bool finished_ = false;
+    bool reaped_ = false;
+    int status_ = 0;
     std::string shown_;
 };
 
