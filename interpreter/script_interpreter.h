@@ -178,6 +178,7 @@ class ScriptInterpreter {
     ScriptValue assignTo(const Token& target, const std::optional<ArrayRef>& ref, const Token& op,
                          std::size_t& cursor);
     ScriptValue assignToArray(const ArrayRef& ref, std::size_t& cursor);
+    std::optional<ScriptValue> appendToItself(const Token& target, std::size_t& cursor);
     ScriptValue conditional(std::size_t& cursor, int bound);
     ScriptValue binaryLevels(std::size_t& cursor, int bound);
     ScriptValue additive(std::size_t& cursor, int bound);
