@@ -26,6 +26,7 @@ ArgumentSpan ScriptInterpreter::readArguments(std::size_t& cursor) {
         }
         ScriptValue v = evaluate(cursor);
         arguments_.push_back(std::move(v));
+        checkMemory(t.text());
     }
     span.end = arguments_.size();
     return span;
@@ -46,6 +47,7 @@ const FunctionEntry& ScriptInterpreter::functionOf(const Token& name) {
 void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_t nameId,
                                      std::string_view name, ArgumentSpan arguments) {
     stackGuard_.checkCall(name);
+    checkMemory(name);
     std::size_t cursor = function.parameterPosition;
     scopePath_.enter(nameId);
     bindPlainParameters(function, cursor, arguments);

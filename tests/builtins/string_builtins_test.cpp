@@ -69,6 +69,9 @@ TEST(StringBuiltinTest, WrongArgumentsAreReported) {
                        {"string d; strncpy(d, \"a\", \"1\"); return 0;", "error 15 strncpy()"},
                        {"int d; strncat(d, \"a\", 1); return 0;", "error 15 strncat()"},
                        {"string d; strncat((d), \"a\", 1); return 0;", "error 15 strncat()"},
+                       // Doubling past the longest text, as + refuses it.
+                       {"string d = \"x\"; while (1) { strncat(d, d, -1); } return 0;",
+                        "error 17 strncat"},
                        {"return strcmp \"a\", \"b\");", "error 6 a"},
                        {"return strcmp(\"a\" \"b\");", "error 8 b"},
                        {"return strcmp(\"a\", \"b\";", "error 7 ;"},
