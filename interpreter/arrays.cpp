@@ -161,8 +161,9 @@ void ScriptInterpreter::bindArrayParameter(const ArrayRef& ref, ValueType type,
         throw CInterpreterException(ErrorCode::OutOfMemory, ref.baseName);
     }
     std::vector<ScriptValue> elements;
-    forEachIndex(*this, 
-        dims, [&](std::vector<int>&) { elements.push_back(convertValue(take(), type, radix_)); });
+    forEachIndex(*this, dims, [&](std::vector<int>&) {
+        elements.push_back(convertValue(take(), type, radix_));
+    });
     declareArrayOfShape(Scope::Local, ref.baseName, dims, &elements, ScriptValue::zeroOf(type));
 }
 

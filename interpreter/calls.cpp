@@ -25,8 +25,10 @@ ArgumentSpan ScriptInterpreter::readArguments(std::size_t& cursor) {
             cursor = save;
         }
         ScriptValue v = evaluate(cursor);
+        // Only a text can be large; the number of arguments is bounded by the stack guard.
+        bool text = v.is(ValueType::String);
         arguments_.push_back(std::move(v));
-        checkMemory(t.text());
+        if (text) checkMemory(t.text());
     }
     span.end = arguments_.size();
     return span;
@@ -47,7 +49,6 @@ const FunctionEntry& ScriptInterpreter::functionOf(const Token& name) {
 void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_t nameId,
                                      std::string_view name, ArgumentSpan arguments) {
     stackGuard_.checkCall(name);
-    checkMemory(name);
     std::size_t cursor = function.parameterPosition;
     scopePath_.enter(nameId);
     bindPlainParameters(function, cursor, arguments);

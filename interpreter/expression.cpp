@@ -168,15 +168,15 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
 // text is appended to s in place, which is what the assignment computes, without copying s.
 // Anything else is left to the general path (nullopt, the cursor unmoved).
 std::optional<ScriptValue> ScriptInterpreter::appendToItself(const Token& target,
-                                                            std::size_t& cursor) {
+                                                             std::size_t& cursor) {
+    ScriptValue* variable = findVariable(target);
+    if (variable == nullptr || !variable->is(ValueType::String)) return std::nullopt;
     std::size_t at = cursor;
     Token same = nextToken(at);
     if (!same.is(TokenKind::Word) || same.nameId() != target.nameId()) return std::nullopt;
     if (!nextToken(at).is(TokenKind::Additive, '+')) return std::nullopt;
     Token operand = nextToken(at);
     if (!isOperand(operand) || !endsOperand(peekToken(at))) return std::nullopt;
-    ScriptValue* variable = findVariable(target);
-    if (variable == nullptr || !variable->is(ValueType::String)) return std::nullopt;
     ScriptValue more = operandValue(operand, at);
     appendInPlace(*variable, more);
     cursor = at;

@@ -111,9 +111,10 @@ void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& 
 
 void ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
                                         const ScriptValue& value) {
-    variables_.declare(scopeId(scope), nameId, value);
-    // Declarations are where a run's memory grows fastest: arrays, locals of deep calls.
-    checkMemory(names_.name(nameId));
+    // New variables are where a run's memory grows fastest: arrays, locals of deep calls.
+    if (variables_.declare(scopeId(scope), nameId, value) && memoryInUse() > memoryBudget_) {
+        failMemory(names_.name(nameId));
+    }
 }
 
 void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,

@@ -76,8 +76,7 @@ void ScriptValue::copyOwned(const ScriptValue& other) {
         case Slot::String:
             pointer_ = other.pointer_;
             if (pointer_) {
-                static_cast<SharedText*>(pointer_)->owners.fetch_add(1,
-                                                                     std::memory_order_relaxed);
+                static_cast<SharedText*>(pointer_)->owners.fetch_add(1, std::memory_order_relaxed);
             }
             break;
         case Slot::BigInt:

@@ -124,7 +124,8 @@ BlockResult ScriptInterpreter::runLoop(std::string_view keyword, std::size_t& cu
                                        std::size_t test, std::size_t step, std::size_t body) {
     for (;;) {
         checkStop();
-        // Straight code takes bounded memory; only loops and calls can grow it without end.
+        // Straight code takes bounded memory; only loops, and calls through their new
+        // variables and text arguments, can grow it without end.
         checkMemory(keyword);
         cursor = test;
         if (!conditionTruth(evaluate(cursor))) break;

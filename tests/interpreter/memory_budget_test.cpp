@@ -29,8 +29,7 @@ TEST_P(MemoryBudgetTest, EndsTheRunPastTheBudget) {
     testing::RunOptions options;
     options.memoryBudget = kSmallBudget;
     std::string got = testing::outcome(GetParam().program, options);
-    EXPECT_EQ(got.substr(0, std::string(GetParam().expected).size()), GetParam().expected)
-        << got;
+    EXPECT_EQ(got.substr(0, std::string(GetParam().expected).size()), GetParam().expected) << got;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"StringGrowingInALoop",
                    "int main() { string s; while (1) { s = s + \"0123456789\"; } return 0; }",
                    "error 17 while"},
-        BudgetCase{"StrncatInALoop",
-                   "int main() { string s = \"ab\"; int i; for (i = 0; 1; i++) { strncat(s, s, -1); "
-                   "} return 0; }",
-                   "error 17 for"},
+        BudgetCase{
+            "StrncatInALoop",
+            "int main() { string s = \"ab\"; int i; for (i = 0; 1; i++) { strncat(s, s, -1); "
+            "} return 0; }",
+            "error 17 for"},
         BudgetCase{"DistinctStringsInAnArray",
                    "int main() { string t = \"x\"; string a[200]; int i; "
                    "for (i = 0; i < 16; i++) { t = t + t; } "

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "string main() { s = s + f(); return s; }",
                   "string ab"},
         BuildCase{"LongerRightSide",
-                  "string main() { string s = \"a\"; s = s + \"b\" + s; return s; }",
-                  "string aba"},
+                  "string main() { string s = \"a\"; s = s + \"b\" + s; return s; }", "string aba"},
         BuildCase{"ElementOfStringArray",
                   "string main() { string a[2]; a[1] += \"p\"; a[1] = a[1] + \"q\"; "
                   "return a[1]; }",
