@@ -10,6 +10,7 @@
 #include "builtins/string_builtins.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
+#include "interpreter/typed_operators.h"
 
 namespace numiko {
 namespace {
@@ -89,7 +90,12 @@ ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) 
     std::string source = arguments.nonEmptyText();
     std::size_t n = countOf(arguments);
     arguments.close();
-    return store(interpreter, destination.name, destination.text + source.substr(0, n));
+    std::string_view added = std::string_view(source).substr(0, n);
+    // The same bound as + has: a text doubled in a loop would soon take all memory.
+    if (destination.text.size() + added.size() > kMaxTextLength) {
+        throw CInterpreterException(ErrorCode::OutOfMemory, "strncat");
+    }
+    return store(interpreter, destination.name, destination.text + std::string(added));
 }
 
 }  // namespace numiko

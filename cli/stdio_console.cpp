@@ -13,10 +13,14 @@ namespace {
 
 // Standard input is read on a thread of its own, so the script's wait for input stays a
 // wait on the pipe (and a stop request still ends it). The thread owns a share of the pipe
-// and may stay blocked in a read when the run is over; the process ends it on exit.
+// and may stay blocked in a read when the run is over; the process ends it on exit. It reads
+// the next line only once the script has read the last, so an endless stream the script
+// never reads takes no more memory than a line.
 void typeStandardInput(std::shared_ptr<ConsolePipe> pipe) {
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), stdin) != nullptr) {
+    for (;;) {
+        pipe->waitUntilInputRead();
+        if (std::fgets(buffer.data(), static_cast<int>(buffer.size()), stdin) == nullptr) break;
         pipe->pushInput(std::string_view(buffer.data()));
     }
     pipe->endInput();

@@ -23,11 +23,14 @@ long long elementCount(const std::vector<int>& dims) {
     return total;
 }
 
-// Calls f with every index vector of the shape, last subscript fastest.
-void forEachIndex(const std::vector<int>& dims, const std::function<void(std::vector<int>&)>& f) {
+// Calls f with every index vector of the shape, last subscript fastest. A million elements
+// take seconds, so a stop request is honoured between any two of them.
+void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
+                  const std::function<void(std::vector<int>&)>& f) {
     if (elementCount(dims) == 0) return;
     std::vector<int> index(dims.size(), 0);
     for (;;) {
+        run.checkStop();
         f(index);
         std::size_t k = dims.size();
         while (k > 0 && ++index[k - 1] == dims[k - 1])
@@ -116,7 +119,7 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
         throw CInterpreterException(ErrorCode::OutOfMemory, base);
     }
     std::size_t next = 0;
-    forEachIndex(sizes, [&](std::vector<int>& index) {
+    forEachIndex(*this, sizes, [&](std::vector<int>& index) {
         const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
         ++next;
         declareVariable(scope, elementName(base, index), v);
@@ -125,7 +128,7 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
     declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));
     for (std::size_t level = 1; level < sizes.size(); ++level) {
         std::vector<int> outer(sizes.begin(), sizes.begin() + static_cast<long>(level));
-        forEachIndex(outer, [&](std::vector<int>& index) {
+        forEachIndex(*this, outer, [&](std::vector<int>& index) {
             declareVariable(scope, elementName(base, index) + ".length",
                             ScriptValue::ofInt(sizes[level]));
         });
@@ -138,7 +141,7 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
     out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
     for (int d : dims)
         out.push_back(ScriptValue::ofInt(d));
-    forEachIndex(dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, [&](std::vector<int>& index) {
         const ScriptValue* v = findVariableNamed(elementName(ref.baseName, joined(prefix, index)));
         out.push_back(v ? *v : ScriptValue());
     });
@@ -158,8 +161,9 @@ void ScriptInterpreter::bindArrayParameter(const ArrayRef& ref, ValueType type,
         throw CInterpreterException(ErrorCode::OutOfMemory, ref.baseName);
     }
     std::vector<ScriptValue> elements;
-    forEachIndex(
-        dims, [&](std::vector<int>&) { elements.push_back(convertValue(take(), type, radix_)); });
+    forEachIndex(*this, dims, [&](std::vector<int>&) {
+        elements.push_back(convertValue(take(), type, radix_));
+    });
     declareArrayOfShape(Scope::Local, ref.baseName, dims, &elements, ScriptValue::zeroOf(type));
 }
 
@@ -183,7 +187,7 @@ void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
         throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
     }
     std::vector<int> prefix = target.prefix();
-    forEachIndex(dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, [&](std::vector<int>& index) {
         ScriptValue v = popValue();
         storeVariable(elementName(target.baseName, joined(prefix, index)), v);
     });
@@ -196,7 +200,7 @@ ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef&
         throw CInterpreterException(ErrorCode::BadArrayAssignment, source.baseName);
     }
     std::vector<int> targetPrefix = target.prefix();
-    forEachIndex(dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, [&](std::vector<int>& index) {
         const ScriptValue* v =
             findVariableNamed(elementName(source.baseName, joined(sourcePrefix, index)));
         if (v) storeVariable(elementName(target.baseName, joined(targetPrefix, index)), *v);
@@ -206,7 +210,7 @@ ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef&
 
 ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptValue& value) {
     std::vector<int> prefix = target.prefix();
-    forEachIndex(arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
+    forEachIndex(*this, arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
         storeVariable(elementName(target.baseName, joined(prefix, index)), value);
     });
     return value;

@@ -25,7 +25,10 @@ ArgumentSpan ScriptInterpreter::readArguments(std::size_t& cursor) {
             cursor = save;
         }
         ScriptValue v = evaluate(cursor);
+        // Only a text can be large; the number of arguments is bounded by the stack guard.
+        bool text = v.is(ValueType::String);
         arguments_.push_back(std::move(v));
+        if (text) checkMemory(t.text());
     }
     span.end = arguments_.size();
     return span;

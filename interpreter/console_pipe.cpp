@@ -28,7 +28,13 @@ int ConsolePipe::popLocked() {
     if (input_.empty()) return -1;
     int byte = input_.front();
     input_.pop_front();
+    if (input_.empty()) inputRead_.notify_all();
     return byte;
+}
+
+void ConsolePipe::waitUntilInputRead() {
+    std::unique_lock lock(inputLock_);
+    inputRead_.wait(lock, [this] { return input_.empty(); });
 }
 
 int ConsolePipe::popInput() {

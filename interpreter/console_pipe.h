@@ -3,7 +3,7 @@
 // reads them; what the script writes goes to the output callback, or waits in the output
 // buffer until the console takes it. Each buffer has its own lock and no operation holds
 // both, so typing never waits for output and the other way round. Nothing is ever dropped:
-// both buffers grow as far as needed.
+// both buffers grow as far as needed, unless the typist waits for the script to read.
 #pragma once
 
 #include <chrono>
@@ -35,6 +35,10 @@ class ConsolePipe {
     int waitInput(std::chrono::milliseconds timeout);
     // True once input has ended and every byte has been read.
     bool inputExhausted() const;
+    // Waits until every typed byte has been read. A reader of an endless stream calls it
+    // before each piece it pushes, so the buffer holds one piece at most and the stream is
+    // read only as fast as the script asks for it.
+    void waitUntilInputRead();
 
     // Output side: the script writes, the console shows.
     int appendOutputChar(char32_t c);                // 0
@@ -50,6 +54,7 @@ class ConsolePipe {
 
     mutable std::mutex inputLock_;
     std::condition_variable inputArrived_;
+    std::condition_variable inputRead_;
     std::deque<unsigned char> input_;
     bool inputEnded_ = false;
 

@@ -142,6 +142,9 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
     std::string_view name = ref ? std::string_view(ref->elementName) : target.text();
     if (op.is(TokenKind::Assignment)) {
         if (ref && refersToArray(*ref)) return assignToArray(*ref, cursor);
+        if (!ref) {
+            if (auto appended = appendToItself(target, cursor)) return std::move(*appended);
+        }
         ScriptValue right = evaluate(cursor);
         if (ScriptValue* variable = lookup()) storeInto(*variable, right);
         return right;
@@ -150,10 +153,34 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
     ScriptValue right = evaluate(cursor);
     ScriptValue* variable = lookup();
     if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    if (variable->is(ValueType::String) && operatorOf(op) == BinaryOp::Add) {
+        // s += x reads s after x, so extending s in place gives what s + x would.
+        appendInPlace(*variable, right);
+        return *variable;
+    }
     ScriptValue result =
         applyBinary(operatorOf(op), op.text(), *variable, right, variable->type(), radix_);
     *variable = result;
     return result;
+}
+
+// "s = s + x" with s a string and x one literal or variable, ending the expression: x's
+// text is appended to s in place, which is what the assignment computes, without copying s.
+// Anything else is left to the general path (nullopt, the cursor unmoved).
+std::optional<ScriptValue> ScriptInterpreter::appendToItself(const Token& target,
+                                                             std::size_t& cursor) {
+    ScriptValue* variable = findVariable(target);
+    if (variable == nullptr || !variable->is(ValueType::String)) return std::nullopt;
+    std::size_t at = cursor;
+    Token same = nextToken(at);
+    if (!same.is(TokenKind::Word) || same.nameId() != target.nameId()) return std::nullopt;
+    if (!nextToken(at).is(TokenKind::Additive, '+')) return std::nullopt;
+    Token operand = nextToken(at);
+    if (!isOperand(operand) || !endsOperand(peekToken(at))) return std::nullopt;
+    ScriptValue more = operandValue(operand, at);
+    appendInPlace(*variable, more);
+    cursor = at;
+    return *variable;
 }
 
 // "=" with an array on the left: another array is copied, a returned array is stored,

@@ -19,6 +19,8 @@ class NameTable {
     std::optional<std::uint32_t> find(std::string_view name) const;
     const std::string& name(std::uint32_t id) const { return names_[id - 1]; }
     void clear();
+    // About what the names take: each is kept twice, in a hash node and in the list.
+    std::size_t bytes() const { return bytes_; }
 
   private:
     struct Hash {
@@ -29,6 +31,7 @@ class NameTable {
     };
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> ids_;
     std::deque<std::string> names_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace numiko

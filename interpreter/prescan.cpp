@@ -11,6 +11,7 @@ void ScriptInterpreter::prescan() {
     std::size_t cursor = 0;
     ValueType type = ValueType::Void;
     for (;;) {
+        checkStop();
         Token t = nextToken(cursor);
         if (t.is(TokenKind::End)) return;
         if (t.is(TokenKind::Keyword)) {

@@ -46,6 +46,7 @@ ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
 void ScriptInterpreter::runFunction(std::string_view programText, std::string_view functionName,
                                     std::string_view arguments, ScriptRunResult& result) {
     running_ = true;
+    ownedAtStart_ = ScriptValue::ownedBytesOnThisThread();
     scopePath_.reset();
     stackGuard_.arm();
     lexer_.reset(programText, LexerSettings{radix_, numbersAreDecimal});

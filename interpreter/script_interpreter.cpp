@@ -1,5 +1,7 @@
 #include "interpreter/script_interpreter.h"
 
+#include <algorithm>
+
 #include "interpreter/value_conversion.h"
 
 namespace numiko {
@@ -23,6 +25,17 @@ bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
 
 void ScriptInterpreter::checkStop() const {
     if (stopRequested()) throw CInterpreterException(ErrorCode::Stopped, "");
+}
+
+std::size_t ScriptInterpreter::memoryInUse() const {
+    std::int64_t owned = ScriptValue::ownedBytesOnThisThread() - ownedAtStart_;
+    std::size_t stacks = (valueStack_.capacity() + arguments_.capacity()) * sizeof(ScriptValue);
+    return static_cast<std::size_t>(std::max<std::int64_t>(owned, 0)) + variables_.bytes() +
+           names_.bytes() + stacks;
+}
+
+void ScriptInterpreter::failMemory(std::string_view detail) {
+    throw CInterpreterException(ErrorCode::OutOfMemory, detail);
 }
 
 void ScriptInterpreter::expectOpenParen(std::size_t& cursor) {
@@ -98,7 +111,10 @@ void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& 
 
 void ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
                                         const ScriptValue& value) {
-    variables_.declare(scopeId(scope), nameId, value);
+    // New variables are where a run's memory grows fastest: arrays, locals of deep calls.
+    if (variables_.declare(scopeId(scope), nameId, value) && memoryInUse() > memoryBudget_) {
+        failMemory(names_.name(nameId));
+    }
 }
 
 void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,

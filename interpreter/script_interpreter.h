@@ -80,6 +80,17 @@ class ScriptInterpreter {
     bool stopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
     // Raises the stop error when a stop was requested.
     void checkStop() const;
+    // What one run's variables, strings and arrays may take together; past it the run ends
+    // with "out of memory" instead of exhausting the machine.
+    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{1} << 30;
+    void setMemoryBudget(std::size_t bytes) { memoryBudget_ = bytes; }
+    // About what the run holds now: variables, their names, the value and argument stacks
+    // and every text and 1024-bit number its values own.
+    std::size_t memoryInUse() const;
+    // Raises "out of memory" with the detail when the run holds more than its budget.
+    void checkMemory(std::string_view detail) const {
+        if (memoryInUse() > memoryBudget_) failMemory(detail);
+    }
     // The run's console: printf, puts, scanf and getchar talk through it.
     ConsoleChannel& console() { return console_; }
 
@@ -156,7 +167,8 @@ class ScriptInterpreter {
     BlockResult whileStatement(std::size_t& cursor);
     BlockResult forStatement(std::size_t& cursor);
     static constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);  // a while loop's step
-    BlockResult runLoop(std::size_t& cursor, std::size_t test, std::size_t step, std::size_t body);
+    BlockResult runLoop(std::string_view keyword, std::size_t& cursor, std::size_t test,
+                        std::size_t step, std::size_t body);
     void returnStatement(std::size_t& cursor);
     std::size_t scanTo(std::size_t from, char c, ErrorCode missing);
     ArgumentSpan readArguments(std::size_t& cursor);
@@ -178,6 +190,7 @@ class ScriptInterpreter {
     ScriptValue assignTo(const Token& target, const std::optional<ArrayRef>& ref, const Token& op,
                          std::size_t& cursor);
     ScriptValue assignToArray(const ArrayRef& ref, std::size_t& cursor);
+    std::optional<ScriptValue> appendToItself(const Token& target, std::size_t& cursor);
     ScriptValue conditional(std::size_t& cursor, int bound);
     ScriptValue binaryLevels(std::size_t& cursor, int bound);
     ScriptValue additive(std::size_t& cursor, int bound);
@@ -199,6 +212,7 @@ class ScriptInterpreter {
     std::uint32_t scopeId(Scope scope) const;
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);
+    [[noreturn]] static void failMemory(std::string_view detail);
 
     const BuiltinLibrary& builtins_;
     int radix_ = 10;
@@ -212,6 +226,8 @@ class ScriptInterpreter {
     std::vector<ScriptValue> arguments_;  // the argument stack
     StackGuard stackGuard_;
     bool running_ = false;
+    std::size_t memoryBudget_ = kDefaultMemoryBudget;
+    std::int64_t ownedAtStart_ = 0;  // ScriptValue::ownedBytesOnThisThread when the run began
     ConsoleChannel console_;
 };
 

@@ -3,19 +3,57 @@
 #include "interpreter/small_decimal.h"
 
 namespace numiko {
+namespace {
+
+// A run lives on one thread, so a counter per thread measures what its values hold without
+// any locking; a value released on another thread only makes that thread's count smaller.
+thread_local std::int64_t tOwnedBytes = 0;
+
+std::int64_t textBytes(const std::string& text) {
+    return static_cast<std::int64_t>(sizeof(SharedText) + text.capacity());
+}
+
+}  // namespace
+
+std::int64_t ScriptValue::ownedBytesOnThisThread() {
+    return tOwnedBytes;
+}
 
 ScriptValue ScriptValue::ofString(std::string v) {
     if (v.empty()) return ScriptValue();
-    return ScriptValue(Slot::String, static_cast<void*>(new std::string(std::move(v))));
+    auto* shared = new SharedText(std::move(v));
+    tOwnedBytes += textBytes(shared->text);
+    return ScriptValue(Slot::String, static_cast<void*>(shared));
 }
 
 ScriptValue ScriptValue::ofBigInt(const BigInteger& v) {
+    tOwnedBytes += sizeof(BigInteger);
     return ScriptValue(Slot::BigInt, static_cast<void*>(new BigInteger(v)));
 }
 
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
     if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
+    tOwnedBytes += sizeof(BigNumber);
     return ScriptValue(Slot::Decimal, static_cast<void*>(new BigNumber(v)));
+}
+
+void ScriptValue::appendText(std::string_view more) {
+    if (more.empty()) return;
+    if (pointer_ == nullptr) {
+        *this = ofString(std::string(more));
+        return;
+    }
+    auto* shared = static_cast<SharedText*>(pointer_);
+    if (shared->owners.load(std::memory_order_acquire) != 1) {
+        std::string copy;
+        copy.reserve(shared->text.size() + more.size());
+        copy.append(shared->text).append(more);
+        *this = ofString(std::move(copy));
+        return;
+    }
+    std::int64_t before = textBytes(shared->text);
+    shared->text.append(more);
+    tOwnedBytes += textBytes(shared->text) - before;
 }
 
 ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {
@@ -36,12 +74,17 @@ const std::string& ScriptValue::emptyText() {
 void ScriptValue::copyOwned(const ScriptValue& other) {
     switch (slot_) {
         case Slot::String:
-            pointer_ = other.pointer_ ? new std::string(*other.text()) : nullptr;
+            pointer_ = other.pointer_;
+            if (pointer_) {
+                static_cast<SharedText*>(pointer_)->owners.fetch_add(1, std::memory_order_relaxed);
+            }
             break;
         case Slot::BigInt:
+            tOwnedBytes += sizeof(BigInteger);
             pointer_ = new BigInteger(other.asBigInt());
             break;
         default:
+            tOwnedBytes += sizeof(BigNumber);
             pointer_ = new BigNumber(*other.decimalFloat());
             break;
     }
@@ -49,13 +92,20 @@ void ScriptValue::copyOwned(const ScriptValue& other) {
 
 void ScriptValue::release() noexcept {
     switch (slot_) {
-        case Slot::String:
-            delete text();
+        case Slot::String: {
+            auto* shared = static_cast<SharedText*>(pointer_);
+            if (shared && shared->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                tOwnedBytes -= textBytes(shared->text);
+                delete shared;
+            }
             break;
+        }
         case Slot::BigInt:
+            tOwnedBytes -= sizeof(BigInteger);
             delete static_cast<BigInteger*>(pointer_);
             break;
         default:
+            tOwnedBytes -= sizeof(BigNumber);
             delete static_cast<BigNumber*>(pointer_);
             break;
     }

@@ -2,6 +2,7 @@
 // one of these; values are plain C++ values with a single owner, copied when a copy is meant.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -13,6 +14,14 @@
 #include "numeric/big_number.h"
 
 namespace numiko {
+
+// A text shared by the values that copied it: copying a string value costs no more than
+// copying a number, and a text held by one value alone grows in place.
+struct SharedText {
+    explicit SharedText(std::string t) : text(std::move(t)) {}
+    std::string text;
+    std::atomic<std::uint32_t> owners{1};
+};
 
 // The type codes double as token kinds of the literals that produce them.
 enum class ValueType : std::uint8_t {
@@ -99,6 +108,11 @@ class ScriptValue {
     }
     const BigInteger& asBigInt() const { return *static_cast<const BigInteger*>(pointer_); }
     BigNumber asFloat() const;
+    // Appends to a string value's text, copying it first while another value shares it.
+    void appendText(std::string_view more);
+    // Bytes of texts and 1024-bit numbers created minus those released on the calling
+    // thread: what a run's values hold beyond their eight bytes, measured from its start.
+    static std::int64_t ownedBytesOnThisThread();
     // A float that is a whole number well inside 64 bits is kept as that number (most
     // values of calculator and script arithmetic); asFloat gives the same BigNumber.
     const std::int64_t* wholeFloat() const {
@@ -117,7 +131,7 @@ class ScriptValue {
     bool isScalar() const {
         return slot_ != Slot::String && slot_ != Slot::BigInt && slot_ != Slot::Decimal;
     }
-    const std::string* text() const { return static_cast<const std::string*>(pointer_); }
+    const std::string* text() const { return &static_cast<const SharedText*>(pointer_)->text; }
     static const std::string& emptyText();
     void copyOwned(const ScriptValue& other);
     void release() noexcept;
@@ -125,7 +139,7 @@ class ScriptValue {
     Slot slot_;
     union {
         std::int64_t scalar_;
-        void* pointer_;  // std::string (null: no text), BigInteger or BigNumber
+        void* pointer_;  // SharedText (null: no text), BigInteger or BigNumber
     };
 };
 

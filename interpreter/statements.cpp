@@ -102,7 +102,7 @@ BlockResult ScriptInterpreter::whileStatement(std::size_t& cursor) {
     expectOpenParen(cursor);
     const std::size_t test = cursor;
     const std::size_t body = scanTo(test, ')', ErrorCode::MissingCloseParen) + 1;
-    return runLoop(cursor, test, kNoStep, body);
+    return runLoop("while", cursor, test, kNoStep, body);
 }
 
 // The three parts are found by the first ";", the next ";" and the next ")" characters.
@@ -115,15 +115,18 @@ BlockResult ScriptInterpreter::forStatement(std::size_t& cursor) {
     const std::size_t body = scanTo(step, ')', ErrorCode::MissingCloseParen) + 1;
     cursor = init;
     evaluate(cursor);
-    return runLoop(cursor, test, step, body);
+    return runLoop("for", cursor, test, step, body);
 }
 
 // Tests, runs the body and (for a for loop) the step until the test fails, a break leaves
 // or a return ends the function; the cursor ends behind the body.
-BlockResult ScriptInterpreter::runLoop(std::size_t& cursor, std::size_t test, std::size_t step,
-                                       std::size_t body) {
+BlockResult ScriptInterpreter::runLoop(std::string_view keyword, std::size_t& cursor,
+                                       std::size_t test, std::size_t step, std::size_t body) {
     for (;;) {
         checkStop();
+        // Straight code takes bounded memory; only loops, and calls through their new
+        // variables and text arguments, can grow it without end.
+        checkMemory(keyword);
         cursor = test;
         if (!conditionTruth(evaluate(cursor))) break;
         cursor = body;

@@ -15,8 +15,6 @@
 namespace numiko {
 namespace {
 
-constexpr std::size_t kMaxTextLength = std::size_t{64} << 20;
-
 int rank(ValueType t) {
     switch (t) {
         case ValueType::Double:
@@ -307,7 +305,6 @@ ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
                         ValueType resultType, int radix) {
     if (op == BinaryOp::Add && resultType == ValueType::String) {
         std::string text = concatText(l) + concatText(r);
-        // A text doubled in a loop would soon take all memory; end the run first.
         if (text.size() > kMaxTextLength) throw CInterpreterException(ErrorCode::OutOfMemory, "+");
         return ScriptValue::ofString(std::move(text));
     }
@@ -385,6 +382,21 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
         // A result too large for its number is a bad operand of this operator.
         throw CInterpreterException(ErrorCode::BadArgument, opText);
     }
+}
+
+void appendInPlace(ScriptValue& text, const ScriptValue& more) {
+    if (more.is(ValueType::String)) {
+        if (text.asString().size() + more.asString().size() > kMaxTextLength) {
+            throw CInterpreterException(ErrorCode::OutOfMemory, "+");
+        }
+        text.appendText(more.asString());
+        return;
+    }
+    std::string piece = concatText(more);
+    if (text.asString().size() + piece.size() > kMaxTextLength) {
+        throw CInterpreterException(ErrorCode::OutOfMemory, "+");
+    }
+    text.appendText(piece);
 }
 
 ScriptValue increment(const ScriptValue& v, int delta) {

@@ -3,6 +3,7 @@
 // outcome to the result type the expression level asks for.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,10 @@ enum class BinaryOp {
     LogicalOr,
 };
 
+// The longest text a string operation makes; a text doubled in a loop would soon take all
+// memory, so a longer one ends the run first.
+inline constexpr std::size_t kMaxTextLength = std::size_t{64} << 20;
+
 // The operator of an operator token ("+", "<=", "&&") or of a compound assignment ("+=").
 std::optional<BinaryOp> binaryOpOf(std::string_view text);
 
@@ -44,6 +49,10 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
 // other operator or operand, and for a product that could leave 64 bits.
 std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
                                         const ScriptValue& right, ValueType resultType, int radix);
+
+// text + more for a string value text, stored into text by extending its own text: the
+// cost is that of what is appended, so a string built piece by piece takes linear time.
+void appendInPlace(ScriptValue& text, const ScriptValue& more);
 
 // Prefix operators on the operand's own type.
 ScriptValue increment(const ScriptValue& v, int delta);

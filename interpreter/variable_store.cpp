@@ -58,18 +58,19 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
     return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
-void VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value) {
+bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value) {
     std::uint64_t k = key(scope, nameId);
     Entry& e = entryFor(k);
     if (e.index != 0) {
         values_[e.index - 1] = std::move(value);
-        return;
+        return false;
     }
     values_.push_back(std::move(value));
     e.key = k;
     e.index = static_cast<std::uint32_t>(values_.size());
     ++generation_;
     if (values_.size() * 2 > table_.size()) grow();
+    return true;
 }
 
 void VariableStore::grow() {

@@ -40,9 +40,13 @@ class VariableStore {
   public:
     VariableStore() { clear(); }
     ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
-    // Replaces a variable of the same key.
-    void declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
+    // Replaces a variable of the same key; true when the variable is new.
+    bool declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
     std::size_t size() const { return values_.size(); }
+    // What the table and the values themselves take (not what the values own).
+    std::size_t bytes() const {
+        return values_.size() * sizeof(ScriptValue) + table_.size() * sizeof(Entry);
+    }
     void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.
     std::uint64_t generation() const { return generation_; }

@@ -37,7 +37,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 printf '%-10s %10s %10s %8s  %s\n' workload numiko_cpu bc_cpu ratio result
 status=0
-for workload in int_loop fib harmonic; do
+for workload in int_loop fib harmonic append; do
   tn=$(best_time "$tmp/numiko.out" "$numiko" --print "$here/$workload.cm")
   tb=$(best_time "$tmp/bc.out" env BC_LINE_LENGTH=0 bc -q "$here/$workload.bc" </dev/null)
   ratio=$(echo "scale=2; $tn / $tb" | bc -l)

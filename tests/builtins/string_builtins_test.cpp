@@ -57,22 +57,25 @@ TEST(StringBuiltinTest, CopiesIntoTheDestination) {
 }
 
 TEST(StringBuiltinTest, WrongArgumentsAreReported) {
-    expectOutcomes("int",
-                   {
-                       {"string e; return strcmp(e, \"a\");", "error 15 strcmp()"},
-                       {"return strcmp(\"a\", 1);", "error 15 strcmp()"},
-                       {"return strncmp(\"a\", \"b\", \"c\");", "error 15 strncmp()"},
-                       {"string d; strcpy(\"d\", \"a\"); return 0;", "error 15 strcpy()"},
-                       {"string d; string e; strcpy(d, e); return 0;", "error 15 strcpy()"},
-                       {"string d[2]; strcpy(d[0], \"a\"); return 0;", "error 8 ["},
-                       {"strcpy(nothere, \"a\"); return 0;", "error 12 nothere"},
-                       {"string d; strncpy(d, \"a\", \"1\"); return 0;", "error 15 strncpy()"},
-                       {"int d; strncat(d, \"a\", 1); return 0;", "error 15 strncat()"},
-                       {"string d; strncat((d), \"a\", 1); return 0;", "error 15 strncat()"},
-                       {"return strcmp \"a\", \"b\");", "error 6 a"},
-                       {"return strcmp(\"a\" \"b\");", "error 8 b"},
-                       {"return strcmp(\"a\", \"b\";", "error 7 ;"},
-                   });
+    expectOutcomes(
+        "int",
+        {
+            {"string e; return strcmp(e, \"a\");", "error 15 strcmp()"},
+            {"return strcmp(\"a\", 1);", "error 15 strcmp()"},
+            {"return strncmp(\"a\", \"b\", \"c\");", "error 15 strncmp()"},
+            {"string d; strcpy(\"d\", \"a\"); return 0;", "error 15 strcpy()"},
+            {"string d; string e; strcpy(d, e); return 0;", "error 15 strcpy()"},
+            {"string d[2]; strcpy(d[0], \"a\"); return 0;", "error 8 ["},
+            {"strcpy(nothere, \"a\"); return 0;", "error 12 nothere"},
+            {"string d; strncpy(d, \"a\", \"1\"); return 0;", "error 15 strncpy()"},
+            {"int d; strncat(d, \"a\", 1); return 0;", "error 15 strncat()"},
+            {"string d; strncat((d), \"a\", 1); return 0;", "error 15 strncat()"},
+            // Doubling past the longest text, as + refuses it.
+            {"string d = \"x\"; while (1) { strncat(d, d, -1); } return 0;", "error 17 strncat"},
+            {"return strcmp \"a\", \"b\");", "error 6 a"},
+            {"return strcmp(\"a\" \"b\");", "error 8 b"},
+            {"return strcmp(\"a\", \"b\";", "error 7 ;"},
+        });
 }
 
 // Class tests answer the class bits they found, so "true" is not always 1.

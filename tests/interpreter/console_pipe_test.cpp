@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -23,6 +25,19 @@ TEST(ConsolePipeTest, InputComesOutInOrderAndNothingIsDropped) {
     for (int c = pipe.popInput(); c != -1; c = pipe.popInput())
         read += static_cast<char>(c);
     EXPECT_EQ(read, typed);
+}
+
+// A typist of an endless stream waits for the script to read what it typed before typing on.
+TEST(ConsolePipeTest, TypistWaitsUntilTheInputIsRead) {
+    ConsolePipe pipe;
+    pipe.waitUntilInputRead();  // nothing typed: no wait
+    pipe.pushInput("ab");
+    auto typist = std::async(std::launch::async, [&pipe] { pipe.waitUntilInputRead(); });
+    EXPECT_EQ(typist.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    EXPECT_EQ(pipe.popInput(), 'a');
+    EXPECT_EQ(typist.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    EXPECT_EQ(pipe.waitInput(std::chrono::milliseconds(10)), 'b');
+    EXPECT_EQ(typist.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 TEST(ConsolePipeTest, OutputWaitsUntilTakenInPieces) {

@@ -39,12 +39,14 @@ struct RunOptions {
     int radix = 10;
     bool decimal = false;
     std::string_view function = "main";
+    std::size_t memoryBudget = ScriptInterpreter::kDefaultMemoryBudget;
 };
 
 inline ScriptRunResult run(std::string_view program, RunOptions options = {}) {
     ScriptInterpreter interpreter(standardBuiltins());
     interpreter.setRadix(options.radix);
     interpreter.numbersAreDecimal = options.decimal;
+    interpreter.setMemoryBudget(options.memoryBudget);
     return interpreter.runProgram(program, options.function);
 }
 

@@ -240,5 +240,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "error 10 "}),
     caseName);
 
+// Appending to a string variable, with "s = s + x" or "s += x", extends its own text,
+// while every other value that copied the text keeps the text it had.
+INSTANTIATE_TEST_SUITE_P(
+    StringAppends, StatementTest,
+    ::testing::Values(
+        ProgramCase{"LoopOfLiterals",
+                    "string main() { string s; int i; for (i = 0; i < 5; i++) { s = s + \"ab\"; } "
+                    "return s; }",
+                    "string ababababab"},
+        ProgramCase{"CompoundOfNumbers",
+                    "string main() { string s = \"n\"; int i; for (i = 0; i < 3; i++) { s += i; } "
+                    "s += 2.5; return s; }",
+                    "string n0122.5"},
+        ProgramCase{"CharVariable",
+                    "string main() { string s; char c = 'z'; s = s + c; s += c; return s; }",
+                    "string zz"},
+        ProgramCase{"ItselfDoubles",
+                    "string main() { string s = \"ab\"; s = s + s; s += s; return s; }",
+                    "string abababab"},
+        ProgramCase{"CopyKeepsItsText",
+                    "string main() { string s = \"a\"; string t; t = s; s = s + \"b\"; s += \"c\"; "
+                    "return t + \"|\" + s; }",
+                    "string a|abc"},
+        ProgramCase{"ArgumentKeepsItsText",
+                    "string f(string p) { g = g + \"!\"; return p; } string g = \"x\"; "
+                    "string main() { string r = f(g); return r + g; }",
+                    "string xx!"},
+        ProgramCase{"ValueOfTheAssignment",
+                    "string main() { string s = \"a\"; string t; t = s = s + \"b\"; s += \"c\"; "
+                    "return t + s; }",
+                    "string ababc"},
+        ProgramCase{"CallOnTheRightReadsOldText",
+                    "string s = \"a\"; string f() { s = \"zz\"; return \"b\"; } "
+                    "string main() { s = s + f(); return s; }",
+                    "string ab"},
+        ProgramCase{"LongerRightSide",
+                    "string main() { string s = \"a\"; s = s + \"b\" + s; return s; }",
+                    "string aba"},
+        ProgramCase{"ElementOfStringArray",
+                    "string main() { string a[2]; a[1] += \"p\"; a[1] = a[1] + \"q\"; "
+                    "return a[1]; }",
+                    "string pq"},
+        ProgramCase{"NumberVariableStillAdds",
+                    "float main() { float f = 1.5; f = f + 2; f += 1; return f; }", "float 4.5"},
+        ProgramCase{"DoublingPastTheTextLimit",
+                    "int main() { string s = \"x\"; while (1) { s = s + s; } return 0; }",
+                    "error 17 +"},
+        ProgramCase{"CompoundDoublingPastTheTextLimit",
+                    "int main() { string s = \"x\"; while (1) { s += s; } return 0; }",
+                    "error 17 +"}),
+    caseName);
+
 }  // namespace
 }  // namespace numiko
