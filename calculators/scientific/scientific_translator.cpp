@@ -69,9 +69,15 @@ class Translator {
         token.end = at + 1;
         if (isRadixDigit(c, settings_.radix) || c == U'.') {
             token.type = TokenType::Number;
+            // One point at most: "1.2.3" is no number, and what follows the second point is
+            // left over, so the whole string is refused rather than handed on unreadable.
+            bool point = c == U'.';
             while (token.end < codes_.size() &&
-                   (isRadixDigit(codes_[token.end], settings_.radix) || codes_[token.end] == U'.'))
+                   (isRadixDigit(codes_[token.end], settings_.radix) ||
+                    (codes_[token.end] == U'.' && !point))) {
+                point = point || codes_[token.end] == U'.';
                 ++token.end;
+            }
         } else if (c == U'(') {
             token.type = TokenType::Open;
         } else if (c == U')') {

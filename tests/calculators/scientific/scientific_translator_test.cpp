@@ -91,6 +91,8 @@ TEST(TranslateCodes, WritesScriptExpressions) {
         {U"12", 2, false, std::nullopt},
         {U"1 = 1", 10, false, std::nullopt},
         {U"1가", 10, false, std::nullopt},
+        {U"123.23.5", 10, false, std::nullopt},  // a second point ends no number
+        {U"1..2", 10, false, std::nullopt},
     };
     for (const TranslationCase& c : cases) {
         const std::optional<std::string> text =
