@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calculators/scientific/scientific_codes.h"
+#include "shell/caret_editor.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -98,7 +99,18 @@ class Translator {
         return token.type == TokenType::Code && token.code->kind == kind;
     }
 
+    // Every nesting (a bracket, a prefix code, the right operand of an operator) is one more
+    // call here. Each level takes at least one code, so no string the editor can hold goes
+    // deeper than its length; a longer one is refused before the stack runs out.
     Text expression() {
+        if (depth_ == CaretEditor::kMaxLength) return std::nullopt;
+        ++depth_;
+        Text text = sum();
+        --depth_;
+        return text;
+    }
+
+    Text sum() {
         Text left = term();
         if (!left) return left;
         const Token op = next();
@@ -205,6 +217,7 @@ class Translator {
     std::u32string_view codes_;
     TranslationSettings settings_;
     std::size_t position_ = 0;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

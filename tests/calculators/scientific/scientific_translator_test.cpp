@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/scientific/scientific_codes.h"
+#include "shell/caret_editor.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -99,6 +100,30 @@ TEST(TranslateCodes, WritesScriptExpressions) {
             translateCodes(insertImplicitMultiplication(c.codes), {c.radix, c.radian});
         EXPECT_EQ(text, c.expected) << encodeUtf8(c.codes) << " radix " << c.radix;
     }
+}
+
+std::u32string repeated(std::u32string_view piece, std::size_t times) {
+    std::u32string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Nesting costs the translator stack: as deep as the editor can hold still translates, and a
+// longer string from elsewhere is refused instead of running out of stack.
+TEST(TranslateCodes, NestingAsDeepAsTheEditorHoldsAndNoDeeper) {
+    const std::u32string deepest = repeated(U"G", CaretEditor::kMaxLength - 1) + U"1";
+    const std::optional<std::string> text = translateCodes(deepest, {});
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->substr(0, 8), "sin(sin(");
+    const std::u32string refused[] = {
+        repeated(U"G", 100000) + U"1",                          // prefix codes
+        repeated(U"(", 100000) + U"1" + repeated(U")", 100000),  // brackets
+        insertImplicitMultiplication(repeated(U"1(", 50000)),     // products of brackets
+        repeated(U"1-", 100000) + U"1",                          // a long chain of operators
+    };
+    for (const std::u32string& codes : refused)
+        EXPECT_EQ(translateCodes(codes, {}), std::nullopt) << codes.size();
 }
 
 TEST(ScientificKeyCodes, WidthIsTheLabelLength) {
