@@ -73,9 +73,8 @@ class Translator {
             // One point at most: "1.2.3" is no number, and what follows the second point is
             // left over, so the whole string is refused rather than handed on unreadable.
             bool point = c == U'.';
-            while (token.end < codes_.size() &&
-                   (isRadixDigit(codes_[token.end], settings_.radix) ||
-                    (codes_[token.end] == U'.' && !point))) {
+            while (token.end < codes_.size() && (isRadixDigit(codes_[token.end], settings_.radix) ||
+                                                 (codes_[token.end] == U'.' && !point))) {
                 point = point || codes_[token.end] == U'.';
                 ++token.end;
             }

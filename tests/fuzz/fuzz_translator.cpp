@@ -2,15 +2,11 @@
 // it answers with an expression or refuses. An expression it gives is evaluated the way the
 // calculator evaluates it, and must never be one the script language cannot even read (that
 // would show the user an error for a well-formed entry) nor call a name that does not exist.
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "builtins/standard_builtins.h"
 #include "calculators/scientific/scientific_translator.h"
@@ -18,38 +14,11 @@
 #include "interpreter/interpreter_thread.h"
 #include "interpreter/script_interpreter.h"
 #include "shell/evaluation.h"
+#include "tests/fuzz/watchdog.h"
 
 namespace {
 
 using numiko::ErrorCode;
-
-constexpr std::chrono::milliseconds kRunTime{200};
-
-// Asks the interpreter to stop once the run takes longer than kRunTime: a huge power or
-// factorial is slow, not a fault of the translator.
-class Watchdog {
-  public:
-    explicit Watchdog(numiko::ScriptInterpreter& interpreter)
-        : thread_([this, &interpreter] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, kRunTime, [this] { return finished_; }))
-                  interpreter.requestStop();
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
 
 bool isReadingError(int code) {
     switch (static_cast<ErrorCode>(code)) {
@@ -74,7 +43,7 @@ void evaluate(const std::string& expression, int radix) {
     interpreter.numbersAreDecimal = true;
     numiko::ScriptRunResult run;
     {
-        Watchdog watchdog(interpreter);
+        numiko::FuzzWatchdog watchdog(interpreter);
         // On a stack of the calculator's size, so that nesting ends as it does there.
         numiko::runWithStack([&] {
             run = interpreter.runProgram(numiko::kAssignedResult.fill(expression), "result");

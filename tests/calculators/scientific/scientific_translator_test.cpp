@@ -117,9 +117,9 @@ TEST(TranslateCodes, NestingAsDeepAsTheEditorHoldsAndNoDeeper) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->substr(0, 8), "sin(sin(");
     const std::u32string refused[] = {
-        repeated(U"G", 100000) + U"1",                          // prefix codes
+        repeated(U"G", 100000) + U"1",                           // prefix codes
         repeated(U"(", 100000) + U"1" + repeated(U")", 100000),  // brackets
-        insertImplicitMultiplication(repeated(U"1(", 50000)),     // products of brackets
+        insertImplicitMultiplication(repeated(U"1(", 50000)),    // products of brackets
         repeated(U"1-", 100000) + U"1",                          // a long chain of operators
     };
     for (const std::u32string& codes : refused)
