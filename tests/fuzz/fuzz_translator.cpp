@@ -2,6 +2,7 @@
 // it answers with an expression or refuses. An expression it gives is evaluated the way the
 // calculator evaluates it, and must never be one the script language cannot even read (that
 // would show the user an error for a well-formed entry) nor call a name that does not exist.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +15,14 @@
 #include "interpreter/interpreter_thread.h"
 #include "interpreter/script_interpreter.h"
 #include "shell/evaluation.h"
-#include "tests/fuzz/watchdog.h"
+#include "tests/interpreter/run_watchdog.h"
 
 namespace {
 
 using numiko::ErrorCode;
+
+// A huge power or factorial is slow, not a fault of the translator.
+constexpr std::chrono::milliseconds kRunTime{200};
 
 bool isReadingError(int code) {
     switch (static_cast<ErrorCode>(code)) {
@@ -43,7 +47,7 @@ void evaluate(const std::string& expression, int radix) {
     interpreter.numbersAreDecimal = true;
     numiko::ScriptRunResult run;
     {
-        numiko::FuzzWatchdog watchdog(interpreter);
+        numiko::RunWatchdog watchdog(interpreter, kRunTime);
         // On a stack of the calculator's size, so that nesting ends as it does there.
         numiko::runWithStack([&] {
             run = interpreter.runProgram(numiko::kAssignedResult.fill(expression), "result");

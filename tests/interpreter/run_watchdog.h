@@ -1,6 +1,6 @@
-// Asks an interpreter run to stop once it takes longer than a set time, so that a program
-// that loops for ever, or an expression that is merely slow, is not a finding; a crash, a
-// hang past the stop, a leak or undefined behaviour still is.
+// Asks an interpreter run to stop once it takes longer than a set time, for tests that run
+// arbitrary text: a program that loops for ever, or one that is merely slow, then ends with
+// its stop; a crash or a hang past the stop is still a fault.
 #pragma once
 
 #include <chrono>
@@ -12,17 +12,15 @@
 
 namespace numiko {
 
-class FuzzWatchdog {
+class RunWatchdog {
   public:
-    static constexpr std::chrono::milliseconds kRunTime{200};
-
-    explicit FuzzWatchdog(ScriptInterpreter& interpreter)
-        : thread_([this, &interpreter] {
+    RunWatchdog(ScriptInterpreter& interpreter, std::chrono::milliseconds runTime)
+        : thread_([this, &interpreter, runTime] {
               std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, kRunTime, [this] { return finished_; }))
+              if (!done_.wait_for(lock, runTime, [this] { return finished_; }))
                   interpreter.requestStop();
           }) {}
-    ~FuzzWatchdog() {
+    ~RunWatchdog() {
         {
             std::lock_guard lock(mutex_);
             finished_ = true;
