@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "calculators/scientific/scientific_codes.h"
-#include "shell/caret_editor.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -98,45 +97,36 @@ class Translator {
         return token.type == TokenType::Code && token.code->kind == kind;
     }
 
-    // Every nesting (a bracket, a prefix code, the right operand of an operator) is one more
-    // call here. Each level takes at least one code, so no string the editor can hold goes
-    // deeper than its length; a longer one is refused before the stack runs out.
+    // Every nesting (a bracket, a prefix code) is one more call here: deeper than anyone
+    // writes is refused before the stack runs out.
     Text expression() {
-        if (depth_ == CaretEditor::kMaxLength) return std::nullopt;
+        if (depth_ == kMaxCodeNesting) return std::nullopt;
         ++depth_;
-        Text text = sum();
+        Text text = chain();
         --depth_;
         return text;
     }
 
-    Text sum() {
-        Text left = term();
-        if (!left) return left;
-        const Token op = next();
-        if (op.type != TokenType::Operator || (op.character != U'+' && op.character != U'-'))
-            return left;
-        take(op);
-        Text right = expression();
-        if (!right) return right;
-        return *left + ' ' + static_cast<char>(op.character) + ' ' + *right;
+    // Operands joined by operators, read in a loop so that a long sum costs no stack. The
+    // interpreter gives the operators their precedence: the text needs no grouping.
+    Text chain() {
+        Text text = factor();
+        while (text) {
+            const Token op = next();
+            const std::optional<std::string> name = operatorName(op);
+            if (!name) break;
+            take(op);
+            const Text right = factor();
+            if (!right) return right;
+            *text += ' ' + *name + ' ' + *right;
+        }
+        return text;
     }
 
-    Text term() {
-        Text left = factor();
-        if (!left) return left;
-        const Token op = next();
-        std::string name;
-        if (op.type == TokenType::Operator && (op.character == U'*' || op.character == U'/')) {
-            name = static_cast<char>(op.character);
-        } else if (nextIsCode(op, CodeKind::Infix)) {
-            name = op.code->scriptName;
-        } else {
-            return left;
-        }
-        take(op);
-        Text right = expression();
-        if (!right) return right;
-        return *left + ' ' + name + ' ' + *right;
+    std::optional<std::string> operatorName(const Token& op) const {
+        if (op.type == TokenType::Operator) return std::string(1, static_cast<char>(op.character));
+        if (nextIsCode(op, CodeKind::Infix)) return std::string(op.code->scriptName);
+        return std::nullopt;
     }
 
     Text factor() {

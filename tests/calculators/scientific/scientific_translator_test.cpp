@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "calculators/scientific/scientific_codes.h"
-#include "shell/caret_editor.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -109,21 +108,24 @@ std::u32string repeated(std::u32string_view piece, std::size_t times) {
     return out;
 }
 
-// Nesting costs the translator stack: as deep as the editor can hold still translates, and a
-// longer string from elsewhere is refused instead of running out of stack.
-TEST(TranslateCodes, NestingAsDeepAsTheEditorHoldsAndNoDeeper) {
-    const std::u32string deepest = repeated(U"G", CaretEditor::kMaxLength - 1) + U"1";
-    const std::optional<std::string> text = translateCodes(deepest, {});
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->substr(0, 8), "sin(sin(");
+// Nesting costs the translator stack: up to the limit it translates, deeper it is refused
+// instead of running out of stack. A long chain of operators nests nothing.
+TEST(TranslateCodes, NestingUpToTheLimitAndNoDeeper) {
+    const std::optional<std::string> deepest =
+        translateCodes(repeated(U"G", kMaxCodeNesting) + U"1", {});
+    ASSERT_TRUE(deepest.has_value());
+    EXPECT_EQ(deepest->substr(0, 8), "sin(sin(");
+    const std::optional<std::string> chain = translateCodes(repeated(U"1-", 100000) + U"1", {});
+    ASSERT_TRUE(chain.has_value());
+    EXPECT_EQ(chain->size(), 400001u);  // "1 - " each time
     const std::u32string refused[] = {
+        repeated(U"G", kMaxCodeNesting + 1) + U"1",              // one prefix code too many
         repeated(U"G", 100000) + U"1",                           // prefix codes
         repeated(U"(", 100000) + U"1" + repeated(U")", 100000),  // brackets
         insertImplicitMultiplication(repeated(U"1(", 50000)),    // products of brackets
-        repeated(U"1-", 100000) + U"1",                          // a long chain of operators
     };
     for (const std::u32string& codes : refused)
-        EXPECT_EQ(translateCodes(codes, {}), std::nullopt) << codes.size();
+        EXPECT_FALSE(translateCodes(codes, {}).has_value()) << codes.size();
 }
 
 TEST(ScientificKeyCodes, WidthIsTheLabelLength) {
