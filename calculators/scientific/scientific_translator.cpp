@@ -69,9 +69,14 @@ class Translator {
         token.end = at + 1;
         if (isRadixDigit(c, settings_.radix) || c == U'.') {
             token.type = TokenType::Number;
-            while (token.end < codes_.size() &&
-                   (isRadixDigit(codes_[token.end], settings_.radix) || codes_[token.end] == U'.'))
+            // One point at most: "1.2.3" is no number, and what follows the second point is
+            // left over, so the whole string is refused rather than handed on unreadable.
+            bool point = c == U'.';
+            while (token.end < codes_.size() && (isRadixDigit(codes_[token.end], settings_.radix) ||
+                                                 (codes_[token.end] == U'.' && !point))) {
+                point = point || codes_[token.end] == U'.';
                 ++token.end;
+            }
         } else if (c == U'(') {
             token.type = TokenType::Open;
         } else if (c == U')') {
@@ -92,34 +97,36 @@ class Translator {
         return token.type == TokenType::Code && token.code->kind == kind;
     }
 
+    // Every nesting (a bracket, a prefix code) is one more call here: deeper than anyone
+    // writes is refused before the stack runs out.
     Text expression() {
-        Text left = term();
-        if (!left) return left;
-        const Token op = next();
-        if (op.type != TokenType::Operator || (op.character != U'+' && op.character != U'-'))
-            return left;
-        take(op);
-        Text right = expression();
-        if (!right) return right;
-        return *left + ' ' + static_cast<char>(op.character) + ' ' + *right;
+        if (depth_ == kMaxCodeNesting) return std::nullopt;
+        ++depth_;
+        Text text = chain();
+        --depth_;
+        return text;
     }
 
-    Text term() {
-        Text left = factor();
-        if (!left) return left;
-        const Token op = next();
-        std::string name;
-        if (op.type == TokenType::Operator && (op.character == U'*' || op.character == U'/')) {
-            name = static_cast<char>(op.character);
-        } else if (nextIsCode(op, CodeKind::Infix)) {
-            name = op.code->scriptName;
-        } else {
-            return left;
+    // Operands joined by operators, read in a loop so that a long sum costs no stack. The
+    // interpreter gives the operators their precedence: the text needs no grouping.
+    Text chain() {
+        Text text = factor();
+        while (text) {
+            const Token op = next();
+            const std::optional<std::string> name = operatorName(op);
+            if (!name) break;
+            take(op);
+            const Text right = factor();
+            if (!right) return right;
+            *text += ' ' + *name + ' ' + *right;
         }
-        take(op);
-        Text right = expression();
-        if (!right) return right;
-        return *left + ' ' + name + ' ' + *right;
+        return text;
+    }
+
+    std::optional<std::string> operatorName(const Token& op) const {
+        if (op.type == TokenType::Operator) return std::string(1, static_cast<char>(op.character));
+        if (nextIsCode(op, CodeKind::Infix)) return std::string(op.code->scriptName);
+        return std::nullopt;
     }
 
     Text factor() {
@@ -199,6 +206,7 @@ class Translator {
     std::u32string_view codes_;
     TranslationSettings settings_;
     std::size_t position_ = 0;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Turns the scientific calculator's code string into an expression of the script language.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct TranslationSettings {
     int radix = 10;       // of the numbers in the code string
     bool radian = false;  // trigonometric codes take their radian names
 };
+
+// Brackets and prefix codes nest at most this deep in a code string that translates (the
+// editor holds 2048 codes; nobody nests a thousand SINs).
+inline constexpr std::size_t kMaxCodeNesting = 1024;
 
 // The script expression for a code string (implicit products already written), or nullopt
 // when the code string is not a well-formed expression.

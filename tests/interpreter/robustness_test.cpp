@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "builtins/standard_builtins.h"
 #include "interpreter/script_interpreter.h"
+#include "tests/interpreter/run_watchdog.h"
 
 namespace numiko {
 namespace {
@@ -25,31 +23,6 @@ const char* const kSeeds[] = {
     "<< 2 >> 1 | 7 & 5 ^ 1; } // tail",
     "bigint b = 0; double d; int main() { b = b + 12345678901; d = 2.5; d *= 3; b %= 7; "
     "return b + d; }",
-};
-
-class Watchdog {
-  public:
-    explicit Watchdog(ScriptInterpreter& interpreter)
-        : thread_([this, &interpreter] {
-              std::unique_lock lock(mutex_);
-              if (!done_.wait_for(lock, std::chrono::seconds(2), [this] { return finished_; })) {
-                  interpreter.requestStop();
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
 };
 
 std::string mutated(std::string text, std::mt19937& random) {
@@ -85,7 +58,7 @@ TEST(RobustnessTest, MutatedProgramsEndWithResultOrError) {
             interpreter.numbersAreDecimal = round % 3 == 0;
             ScriptRunResult r;
             {
-                Watchdog watchdog(interpreter);
+                RunWatchdog watchdog(interpreter, std::chrono::seconds(2));
                 r = interpreter.runProgram(program, function);
             }
             EXPECT_EQ(r.ok(), r.result.has_value()) << program;

@@ -91,12 +91,41 @@ TEST(TranslateCodes, WritesScriptExpressions) {
         {U"12", 2, false, std::nullopt},
         {U"1 = 1", 10, false, std::nullopt},
         {U"1가", 10, false, std::nullopt},
+        {U"123.23.5", 10, false, std::nullopt},  // a second point ends no number
+        {U"1..2", 10, false, std::nullopt},
     };
     for (const TranslationCase& c : cases) {
         const std::optional<std::string> text =
             translateCodes(insertImplicitMultiplication(c.codes), {c.radix, c.radian});
         EXPECT_EQ(text, c.expected) << encodeUtf8(c.codes) << " radix " << c.radix;
     }
+}
+
+std::u32string repeated(std::u32string_view piece, std::size_t times) {
+    std::u32string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Nesting costs the translator stack: up to the limit it translates, deeper it is refused
+// instead of running out of stack. A long chain of operators nests nothing.
+TEST(TranslateCodes, NestingUpToTheLimitAndNoDeeper) {
+    const std::optional<std::string> deepest =
+        translateCodes(repeated(U"G", kMaxCodeNesting) + U"1", {});
+    ASSERT_TRUE(deepest.has_value());
+    EXPECT_EQ(deepest->substr(0, 8), "sin(sin(");
+    const std::optional<std::string> chain = translateCodes(repeated(U"1-", 100000) + U"1", {});
+    ASSERT_TRUE(chain.has_value());
+    EXPECT_EQ(chain->size(), 400001u);  // "1 - " each time
+    const std::u32string refused[] = {
+        repeated(U"G", kMaxCodeNesting + 1) + U"1",              // one prefix code too many
+        repeated(U"G", 100000) + U"1",                           // prefix codes
+        repeated(U"(", 100000) + U"1" + repeated(U")", 100000),  // brackets
+        insertImplicitMultiplication(repeated(U"1(", 50000)),    // products of brackets
+    };
+    for (const std::u32string& codes : refused)
+        EXPECT_FALSE(translateCodes(codes, {}).has_value()) << codes.size();
 }
 
 TEST(ScientificKeyCodes, WidthIsTheLabelLength) {
