@@ -22,4 +22,20 @@ const std::string& MemorySlots::caption(int slot) const {
     return inUse(slot) ? values_[static_cast<std::size_t>(slot)] : none;
 }
 
+bool applyMemoryKey(MemorySlots& memory, KeyAction action, const std::string& lastResult) {
+    switch (action) {
+        case KeyAction::MemoryStore:
+            if (!lastResult.empty()) memory.store(lastResult);
+            return true;
+        case KeyAction::MemoryRemove:
+            memory.removeLast();
+            return true;
+        case KeyAction::MemoryClear:
+            memory.clear();
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace numiko

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/key_table.h"
+
 namespace numiko {
 
 class MemorySlots {
@@ -27,5 +29,10 @@ class MemorySlots {
     int capacity_;
     std::vector<std::string> values_;
 };
+
+// Applies "M+" (the last result, when there is one: before the first result an empty value
+// would only push a stored one out), "M-" or "MC". False, and nothing changed, for a key with
+// any other action.
+bool applyMemoryKey(MemorySlots& memory, KeyAction action, const std::string& lastResult);
 
 }  // namespace numiko

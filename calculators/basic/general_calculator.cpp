@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calculators/basic/general_texts.h"
+#include "shell/editor_keys.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -29,30 +30,14 @@ const KeyDef* findGeneralKey(GeneralControl id) {
 bool GeneralCalculator::press(GeneralControl key) {
     const KeyDef* row = findGeneralKey(key);
     if (row == nullptr) return false;
+    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult_))
+        return false;
     switch (row->action) {
-        case KeyAction::Insert:
-            editor_.insert(decodeUtf8(row->text));
-            break;
         case KeyAction::MemoryRecall:
             recall(slotOf(key));
             break;
-        case KeyAction::ClearField:
-            editor_.clear();
-            break;
-        case KeyAction::DeleteLastChar:
-            editor_.deleteBeforeCaret();
-            break;
         case KeyAction::Calculate:
             evaluate();
-            break;
-        case KeyAction::MemoryStore:
-            storeLastResult();
-            break;
-        case KeyAction::MemoryRemove:
-            memory_.removeLast();
-            break;
-        case KeyAction::MemoryClear:
-            memory_.clear();
             break;
         case KeyAction::Close:
             return true;
@@ -97,12 +82,6 @@ void GeneralCalculator::evaluate() {
 
 void GeneralCalculator::recall(int slot) {
     if (memory_.inUse(slot)) editor_.insert(decodeUtf8(memory_.caption(slot)));
-}
-
-void GeneralCalculator::storeLastResult() {
-    // Before the first result there is nothing to keep; an empty slot would only push a
-    // stored value out.
-    if (!lastResult_.empty()) memory_.store(lastResult_);
 }
 
 std::optional<GeneralControl> generalKeyForTypedText(std::string_view text) {

@@ -49,7 +49,6 @@ class GeneralCalculator {
   private:
     void evaluate();
     void recall(int slot);
-    void storeLastResult();
 
     Evaluator evaluate_;
     CaretEditor editor_{kDisplayLineLength};

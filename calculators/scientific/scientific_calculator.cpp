@@ -67,22 +67,14 @@ ScientificRequest ScientificCalculator::press(Key key) {
         pressDigit(key);
         return ScientificRequest::None;
     }
-    if (applyEditorKey(editor_, *row)) return ScientificRequest::None;
+    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult_))
+        return ScientificRequest::None;
     switch (row->action) {
         case KeyAction::Calculate:
             evaluate();
             break;
         case KeyAction::Shift:
             shifted_ = !shifted_;
-            break;
-        case KeyAction::MemoryStore:
-            storeLastResult();
-            break;
-        case KeyAction::MemoryRemove:
-            memory_.removeLast();
-            break;
-        case KeyAction::MemoryClear:
-            memory_.clear();
             break;
         case KeyAction::Close:
             return ScientificRequest::Close;
@@ -206,12 +198,6 @@ void ScientificCalculator::setRadian(bool on) {
 
 void ScientificCalculator::stepDigits(int delta) {
     digits_ = std::clamp(digits_ + delta, kMinDigits, kMaxDigits);
-}
-
-void ScientificCalculator::storeLastResult() {
-    // Before the first result there is nothing to keep; an empty entry would only push a
-    // stored value out.
-    if (!lastResult_.empty()) memory_.store(lastResult_);
 }
 
 void ScientificCalculator::recallMemory(int index) {

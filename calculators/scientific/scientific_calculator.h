@@ -91,7 +91,6 @@ class ScientificCalculator {
     void addDataValue();
     void insertStatistic(const std::optional<BigNumber>& value);
     BigNumber trailingValue() const;
-    void storeLastResult();
 
     Evaluator evaluate_;
     CaretEditor editor_;
