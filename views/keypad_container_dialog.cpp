@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "views/calculator_key_event.h"
 #include "views/key_grid.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
@@ -75,19 +76,8 @@ void KeypadContainerDialog::showEvent(QShowEvent* event) {
 }
 
 void KeypadContainerDialog::keyPressEvent(QKeyEvent* event) {
-    bool handled = false;
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            handled = pressKeyFor(KeyAction::Calculate);
-            break;
-        case Qt::Key_Escape:
-            handled = pressKeyFor(KeyAction::ClearField);
-            break;
-        default:
-            break;
-    }
-    if (!handled) QDialog::keyPressEvent(event);
+    const std::optional<KeyAction> action = calculatorKeyAction(*event);
+    if (!action || !pressKeyFor(*action)) QDialog::keyPressEvent(event);
 }
 
 void KeypadContainerDialog::showMessage(KeypadPage& page) {

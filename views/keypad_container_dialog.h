@@ -58,8 +58,9 @@ class KeypadContainerDialog : public QDialog {
     QPushButton* key(int id) const;
 
   protected:
-    // Enter is the "=" key and Escape the "C" key of the table, as on the general
-    // calculator; the screen closes only by its own key or the window's close button.
+    // Enter is the "=" key, Backspace the "<-" key and Escape the "C" key of the table, as
+    // on the general calculator; the screen closes only by its own key or the window's close
+    // button.
     void keyPressEvent(QKeyEvent* event) override;
     // The page shown first gets its reading order once the window is laid out.
     void showEvent(QShowEvent* event) override;

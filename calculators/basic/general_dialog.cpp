@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calculators/basic/general_texts.h"
+#include "views/calculator_key_event.h"
 #include "views/caret_display.h"
 #include "views/control_names.h"
 #include "views/key_grid.h"
@@ -86,19 +87,11 @@ bool GeneralDialog::handleKey(const QKeyEvent& event) {
         refresh();
         return true;
     }
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            press(Id::Evaluate);
+    if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {
+        if (const KeyDef* key = findKeyWithAction(kGeneralKeypad, *action)) {
+            press(static_cast<Id>(key->id));
             return true;
-        case Qt::Key_Backspace:
-            press(Id::Backspace);
-            return true;
-        case Qt::Key_Escape:
-            press(Id::Clear);
-            return true;
-        default:
-            break;
+        }
     }
     // Ctrl+C and the like stay with the display (copying the selection).
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

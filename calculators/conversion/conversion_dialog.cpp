@@ -5,29 +5,11 @@
 #include <QTabWidget>
 
 #include "calculators/conversion/conversion_texts.h"
+#include "views/calculator_key_event.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
 
 namespace numiko {
-
-namespace {
-
-// The keypad action a non-typing key stands for, if any.
-std::optional<KeyAction> actionOfKey(int key) {
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return KeyAction::Calculate;
-        case Qt::Key_Backspace:
-            return KeyAction::DeleteLastChar;
-        case Qt::Key_Escape:
-            return KeyAction::ClearField;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 ConversionDialog::ConversionDialog(QWidget* parent)
     : KeypadContainerDialog(kConversionKeys, parent) {
@@ -45,7 +27,7 @@ ConversionDialog::ConversionDialog(QWidget* parent)
 bool ConversionDialog::pressTypedKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const std::optional<KeyAction> action = actionOfKey(event.key());
+    const std::optional<KeyAction> action = calculatorKeyAction(event);
     const KeyDef* key = action ? findKeyWithAction(container().keys(), *action)
                                : findTypedKey(container().keys(), utf8Text(event.text()));
     if (key == nullptr) return false;

@@ -182,10 +182,10 @@ bool ScientificDialog::handleKey(const QKeyEvent& event) {
         return true;
     }
     if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {
-        for (const KeyDef& key : kScientificKeypad) {
-            if (key.action == *action) press(static_cast<Id>(key.id));
+        if (const KeyDef* key = findKeyWithAction(kScientificKeypad, *action)) {
+            press(static_cast<Id>(key->id));
+            return true;
         }
-        return true;
     }
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
