@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev
-  fonts-nanum xvfb xauth bc
+  fonts-nanum xvfb xauth bc python3
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -1,0 +1,13 @@
+# 200,000 calls of a small two-argument function, each result feeding the next call.
+def step(a, b):
+    return (a * 31 + b) % 10007
+
+
+def main():
+    s = 1
+    for i in range(200000):
+        s = step(i, s)
+    return s
+
+
+print(main())
