@@ -26,12 +26,6 @@ bool stopsAt(int bound, int limit) {
     return bound >= 0 && bound <= limit;
 }
 
-BinaryOp operatorOf(const Token& t) {
-    const TokenInfo* info = t.info();
-    if (info->binaryOp < 0) info->binaryOp = static_cast<std::int8_t>(*binaryOpOf(t.text()));
-    return static_cast<BinaryOp>(info->binaryOp);
-}
-
 // The binary level an operator token belongs to, or -1.
 int levelOf(TokenKind kind) {
     for (int level = 0; level <= kShiftLevel; ++level) {
@@ -57,7 +51,25 @@ ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
 
 }  // namespace
 
+BinaryOp ScriptInterpreter::operatorOf(const Token& t) {
+    const TokenInfo* info = t.info();
+    if (info->binaryOp < 0) info->binaryOp = static_cast<std::int8_t>(*binaryOpOf(t.text()));
+    return static_cast<BinaryOp>(info->binaryOp);
+}
+
 ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
+    if (formsEnabled_) {
+        if (const ExpressionForm* e = expressionFormAt(cursor, bound)) {
+            stackGuard_.check(e->first.text());
+            ScriptValue v = evalForm(*e->form);
+            cursor = e->end;
+            return v;
+        }
+    }
+    return evaluateText(cursor, bound);
+}
+
+ScriptValue ScriptInterpreter::evaluateText(std::size_t& cursor, int bound) {
     std::size_t start = cursor;
     Token first = nextToken(cursor);
     stackGuard_.check(first.text());
@@ -145,12 +157,12 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
         if (!ref) {
             if (auto appended = appendToItself(target, cursor)) return std::move(*appended);
         }
-        ScriptValue right = evaluate(cursor);
+        ScriptValue right = evaluateText(cursor);
         if (ScriptValue* variable = lookup()) storeInto(*variable, right);
         return right;
     }
     if (lookup() == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
-    ScriptValue right = evaluate(cursor);
+    ScriptValue right = evaluateText(cursor);
     ScriptValue* variable = lookup();
     if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
     if (variable->is(ValueType::String) && operatorOf(op) == BinaryOp::Add) {
@@ -204,20 +216,20 @@ ScriptValue ScriptInterpreter::assignToArray(const ArrayRef& ref, std::size_t& c
         return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
     }
     cursor = save;
-    return fillArray(ref, evaluate(cursor));
+    return fillArray(ref, evaluateText(cursor));
 }
 
 ScriptValue ScriptInterpreter::conditional(std::size_t& cursor, int bound) {
     ScriptValue condition = binaryLevels(cursor, bound);
     if (!peekToken(cursor).is(TokenKind::Conditional, '?')) return condition;
     nextToken(cursor);
-    ScriptValue whenTrue = evaluate(cursor);
+    ScriptValue whenTrue = evaluateText(cursor);
     Token colon = nextToken(cursor);
     if (!colon.is(TokenKind::Conditional, ':')) {
         throw CInterpreterException(ErrorCode::Syntax, colon.text());
     }
     // Both branches are evaluated; the condition picks one.
-    ScriptValue whenFalse = evaluate(cursor);
+    ScriptValue whenFalse = evaluateText(cursor);
     return truthByType(condition) ? std::move(whenTrue) : std::move(whenFalse);
 }
 
@@ -232,7 +244,7 @@ ScriptValue ScriptInterpreter::binaryLevels(std::size_t& cursor, int bound) {
         int level = levelOf(op.kind());
         if (level < 0 || level >= pending) return left;
         nextToken(cursor);
-        ScriptValue right = evaluate(cursor);
+        ScriptValue right = evaluateText(cursor);
         ValueType resultType = level == kShiftLevel ? left.type() : ValueType::Float;
         left = applyBinary(operatorOf(op), op.text(), left, right, resultType, radix_);
         pending = level;
@@ -250,7 +262,7 @@ void ScriptInterpreter::additiveRest(ScriptValue& left, std::size_t& cursor) {
         Token op = peekToken(cursor);
         if (!op.is(TokenKind::Additive)) return;
         nextToken(cursor);
-        ScriptValue right = evaluate(cursor, kAdditiveBound);
+        ScriptValue right = evaluateText(cursor, kAdditiveBound);
         left =
             applyBinary(operatorOf(op), op.text(), left, right, additiveType(left, right), radix_);
     }
@@ -267,7 +279,7 @@ void ScriptInterpreter::multiplicativeRest(ScriptValue& left, std::size_t& curso
         Token op = peekToken(cursor);
         if (!op.is(TokenKind::Multiplicative)) return;
         nextToken(cursor);
-        ScriptValue right = evaluate(cursor, kMultiplicativeBound);
+        ScriptValue right = evaluateText(cursor, kMultiplicativeBound);
         left = applyBinary(operatorOf(op), op.text(), left, right, ValueType::Float, radix_);
     }
 }
@@ -289,7 +301,7 @@ ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
         nextToken(afterName);
         if (peekToken(afterName).is(TokenKind::Bracket, '[')) return incrementElement(op, cursor);
     }
-    ScriptValue operand = evaluate(cursor, kPrefixBound);
+    ScriptValue operand = evaluateText(cursor, kPrefixBound);
     if (op.is(TokenKind::PrefixOperator, '!')) return logicalNot(operand);
     if (op.is(TokenKind::PrefixOperator, '~')) return complement(operand);
     ScriptValue result = increment(operand, op.text() == "++" ? 1 : -1);
@@ -313,7 +325,7 @@ ScriptValue ScriptInterpreter::primary(const Token& t, std::size_t& cursor) {
     switch (t.kind()) {
         case TokenKind::Parenthesis:
             if (t.is(TokenKind::Parenthesis, '(')) {
-                ScriptValue v = evaluate(cursor);
+                ScriptValue v = evaluateText(cursor);
                 Token close = nextToken(cursor);
                 if (!close.is(TokenKind::Parenthesis, ')')) {
                     throw CInterpreterException(ErrorCode::MissingCloseParen, close.text());

@@ -54,6 +54,7 @@ void ScriptInterpreter::runFunction(std::string_view programText, std::string_vi
     // Function names are all known now; tokens read during the pre-scan may have taken a
     // later function's name for a plain word.
     lexer_.forget();
+    formsEnabled_ = compiledForms_;
     // The run's arguments reach the function as a one-dimensional array of character codes.
     if (!arguments.empty()) {
         arguments_.push_back(ScriptValue::ofInt(1));
@@ -79,6 +80,10 @@ void ScriptInterpreter::clearRun() {
     arguments_.clear();
     arguments_.shrink_to_fit();
     scopePath_.reset();
+    formsEnabled_ = false;
+    forms_.clear();
+    elementNames_ = {};
+    elementPrefixes_ = {};
     lexer_.release();
     names_.clear();
     running_ = false;

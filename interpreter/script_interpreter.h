@@ -14,6 +14,7 @@
 
 #include "interpreter/array_ref.h"
 #include "interpreter/builtin_library.h"
+#include "interpreter/compiled_forms.h"
 #include "interpreter/console_channel.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/lexer.h"
@@ -108,6 +109,10 @@ class ScriptInterpreter {
     // Evaluates one expression at the cursor.
     ScriptValue evaluate(std::size_t& cursor, int bound = kNoBound);
 
+    // Whether runs use compiled forms of the code they run again (on by default); off, every
+    // expression and block is read from the text each time. Both give the same results.
+    void setCompiledForms(bool on) { compiledForms_ = on; }
+
     // Variables by name: the local of the current scope first, then the global.
     const ScriptValue* findVariable(std::string_view name);
     // Converts the value to the variable's type; an absent variable stays absent.
@@ -134,6 +139,8 @@ class ScriptInterpreter {
     void assignReturnedArray(const ArrayRef& target);
 
   private:
+    friend class FormCompiler;
+
     // Run entry pieces.
     void runFunction(std::string_view programText, std::string_view functionName,
                      std::string_view arguments, ScriptRunResult& result);
@@ -162,6 +169,8 @@ class ScriptInterpreter {
 
     // Statements and calls.
     BlockResult executeBlock(std::size_t& cursor);
+    // The statements of a block after its "{", at the given brace depth.
+    BlockResult blockRest(std::size_t& cursor, int depth);
     BlockResult executeStatement(const Token& first, std::size_t& cursor, int& depth);
     BlockResult ifStatement(std::size_t& cursor);
     BlockResult whileStatement(std::size_t& cursor);
@@ -182,7 +191,9 @@ class ScriptInterpreter {
     ScriptValue callBuiltinAt(const Token& name, std::size_t& cursor);
     bool refersToArray(const ArrayRef& ref);
 
-    // Expression levels, loosest first.
+    // Expression levels, loosest first. evaluateText reads the text without compiled forms.
+    ScriptValue evaluateText(std::size_t& cursor, int bound = kNoBound);
+    static BinaryOp operatorOf(const Token& t);
     ScriptValue operandValue(const Token& operand, std::size_t& cursor);
     std::optional<ScriptValue> simpleBinary(const Token& left, const Token& op, std::size_t& cursor,
                                             int bound);
@@ -211,6 +222,24 @@ class ScriptInterpreter {
     void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
     std::uint32_t scopeId(Scope scope) const;
 
+    // Compiled forms (compiled_forms.cpp, form_evaluation.cpp).
+    const ExpressionForm* expressionFormAt(std::size_t position, int bound);
+    const Block* blockFormAt(std::size_t position);
+    ScriptValue evalForm(const Form& f);
+    ScriptValue assignForm(const Form& f);
+    ScriptValue assignElementForm(const Form& f);
+    ScriptValue compoundForm(const Form& f);
+    ScriptValue callForm(const Form& f, bool takeResult);
+    ScriptValue builtinForm(const Form& f);
+    BlockResult runBlock(const Block& block, std::size_t& cursor);
+    ScriptValue* slotVariable(const VariableSlot& slot);
+    ScriptValue* requiredVariable(const VariableSlot& slot);
+    std::optional<std::uint32_t> elementNameId(std::uint32_t base,
+                                               const std::vector<int>& subscripts);
+    ScriptValue* formElement(const Form& f, std::vector<int>& subscripts);
+    ScriptValue* requiredElement(const Form& f);
+    ArrayRef formArrayRef(const Form& f, const std::vector<int>& subscripts) const;
+
     static bool isFunctionName(const void* self, std::uint32_t nameId);
     [[noreturn]] static void failMemory(std::string_view detail);
 
@@ -229,6 +258,14 @@ class ScriptInterpreter {
     std::size_t memoryBudget_ = kDefaultMemoryBudget;
     std::int64_t ownedAtStart_ = 0;  // ScriptValue::ownedBytesOnThisThread when the run began
     ConsoleChannel console_;
+    bool compiledForms_ = true;
+    bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
+    FormCache forms_;
+    // Element names by (prefix, subscript): the last subscript gives a name id, the others a
+    // prefix number from kFirstPrefixId on.
+    static constexpr std::uint32_t kFirstPrefixId = 0x80000000u;
+    std::unordered_map<std::uint64_t, std::uint32_t> elementNames_;
+    std::unordered_map<std::uint64_t, std::uint32_t> elementPrefixes_;
 };
 
 }  // namespace numiko

@@ -6,12 +6,18 @@
 namespace numiko {
 
 BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
+    if (formsEnabled_) {
+        if (const Block* block = blockFormAt(cursor)) return runBlock(*block, cursor);
+    }
     Token open = nextToken(cursor);
     stackGuard_.check(open.text());
     if (!open.is(TokenKind::Brace, '{')) {
         throw CInterpreterException(ErrorCode::MissingOpenBrace, open.text());
     }
-    int depth = 1;
+    return blockRest(cursor, 1);
+}
+
+BlockResult ScriptInterpreter::blockRest(std::size_t& cursor, int depth) {
     for (;;) {
         checkStop();
         Token t = nextToken(cursor);

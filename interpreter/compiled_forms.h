@@ -1,0 +1,156 @@
+// Compiled forms: what reading an expression or a block from the text would do, worked out
+// once and kept for the run, so that code run again (loop and function bodies) is not read
+// token by token again. A form mirrors the evaluator's reading exactly: the same operands in
+// the same order, the same conversions, the same errors at the same moment. Text the
+// compiler is not sure of is left to the reading evaluator, which stays the definition.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "interpreter/script_value.h"
+#include "interpreter/token.h"
+#include "interpreter/typed_operators.h"
+
+namespace numiko {
+
+struct FunctionEntry;
+
+enum class FormKind : std::uint8_t {
+    Constant,
+    Variable,
+    Element,
+    PostIncrement,         // a++ / a--
+    PostIncrementElement,  // a[i]++
+    Binary,
+    Negate,
+    Not,
+    Complement,
+    PreIncrement,         // ++e: e's value plus one, stored into the word after the operator
+    PreIncrementElement,  // ++a[i]
+    Conditional,
+    Assign,
+    AssignElement,
+    Compound,
+    CompoundElement,
+    Call,
+    Builtin,
+};
+
+// The type a binary operator's outcome takes.
+enum class ResultRule : std::uint8_t {
+    Float,     // every level but shift, + and -
+    LeftType,  // shift: the left operand's type
+    Additive,  // + and -: string when either operand is a string, else float
+};
+
+// What "=" does when its element target turns out to name a whole array.
+enum class ArrayAssignment : std::uint8_t { Fill, Copy, CallResult };
+
+struct Form;
+
+// A variable named by a word; the look-up is remembered while no variable was added and the
+// same call is running.
+struct VariableSlot {
+    Token word;
+    mutable std::uint64_t generation = ~std::uint64_t{0};
+    mutable std::uint32_t scope = 0;
+    mutable ScriptValue* variable = nullptr;
+};
+
+struct Form {
+    FormKind kind = FormKind::Constant;
+    bool pure = false;  // reading it twice gives the same value and changes nothing
+    BinaryOp op = BinaryOp::Add;
+    ResultRule rule = ResultRule::Float;
+    ArrayAssignment arrayAssignment = ArrayAssignment::Fill;
+    int delta = 0;          // increments: +1 or -1
+    Token token;            // operators: the operator; calls: the name; first token of the text
+    ScriptValue constant;   // constants
+    VariableSlot slot;      // variables and variable targets
+    bool hasSlot = false;   // pre-increment: whether a word follows the operator
+    const Form* a = nullptr;
+    const Form* b = nullptr;
+    const Form* c = nullptr;
+    const Form* append = nullptr;              // s = s + x: the x appended in place
+    std::vector<const Form*> subscripts;       // element forms: base token's subscripts
+    std::vector<const Form*> arguments;        // calls
+    std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
+    std::vector<Token> argumentFirst;           // calls: each argument's first token
+    const FunctionEntry* function = nullptr;
+    std::size_t end = 0;  // builtins: just past the call's ")"
+};
+
+// A whole expression as evaluate reads it from one position.
+struct ExpressionForm {
+    const Form* form = nullptr;
+    Token first;          // the stack check's detail
+    std::size_t end = 0;  // where the reading evaluator leaves the cursor
+};
+
+enum class StepKind : std::uint8_t {
+    Expression,
+    Call,
+    Reread,  // a built-in call or declaration, read from the text each time
+    If,
+    While,
+    For,
+    ReturnVoid,
+    ReturnValue,
+    ReturnElement,
+    Break,
+    Continue,
+};
+
+struct Block;
+
+struct Step {
+    StepKind kind = StepKind::Expression;
+    const Form* form = nullptr;  // expression, condition, loop test, returned value
+    const Form* init = nullptr;  // for
+    const Form* step = nullptr;  // for
+    const Block* body = nullptr;
+    const Block* orElse = nullptr;
+    std::size_t start = 0;  // reread steps: where the statement begins
+    std::size_t end = 0;    // reread steps: where it ends when read as expected
+    int depth = 0;          // reread steps: the block's brace depth there
+};
+
+struct Block {
+    std::vector<Step> steps;
+    std::size_t end = 0;  // just past the closing "}"
+};
+
+// The forms of one run, by text position; emptied with the run. A position the compiler
+// declined is remembered too (as null), so it is not tried again.
+class FormCache {
+  public:
+    // known tells whether the position was compiled or declined before.
+    const ExpressionForm* expression(std::size_t position, int bound, bool& known) const;
+    void putExpression(std::size_t position, int bound, const ExpressionForm* form);
+    const Block* block(std::size_t position, bool& known) const;
+    void putBlock(std::size_t position, const Block* block);
+
+    Form* newForm() { return &forms_.emplace_back(); }
+    Block* newBlock() { return &blocks_.emplace_back(); }
+    ExpressionForm* newExpression() { return &expressionForms_.emplace_back(); }
+    void clear();
+    // About what the forms take.
+    std::size_t bytes() const;
+
+  private:
+    static std::uint64_t key(std::size_t position, int bound) {
+        return (std::uint64_t{position} << 8) | static_cast<std::uint8_t>(bound);
+    }
+    std::unordered_map<std::uint64_t, const ExpressionForm*> expressions_;
+    std::unordered_map<std::size_t, const Block*> blocksByPosition_;
+    std::deque<Form> forms_;
+    std::deque<Block> blocks_;
+    std::deque<ExpressionForm> expressionForms_;
+};
+
+}  // namespace numiko

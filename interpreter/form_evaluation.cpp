@@ -1,0 +1,382 @@
+// Running compiled forms: each case does what the reading routine it was compiled from does
+// when it reads that text, in the same order and with the same errors.
+#include <string>
+
+#include "interpreter/compiled_forms.h"
+#include "interpreter/script_interpreter.h"
+#include "interpreter/typed_operators.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+namespace {
+
+ValueType resultTypeOf(ResultRule rule, const ScriptValue& a, const ScriptValue& b) {
+    switch (rule) {
+        case ResultRule::LeftType:
+            return a.type();
+        case ResultRule::Additive:
+            return a.is(ValueType::String) || b.is(ValueType::String) ? ValueType::String
+                                                                      : ValueType::Float;
+        default:
+            return ValueType::Float;
+    }
+}
+
+}  // namespace
+
+ScriptValue* ScriptInterpreter::slotVariable(const VariableSlot& slot) {
+    if (slot.generation == variables_.generation() && slot.scope == scopePath_.current()) {
+        return slot.variable;
+    }
+    slot.variable = findVariable(slot.word.nameId());
+    slot.generation = variables_.generation();
+    slot.scope = scopePath_.current();
+    return slot.variable;
+}
+
+ScriptValue* ScriptInterpreter::requiredVariable(const VariableSlot& slot) {
+    ScriptValue* variable = slotVariable(slot);
+    if (variable == nullptr) {
+        throw CInterpreterException(ErrorCode::UndeclaredVariable, slot.word.text());
+    }
+    return variable;
+}
+
+// The name id of base[s1][s2]..., if that name was ever made. Found names are remembered
+// by (prefix, subscript) pairs, the prefixes numbered apart from names, so that a look-up
+// builds no text; names not found are not remembered (an element may be declared later).
+std::optional<std::uint32_t> ScriptInterpreter::elementNameId(std::uint32_t base,
+                                                              const std::vector<int>& subscripts) {
+    auto key = [](std::uint32_t parent, int index) {
+        return (std::uint64_t{parent} << 32) | static_cast<std::uint32_t>(index);
+    };
+    std::uint32_t parent = base;
+    std::size_t last = subscripts.size() - 1;
+    bool known = true;
+    for (std::size_t k = 0; k < last && known; ++k) {
+        auto it = elementPrefixes_.find(key(parent, subscripts[k]));
+        known = it != elementPrefixes_.end();
+        if (known) parent = it->second;
+    }
+    if (known) {
+        auto it = elementNames_.find(key(parent, subscripts[last]));
+        if (it != elementNames_.end()) return it->second;
+    }
+    auto id = names_.find(elementName(names_.name(base), subscripts));
+    if (!id) return std::nullopt;
+    parent = base;
+    for (std::size_t k = 0; k < last; ++k) {
+        auto [it, added] = elementPrefixes_.try_emplace(key(parent, subscripts[k]),
+                                                         kFirstPrefixId + elementPrefixes_.size());
+        parent = it->second;
+    }
+    elementNames_.emplace(key(parent, subscripts[last]), *id);
+    return id;
+}
+
+// Reads the subscripts as parseArrayRef does and finds the element they name; null when no
+// such variable exists, with the subscripts left in `subscripts`.
+ScriptValue* ScriptInterpreter::formElement(const Form& f, std::vector<int>& subscripts) {
+    subscripts.clear();
+    for (const Form* s : f.subscripts) {
+        int subscript = toInt(evalForm(*s));
+        if (subscript < 0) {
+            throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
+        }
+        subscripts.push_back(subscript);
+    }
+    std::optional<std::uint32_t> id = elementNameId(f.slot.word.nameId(), subscripts);
+    return id ? findVariable(*id) : nullptr;
+}
+
+ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const std::vector<int>& subscripts) const {
+    ArrayRef ref;
+    ref.baseName = std::string(f.slot.word.text());
+    ref.subscripts = subscripts;
+    ref.elementName = elementName(ref.baseName, subscripts);
+    return ref;
+}
+
+ScriptValue* ScriptInterpreter::requiredElement(const Form& f) {
+    std::vector<int> subscripts;
+    ScriptValue* variable = formElement(f, subscripts);
+    if (variable == nullptr) {
+        throw CInterpreterException(ErrorCode::UndeclaredVariable,
+                                    formArrayRef(f, subscripts).elementName);
+    }
+    return variable;
+}
+
+ScriptValue ScriptInterpreter::evalForm(const Form& f) {
+    switch (f.kind) {
+        case FormKind::Constant:
+            return f.constant;
+        case FormKind::Variable:
+            return *requiredVariable(f.slot);
+        case FormKind::Element:
+            return *requiredElement(f);
+        case FormKind::PostIncrement:
+        case FormKind::PostIncrementElement: {
+            ScriptValue* variable = f.kind == FormKind::PostIncrement ? requiredVariable(f.slot)
+                                                                       : requiredElement(f);
+            ScriptValue before = *variable;
+            *variable = increment(before, f.delta);
+            return before;
+        }
+        case FormKind::Binary: {
+            // The left operand is read in place when nothing to its right can change it.
+            ScriptValue leftCopy;
+            const ScriptValue* left = &leftCopy;
+            if (f.b->pure && f.a->kind == FormKind::Variable) {
+                left = requiredVariable(f.a->slot);
+            } else if (f.a->kind == FormKind::Constant) {
+                left = &f.a->constant;
+            } else {
+                leftCopy = evalForm(*f.a);
+            }
+            ScriptValue rightCopy;
+            const ScriptValue* right = &rightCopy;
+            if (f.b->kind == FormKind::Variable) {
+                right = requiredVariable(f.b->slot);
+            } else if (f.b->kind == FormKind::Constant) {
+                right = &f.b->constant;
+            } else {
+                rightCopy = evalForm(*f.b);
+            }
+            return applyBinary(f.op, f.token.text(), *left, *right,
+                               resultTypeOf(f.rule, *left, *right), radix_);
+        }
+        case FormKind::Negate:
+            return negate(evalForm(*f.a));
+        case FormKind::Not:
+            return logicalNot(evalForm(*f.a));
+        case FormKind::Complement:
+            return complement(evalForm(*f.a));
+        case FormKind::PreIncrement: {
+            ScriptValue result = increment(evalForm(*f.a), f.delta);
+            if (f.hasSlot) {
+                if (ScriptValue* variable = slotVariable(f.slot)) storeInto(*variable, result);
+            }
+            return result;
+        }
+        case FormKind::PreIncrementElement: {
+            ScriptValue* variable = requiredElement(f);
+            ScriptValue result = increment(*variable, f.delta);
+            storeInto(*variable, result);
+            return result;
+        }
+        case FormKind::Conditional: {
+            ScriptValue condition = evalForm(*f.a);
+            ScriptValue whenTrue = evalForm(*f.b);
+            ScriptValue whenFalse = evalForm(*f.c);
+            return truthByType(condition) ? std::move(whenTrue) : std::move(whenFalse);
+        }
+        case FormKind::Assign:
+            return assignForm(f);
+        case FormKind::AssignElement:
+            return assignElementForm(f);
+        case FormKind::Compound:
+        case FormKind::CompoundElement:
+            return compoundForm(f);
+        case FormKind::Call:
+            return callForm(f, true);
+        case FormKind::Builtin:
+            return builtinForm(f);
+    }
+    return ScriptValue();
+}
+
+ScriptValue ScriptInterpreter::assignForm(const Form& f) {
+    if (f.append != nullptr) {
+        ScriptValue* variable = slotVariable(f.slot);
+        if (variable != nullptr && variable->is(ValueType::String)) {
+            ScriptValue more = evalForm(*f.append);
+            appendInPlace(*variable, more);
+            return *variable;
+        }
+    }
+    ScriptValue right = evalForm(*f.a);
+    if (ScriptValue* variable = slotVariable(f.slot)) storeInto(*variable, right);
+    return right;
+}
+
+ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
+    std::vector<int> subscripts;
+    ScriptValue* variable = formElement(f, subscripts);
+    if (variable == nullptr) {
+        ArrayRef ref = formArrayRef(f, subscripts);
+        if (refersToArray(ref)) {
+            // The whole array: copied from another, taken from a call's result or filled.
+            switch (f.arrayAssignment) {
+                case ArrayAssignment::Copy: {
+                    std::vector<int> sourceSubscripts;
+                    formElement(*f.a, sourceSubscripts);
+                    return copyArray(ref, formArrayRef(*f.a, sourceSubscripts));
+                }
+                case ArrayAssignment::CallResult:
+                    if (f.a->kind == FormKind::Call) {
+                        callForm(*f.a, false);
+                    } else {
+                        builtinForm(*f.a);
+                    }
+                    assignReturnedArray(ref);
+                    return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
+                case ArrayAssignment::Fill:
+                    return fillArray(ref, evalForm(*f.a));
+            }
+        }
+        ScriptValue right = evalForm(*f.a);
+        if (ScriptValue* later = findVariableNamed(ref.elementName)) storeInto(*later, right);
+        return right;
+    }
+    ScriptValue right = evalForm(*f.a);
+    storeInto(*variable, right);
+    return right;
+}
+
+ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
+    ScriptValue* variable = nullptr;
+    std::string element;
+    if (f.kind == FormKind::CompoundElement) {
+        std::vector<int> subscripts;
+        variable = formElement(f, subscripts);
+        if (variable == nullptr) element = formArrayRef(f, subscripts).elementName;
+    } else {
+        variable = slotVariable(f.slot);
+    }
+    std::string_view name = f.kind == FormKind::CompoundElement && variable == nullptr
+                                ? std::string_view(element)
+                                : f.slot.word.text();
+    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    ScriptValue right = evalForm(*f.a);
+    if (variable->is(ValueType::String) && f.op == BinaryOp::Add) {
+        appendInPlace(*variable, right);
+        return *variable;
+    }
+    ScriptValue result = applyBinary(f.op, f.token.text(), *variable, right, variable->type(), radix_);
+    *variable = result;
+    return result;
+}
+
+ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
+    const FunctionEntry& function = *f.function;
+    ArgumentSpan span{arguments_.size(), 0};
+    std::vector<int> subscripts;
+    for (std::size_t i = 0; i < f.arguments.size(); ++i) {
+        const Form& argument = *f.arguments[i];
+        ScriptValue v;
+        if (f.elementArgument[i]) {
+            ScriptValue* variable = formElement(argument, subscripts);
+            if (variable == nullptr) {
+                ArrayRef ref = formArrayRef(argument, subscripts);
+                if (refersToArray(ref)) {
+                    pushArrayLayout(ref, arguments_);
+                    continue;
+                }
+                throw CInterpreterException(ErrorCode::UndeclaredVariable, ref.elementName);
+            }
+            v = *variable;
+        } else {
+            v = evalForm(argument);
+        }
+        bool text = v.is(ValueType::String);
+        arguments_.push_back(std::move(v));
+        if (text) checkMemory(f.argumentFirst[i].text());
+    }
+    span.end = arguments_.size();
+    callFunction(function, f.token.nameId(), f.token.text(), span);
+    if (!takeResult) return ScriptValue();
+    if (function.returnType == ValueType::Void) return ScriptValue::ofInt(0);
+    return popValue();
+}
+
+ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
+    std::size_t cursor = f.token.end();
+    ScriptValue v = callBuiltinAt(f.token, cursor);
+    // Every built-in reads its arguments up to its own ")".
+    if (cursor != f.end) throw CInterpreterException(ErrorCode::Syntax, f.token.text());
+    return v;
+}
+
+BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
+    stackGuard_.check("{");
+    for (const Step& s : block.steps) {
+        checkStop();
+        const std::size_t mark = valueStack_.size();
+        switch (s.kind) {
+            case StepKind::Expression:
+                evalForm(*s.form);
+                dropValuesAbove(mark);
+                break;
+            case StepKind::Call:
+                callForm(*s.form, false);
+                dropValuesAbove(mark);
+                break;
+            case StepKind::Reread: {
+                std::size_t at = s.start;
+                Token first = nextToken(at);
+                int depth = s.depth;
+                executeStatement(first, at, depth);
+                if (at != s.end) {
+                    // Read otherwise than expected: the rest of the block is read as text.
+                    cursor = at;
+                    return blockRest(cursor, s.depth);
+                }
+                break;
+            }
+            case StepKind::If: {
+                std::size_t at = 0;
+                if (conditionTruth(evalForm(*s.form))) {
+                    BlockResult r = runBlock(*s.body, at);
+                    if (r != BlockResult::Normal) return r;
+                } else if (s.orElse != nullptr) {
+                    BlockResult r = runBlock(*s.orElse, at);
+                    if (r != BlockResult::Normal) return r;
+                }
+                break;
+            }
+            case StepKind::While:
+            case StepKind::For: {
+                bool isFor = s.kind == StepKind::For;
+                if (isFor) evalForm(*s.init);
+                for (;;) {
+                    checkStop();
+                    checkMemory(isFor ? "for" : "while");
+                    if (!conditionTruth(evalForm(*s.form))) break;
+                    std::size_t at = 0;
+                    BlockResult r = runBlock(*s.body, at);
+                    if (r == BlockResult::Return) return r;
+                    if (r == BlockResult::Break) break;
+                    if (isFor) evalForm(*s.step);
+                }
+                break;
+            }
+            case StepKind::ReturnVoid:
+                return BlockResult::Return;
+            case StepKind::ReturnValue:
+                pushValue(evalForm(*s.form));
+                return BlockResult::Return;
+            case StepKind::ReturnElement: {
+                std::vector<int> subscripts;
+                if (formElement(*s.init, subscripts) == nullptr) {
+                    ArrayRef ref = formArrayRef(*s.init, subscripts);
+                    if (refersToArray(ref)) {
+                        returnArray(ref);
+                        return BlockResult::Return;
+                    }
+                }
+                pushValue(evalForm(*s.form));
+                return BlockResult::Return;
+            }
+            case StepKind::Break:
+                return BlockResult::Break;
+            case StepKind::Continue:
+                return BlockResult::Continue;
+        }
+    }
+    cursor = block.end;
+    return BlockResult::Normal;
+}
+
+}  // namespace numiko
