@@ -43,63 +43,73 @@ ScriptValue* ScriptInterpreter::requiredVariable(const VariableSlot& slot) {
     return variable;
 }
 
+namespace {
+
+std::uint64_t pairKey(std::uint32_t parent, int index) {
+    return (std::uint64_t{parent} << 32) | static_cast<std::uint32_t>(index);
+}
+
+}  // namespace
+
 // The name id of base[s1][s2]..., if that name was ever made. Found names are remembered
 // by (prefix, subscript) pairs, the prefixes numbered apart from names, so that a look-up
 // builds no text; names not found are not remembered (an element may be declared later).
 std::optional<std::uint32_t> ScriptInterpreter::elementNameId(std::uint32_t base,
-                                                              const std::vector<int>& subscripts) {
-    auto key = [](std::uint32_t parent, int index) {
-        return (std::uint64_t{parent} << 32) | static_cast<std::uint32_t>(index);
-    };
+                                                              const int* subscripts,
+                                                              std::size_t count) {
     std::uint32_t parent = base;
-    std::size_t last = subscripts.size() - 1;
+    std::size_t last = count - 1;
     bool known = true;
     for (std::size_t k = 0; k < last && known; ++k) {
-        auto it = elementPrefixes_.find(key(parent, subscripts[k]));
-        known = it != elementPrefixes_.end();
-        if (known) parent = it->second;
+        auto prefix = elementPrefixes_.find(pairKey(parent, subscripts[k]));
+        known = prefix.has_value();
+        if (known) parent = *prefix;
     }
     if (known) {
-        auto it = elementNames_.find(key(parent, subscripts[last]));
-        if (it != elementNames_.end()) return it->second;
+        if (auto id = elementNames_.find(pairKey(parent, subscripts[last]))) return id;
     }
-    auto id = names_.find(elementName(names_.name(base), subscripts));
-    if (!id) return std::nullopt;
-    parent = base;
-    for (std::size_t k = 0; k < last; ++k) {
-        auto [it, added] = elementPrefixes_.try_emplace(key(parent, subscripts[k]),
-                                                         kFirstPrefixId + elementPrefixes_.size());
-        parent = it->second;
-    }
-    elementNames_.emplace(key(parent, subscripts[last]), *id);
+    std::vector<int> all(subscripts, subscripts + count);
+    auto id = names_.find(elementName(names_.name(base), all));
+    if (id) rememberElementName(base, all, *id);
     return id;
+}
+
+void ScriptInterpreter::rememberElementName(std::uint32_t base, const std::vector<int>& subscripts,
+                                            std::uint32_t id) {
+    std::uint32_t parent = base;
+    for (std::size_t k = 0; k + 1 < subscripts.size(); ++k) {
+        parent = elementPrefixes_.insert(
+            pairKey(parent, subscripts[k]),
+            kFirstPrefixId + static_cast<std::uint32_t>(elementPrefixes_.size()));
+    }
+    elementNames_.insert(pairKey(parent, subscripts.back()), id);
 }
 
 // Reads the subscripts as parseArrayRef does and finds the element they name; null when no
 // such variable exists, with the subscripts left in `subscripts`.
-ScriptValue* ScriptInterpreter::formElement(const Form& f, std::vector<int>& subscripts) {
-    subscripts.clear();
+ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscripts) {
+    subscripts.count = 0;
     for (const Form* s : f.subscripts) {
         int subscript = toInt(evalForm(*s));
         if (subscript < 0) {
             throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
         }
-        subscripts.push_back(subscript);
+        subscripts.values[subscripts.count++] = subscript;
     }
-    std::optional<std::uint32_t> id = elementNameId(f.slot.word.nameId(), subscripts);
+    auto id = elementNameId(f.slot.word.nameId(), subscripts.values.data(), subscripts.count);
     return id ? findVariable(*id) : nullptr;
 }
 
-ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const std::vector<int>& subscripts) const {
+ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscripts) const {
     ArrayRef ref;
     ref.baseName = std::string(f.slot.word.text());
-    ref.subscripts = subscripts;
-    ref.elementName = elementName(ref.baseName, subscripts);
+    ref.subscripts = subscripts.vector();
+    ref.elementName = elementName(ref.baseName, ref.subscripts);
     return ref;
 }
 
 ScriptValue* ScriptInterpreter::requiredElement(const Form& f) {
-    std::vector<int> subscripts;
+    Subscripts subscripts;
     ScriptValue* variable = formElement(f, subscripts);
     if (variable == nullptr) {
         throw CInterpreterException(ErrorCode::UndeclaredVariable,
@@ -144,8 +154,12 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             } else {
                 rightCopy = evalForm(*f.b);
             }
-            return applyBinary(f.op, f.token.text(), *left, *right,
-                               resultTypeOf(f.rule, *left, *right), radix_);
+            ValueType resultType = resultTypeOf(f.rule, *left, *right);
+            if (left->is(ValueType::Int) && right->is(ValueType::Int) &&
+                f.op < BinaryOp::LogicalAnd) {
+                return intBinary(f.op, f.token.text(), left->asInt(), right->asInt(), resultType);
+            }
+            return applyBinary(f.op, f.token.text(), *left, *right, resultType, radix_);
         }
         case FormKind::Negate:
             return negate(evalForm(*f.a));
@@ -202,7 +216,7 @@ ScriptValue ScriptInterpreter::assignForm(const Form& f) {
 }
 
 ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
-    std::vector<int> subscripts;
+    Subscripts subscripts;
     ScriptValue* variable = formElement(f, subscripts);
     if (variable == nullptr) {
         ArrayRef ref = formArrayRef(f, subscripts);
@@ -210,7 +224,7 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
             // The whole array: copied from another, taken from a call's result or filled.
             switch (f.arrayAssignment) {
                 case ArrayAssignment::Copy: {
-                    std::vector<int> sourceSubscripts;
+                    Subscripts sourceSubscripts;
                     formElement(*f.a, sourceSubscripts);
                     return copyArray(ref, formArrayRef(*f.a, sourceSubscripts));
                 }
@@ -239,7 +253,7 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
     ScriptValue* variable = nullptr;
     std::string element;
     if (f.kind == FormKind::CompoundElement) {
-        std::vector<int> subscripts;
+        Subscripts subscripts;
         variable = formElement(f, subscripts);
         if (variable == nullptr) element = formArrayRef(f, subscripts).elementName;
     } else {
@@ -262,7 +276,7 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
 ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
     const FunctionEntry& function = *f.function;
     ArgumentSpan span{arguments_.size(), 0};
-    std::vector<int> subscripts;
+    Subscripts subscripts;
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
         const Form& argument = *f.arguments[i];
         ScriptValue v;
@@ -342,7 +356,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                 if (isFor) evalForm(*s.init);
                 for (;;) {
                     checkStop();
-                    checkMemory(isFor ? "for" : "while");
+                    checkMemory(isFor ? std::string_view("for") : std::string_view("while"));
                     if (!conditionTruth(evalForm(*s.form))) break;
                     std::size_t at = 0;
                     BlockResult r = runBlock(*s.body, at);
@@ -358,7 +372,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                 pushValue(evalForm(*s.form));
                 return BlockResult::Return;
             case StepKind::ReturnElement: {
-                std::vector<int> subscripts;
+                Subscripts subscripts;
                 if (formElement(*s.init, subscripts) == nullptr) {
                     ArrayRef ref = formArrayRef(*s.init, subscripts);
                     if (refersToArray(ref)) {

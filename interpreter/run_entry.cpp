@@ -82,8 +82,8 @@ void ScriptInterpreter::clearRun() {
     scopePath_.reset();
     formsEnabled_ = false;
     forms_.clear();
-    elementNames_ = {};
-    elementPrefixes_ = {};
+    elementNames_.clear();
+    elementPrefixes_.clear();
     lexer_.release();
     names_.clear();
     running_ = false;

@@ -23,15 +23,15 @@ bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
     return interpreter->functions_.contains(nameId);
 }
 
-void ScriptInterpreter::checkStop() const {
-    if (stopRequested()) throw CInterpreterException(ErrorCode::Stopped, "");
+void ScriptInterpreter::failStop() {
+    throw CInterpreterException(ErrorCode::Stopped, "");
 }
 
 std::size_t ScriptInterpreter::memoryInUse() const {
     std::int64_t owned = ScriptValue::ownedBytesOnThisThread() - ownedAtStart_;
     std::size_t stacks = (valueStack_.capacity() + arguments_.capacity()) * sizeof(ScriptValue);
     return static_cast<std::size_t>(std::max<std::int64_t>(owned, 0)) + variables_.bytes() +
-           names_.bytes() + stacks + forms_.bytes() + (elementNames_.size() + elementPrefixes_.size()) * 32;
+           names_.bytes() + stacks + forms_.bytes() + elementNames_.bytes() + elementPrefixes_.bytes();
 }
 
 void ScriptInterpreter::failMemory(std::string_view detail) {
@@ -127,10 +127,6 @@ void ScriptInterpreter::pushValue(ScriptValue value) {
         throw CInterpreterException(ErrorCode::OutOfMemory, "return");
     }
     valueStack_.push_back(std::move(value));
-}
-
-void ScriptInterpreter::dropValuesAbove(std::size_t mark) {
-    if (valueStack_.size() > mark) valueStack_.resize(mark);
 }
 
 ScriptValue ScriptInterpreter::popValue() {

@@ -80,7 +80,9 @@ class ScriptInterpreter {
     void requestStop() { stopRequested_.store(true, std::memory_order_relaxed); }
     bool stopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
     // Raises the stop error when a stop was requested.
-    void checkStop() const;
+    void checkStop() const {
+        if (stopRequested()) failStop();
+    }
     // What one run's variables, strings and arrays may take together; past it the run ends
     // with "out of memory" instead of exhausting the machine.
     static constexpr std::size_t kDefaultMemoryBudget = std::size_t{1} << 30;
@@ -123,7 +125,9 @@ class ScriptInterpreter {
     void pushValue(ScriptValue value);
     ScriptValue popValue();
     // Drops what was pushed since the stack had `mark` values.
-    void dropValuesAbove(std::size_t mark);
+    void dropValuesAbove(std::size_t mark) {
+        if (valueStack_.size() > mark) valueStack_.resize(mark);
+    }
     std::size_t valueStackSize() const { return valueStack_.size(); }
 
     // State left after a run (empty after every run).
@@ -234,14 +238,17 @@ class ScriptInterpreter {
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     ScriptValue* slotVariable(const VariableSlot& slot);
     ScriptValue* requiredVariable(const VariableSlot& slot);
-    std::optional<std::uint32_t> elementNameId(std::uint32_t base,
-                                               const std::vector<int>& subscripts);
-    ScriptValue* formElement(const Form& f, std::vector<int>& subscripts);
+    std::optional<std::uint32_t> elementNameId(std::uint32_t base, const int* subscripts,
+                                               std::size_t count);
+    void rememberElementName(std::uint32_t base, const std::vector<int>& subscripts,
+                             std::uint32_t id);
+    ScriptValue* formElement(const Form& f, Subscripts& subscripts);
     ScriptValue* requiredElement(const Form& f);
-    ArrayRef formArrayRef(const Form& f, const std::vector<int>& subscripts) const;
+    ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);
     [[noreturn]] static void failMemory(std::string_view detail);
+    [[noreturn]] static void failStop();
 
     const BuiltinLibrary& builtins_;
     int radix_ = 10;
@@ -264,8 +271,8 @@ class ScriptInterpreter {
     // Element names by (prefix, subscript): the last subscript gives a name id, the others a
     // prefix number from kFirstPrefixId on.
     static constexpr std::uint32_t kFirstPrefixId = 0x80000000u;
-    std::unordered_map<std::uint64_t, std::uint32_t> elementNames_;
-    std::unordered_map<std::uint64_t, std::uint32_t> elementPrefixes_;
+    PairTable elementNames_;
+    PairTable elementPrefixes_;
 };
 
 }  // namespace numiko

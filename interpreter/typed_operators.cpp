@@ -384,6 +384,13 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
     }
 }
 
+ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
+                      ValueType resultType) {
+    ScriptValue outcome = computeInt(op, opText, left, right);
+    if (resultType == ValueType::Int) return outcome;
+    return ScriptValue::ofWholeFloat(outcome.asInt());
+}
+
 void appendInPlace(ScriptValue& text, const ScriptValue& more) {
     if (more.is(ValueType::String)) {
         if (text.asString().size() + more.asString().size() > kMaxTextLength) {

@@ -50,6 +50,11 @@ ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue&
 std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
                                         const ScriptValue& right, ValueType resultType, int radix);
 
+// applyBinary for two int operands and an operator other than && and ||, whose result type
+// is int or float: the same outcome without the general dispatch.
+ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
+                      ValueType resultType);
+
 // text + more for a string value text, stored into text by extending its own text: the
 // cost is that of what is appended, so a string built piece by piece takes linear time.
 void appendInPlace(ScriptValue& text, const ScriptValue& more);
