@@ -119,13 +119,10 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
         throw CInterpreterException(ErrorCode::OutOfMemory, base);
     }
     std::size_t next = 0;
-    const std::uint32_t baseId = names_.intern(base);
     forEachIndex(*this, sizes, [&](std::vector<int>& index) {
         const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
         ++next;
-        const std::uint32_t id = names_.intern(elementName(base, index));
-        declareVariable(scope, id, v);
-        rememberElementName(baseId, index, id);
+        declareVariable(scope, elementName(base, index), v);
     });
     // Lengths: m.length, then m[i].length for every prefix of every inner level.
     declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));
