@@ -71,17 +71,25 @@ ScriptValue BuiltinArguments::value() {
     return evaluateArgument();
 }
 
-std::string BuiltinArguments::textArgument(bool nonEmpty) {
+ScriptValue BuiltinArguments::textArgument(bool nonEmpty) {
     ScriptValue v = evaluateArgument();
     if (!v.is(ValueType::String) || (nonEmpty && v.asString().empty())) refuse();
-    return v.asString();
+    return v;
 }
 
 std::string BuiltinArguments::text() {
-    return textArgument(false);
+    return textArgument(false).asString();
 }
 
 std::string BuiltinArguments::nonEmptyText() {
+    return textArgument(true).asString();
+}
+
+ScriptValue BuiltinArguments::textValue() {
+    return textArgument(false);
+}
+
+ScriptValue BuiltinArguments::nonEmptyTextValue() {
     return textArgument(true);
 }
 
@@ -103,7 +111,7 @@ TextDestination BuiltinArguments::textDestination() {
     cursor_ = start;
     ScriptValue current = interpreter_.evaluate(cursor_);
     if (!current.is(ValueType::String)) refuse();
-    return {std::move(name), current.asString()};
+    return {std::move(name), std::move(current)};
 }
 
 ArrayRef BuiltinArguments::arrayReference() {

@@ -23,10 +23,11 @@ std::string builtinDetail(std::string_view name);
 // How a bad argument names its built-in: "name()", or the bare name debug has always used.
 enum class ArgumentDetail { Call, BareName };
 
-// A variable named as a destination, with the text it holds.
+// A variable named as a destination, with the value it held when read: a string value that
+// shares the variable's text, so reading it copies no text.
 struct TextDestination {
     std::string name;
-    std::string text;
+    ScriptValue current;
 };
 
 class BuiltinArguments {
@@ -47,6 +48,9 @@ class BuiltinArguments {
     // A string argument; nonEmptyText refuses the empty string as well.
     std::string text();
     std::string nonEmptyText();
+    // The same, as the string value itself, which shares its text rather than copying it.
+    ScriptValue textValue();
+    ScriptValue nonEmptyTextValue();
     // A destination: a plain word naming a variable, read rather than evaluated.
     std::string destination();
     // A destination that is also read: the word, then the argument evaluated from that word
@@ -70,7 +74,7 @@ class BuiltinArguments {
     // The "," before every argument but the first (code 8 when it is missing).
     void separate();
     ScriptValue evaluateArgument();
-    std::string textArgument(bool nonEmpty);
+    ScriptValue textArgument(bool nonEmpty);
     std::string word();
 
     ScriptInterpreter& interpreter_;

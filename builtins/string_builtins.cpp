@@ -1,6 +1,8 @@
 // strcmp, strncmp, strcpy, strncpy and strncat. A destination is the name of a variable,
 // read as a word rather than evaluated, and receives the new text through the ordinary
-// store, which converts it to the variable's type.
+// store, which converts it to the variable's type; strncat extends a string variable's text
+// in place, so that a text built up by many calls costs what was appended, not its length
+// at every call.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -37,12 +39,17 @@ int compareBytes(std::string_view a, std::string_view b, std::size_t most) {
                                : static_cast<unsigned char>(a[n]);
 }
 
-ScriptValue store(ScriptInterpreter& interpreter, const std::string& destination,
-                  const std::string& text) {
-    if (interpreter.findVariable(destination) == nullptr) {
+ScriptValue* destinationVariable(ScriptInterpreter& interpreter, const std::string& destination) {
+    ScriptValue* variable = interpreter.variableForUpdate(destination);
+    if (variable == nullptr) {
         throw CInterpreterException(ErrorCode::UndeclaredVariable, destination);
     }
-    ScriptValue value = ScriptValue::ofString(text);
+    return variable;
+}
+
+ScriptValue store(ScriptInterpreter& interpreter, const std::string& destination,
+                  const ScriptValue& value) {
+    destinationVariable(interpreter, destination);
     interpreter.storeVariable(destination, value);
     return value;
 }
@@ -51,25 +58,26 @@ ScriptValue store(ScriptInterpreter& interpreter, const std::string& destination
 
 ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strcmp");
-    std::string a = arguments.nonEmptyText();
-    std::string b = arguments.nonEmptyText();
+    ScriptValue a = arguments.nonEmptyTextValue();
+    ScriptValue b = arguments.nonEmptyTextValue();
     arguments.close();
-    return ScriptValue::ofInt(compareBytes(a, b, kWhole));
+    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), kWhole));
 }
 
 ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strncmp");
-    std::string a = arguments.text();
-    std::string b = arguments.text();
+    ScriptValue a = arguments.textValue();
+    ScriptValue b = arguments.textValue();
     std::size_t n = countOf(arguments);
     arguments.close();
-    return ScriptValue::ofInt(compareBytes(a, b, n));
+    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), n));
 }
 
+// The destination takes the source value itself, sharing its text until either changes.
 ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strcpy");
     std::string destination = arguments.destination();
-    std::string source = arguments.nonEmptyText();
+    ScriptValue source = arguments.nonEmptyTextValue();
     arguments.close();
     return store(interpreter, destination, source);
 }
@@ -77,25 +85,39 @@ ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
 ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strncpy");
     std::string destination = arguments.destination();
-    std::string source = arguments.nonEmptyText();
+    ScriptValue source = arguments.nonEmptyTextValue();
     std::size_t n = countOf(arguments);
     arguments.close();
-    return store(interpreter, destination, source.substr(0, n));
+    if (n < source.asString().size())
+        source = ScriptValue::ofString(source.asString().substr(0, n));
+    return store(interpreter, destination, source);
 }
 
-// The destination is read for its current text as well, which the copy extends.
+// The destination is read for its current text as well, which the call extends. While the
+// variable still holds the text that was read, it grows in place (copied first only when
+// another value shares it); an argument that gave the variable another text in between
+// leaves the text read first to be extended, as the call has always done.
 ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strncat");
     TextDestination destination = arguments.textDestination();
-    std::string source = arguments.nonEmptyText();
+    ScriptValue source = arguments.nonEmptyTextValue();
     std::size_t n = countOf(arguments);
     arguments.close();
-    std::string_view added = std::string_view(source).substr(0, n);
+    std::string_view added = std::string_view(source.asString()).substr(0, n);
+    const std::string& text = destination.current.asString();
     // The same bound as + has: a text doubled in a loop would soon take all memory.
-    if (destination.text.size() + added.size() > kMaxTextLength) {
+    if (text.size() + added.size() > kMaxTextLength) {
         throw CInterpreterException(ErrorCode::OutOfMemory, "strncat");
     }
-    return store(interpreter, destination.name, destination.text + std::string(added));
+    ScriptValue* variable = destinationVariable(interpreter, destination.name);
+    if (!variable->sharesText(destination.current)) {
+        return store(interpreter, destination.name,
+                     ScriptValue::ofString(text + std::string(added)));
+    }
+    // The text read no longer counts as an owner, so that the variable may grow in place.
+    destination.current = ScriptValue();
+    variable->appendText(added);
+    return *variable;
 }
 
 }  // namespace numiko

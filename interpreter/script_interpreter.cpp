@@ -86,13 +86,7 @@ ScriptValue* ScriptInterpreter::findVariable(const Token& word) {
 }
 
 ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
-    auto id = names_.find(name);
-    return id ? findVariable(*id) : nullptr;
-}
-
-const ScriptValue* ScriptInterpreter::findVariable(std::string_view name) {
-    auto id = names_.find(name);
-    return id ? findVariable(*id) : nullptr;
+    return variableForUpdate(name);
 }
 
 void ScriptInterpreter::storeInto(ScriptValue& variable, const ScriptValue& value) {
@@ -103,10 +97,17 @@ void ScriptInterpreter::storeInto(ScriptValue& variable, const ScriptValue& valu
     }
 }
 
-void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& value) {
+ScriptValue* ScriptInterpreter::variableForUpdate(std::string_view name) {
     auto id = names_.find(name);
-    if (!id) return;
-    if (ScriptValue* variable = findVariable(*id)) storeInto(*variable, value);
+    return id ? findVariable(*id) : nullptr;
+}
+
+const ScriptValue* ScriptInterpreter::findVariable(std::string_view name) {
+    return variableForUpdate(name);
+}
+
+void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& value) {
+    if (ScriptValue* variable = variableForUpdate(name)) storeInto(*variable, value);
 }
 
 void ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,

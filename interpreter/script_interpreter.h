@@ -119,6 +119,9 @@ class ScriptInterpreter {
     const ScriptValue* findVariable(std::string_view name);
     // Converts the value to the variable's type; an absent variable stays absent.
     void storeVariable(std::string_view name, const ScriptValue& value);
+    // The variable storeVariable would store into, for a built-in that changes it in place
+    // (null when there is none). Valid until the next variable is declared.
+    ScriptValue* variableForUpdate(std::string_view name);
     void declareVariable(Scope scope, std::string_view name, const ScriptValue& value);
 
     // The value stack through which functions return.

@@ -110,6 +110,11 @@ class ScriptValue {
     BigNumber asFloat() const;
     // Appends to a string value's text, copying it first while another value shares it.
     void appendText(std::string_view more);
+    // Whether both are strings holding one and the same text (or both no text), so that
+    // their texts are equal without comparing them.
+    bool sharesText(const ScriptValue& other) const {
+        return slot_ == Slot::String && other.slot_ == Slot::String && pointer_ == other.pointer_;
+    }
     // Bytes of texts and 1024-bit numbers created minus those released on the calling
     // thread: what a run's values hold beyond their eight bytes, measured from its start.
     static std::int64_t ownedBytesOnThisThread();

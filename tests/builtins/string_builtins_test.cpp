@@ -56,6 +56,71 @@ TEST(StringBuiltinTest, CopiesIntoTheDestination) {
         });
 }
 
+// strncat extends its destination's text in place and strcpy shares the source's text: no
+// other value holding the same text may see the change, and a result stays what it was when
+// its call returned.
+TEST(StringBuiltinTest, ExtendingATextLeavesItsCopiesAlone) {
+    expectOutcomes(
+        "string",
+        {
+            {R"(string s = "ab"; string t = s; strncat(s, "x", -1); return t + s;)",
+             "string ababx"},
+            {R"(string t = "ab"; string s; strncat(s = t, "x", -1); return t + s;)",
+             "string ababx"},
+            {R"(string a = "ab"; string b; strcpy(b, a); strncat(b, "c", -1);
+                 return a + b;)",
+             "string ababc"},
+            {R"(string a = "ab"; string b; strncpy(b, a, 9); strncat(b, "c", -1);
+                 return a + b;)",
+             "string ababc"},
+            {R"(string a = "abc"; string b; strncpy(b, a, 2); strncat(b, "z", -1);
+                 return a + b;)",
+             "string abcabz"},
+            {R"(string s = "ab"; strncat(s, s, -1); strncat(s, s, 3); return s;)",
+             "string abababa"},
+            {R"(string s = "ab"; string r = strncat(s, "c", -1); strncat(s, "d", -1);
+                 return r + "|" + s;)",
+             "string abc|abcd"},
+            {R"(string s = "ab"; strncat(s + "c", "d", -1); return s;)", "string abcd"},
+            {R"(string a[2]; a[0] = "x"; strncat(a[0], "y", -1); return a[0];)", "error 12 a"},
+        });
+}
+
+// Whole programs with a global g = "ab". An argument read after the destination that gives
+// the variable another text leaves the text read first to be extended; a local of the same
+// name is the destination rather than the global.
+TEST(StringBuiltinTest, ExtendsTheTextReadFirst) {
+    for (const Case& c : std::initializer_list<Case>{
+             {R"(string f() { g = "zz"; return "c"; }
+                 string main() { strncat(g, f(), -1); return g; })",
+              "string abc"},
+             {R"(string f() { g = g + "q"; return "c"; }
+                 string main() { strncat(g, f(), -1); return g; })",
+              "string abc"},
+             {R"(string f() { g += "q"; return "c"; }
+                 string main() { strncat(g, f(), -1); return g; })",
+              "string abc"},
+             {R"(int n() { g = g + "q"; return -1; }
+                 string main() { strncat(g, "c", n()); return g; })",
+              "string abc"},
+             {R"(string f() { string g = "L"; strncat(g, "c", -1); return g; }
+                 string main() { return f() + "|" + g; })",
+              "string Lc|ab"},
+         }) {
+        EXPECT_EQ(outcome(std::string(R"(string g = "ab"; )") + c.body), c.outcome) << c.body;
+    }
+}
+
+// A text grown in place by 4 MB at a time (p doubled 22 times) up to the longest text there
+// is, 64 MB; one byte more is refused.
+TEST(StringBuiltinTest, ExtendingStopsAtTheLongestText) {
+    const std::string fill = R"(int main() { string p = "x"; string d; int i;
+        for (i = 0; i < 22; i++) { p = p + p; }
+        for (i = 0; i < 16; i++) { strncat(d, p, -1); } )";
+    EXPECT_EQ(outcome(fill + R"(strncat(d, "y", 0); return 1; })"), "int 1");
+    EXPECT_EQ(outcome(fill + R"(strncat(d, "y", 1); return 1; })"), "error 17 strncat");
+}
+
 TEST(StringBuiltinTest, WrongArgumentsAreReported) {
     expectOutcomes(
         "int",

@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
             "int main() { string s = \"ab\"; int i; for (i = 0; 1; i++) { strncat(s, s, -1); "
             "} return 0; }",
             "error 17 for"},
+        BudgetCase{"StrncatGrowingInPlace",
+                   "int main() { string p = \"x\"; string s; int i; "
+                   "for (i = 0; i < 16; i++) { p = p + p; } "
+                   "for (i = 0; 1; i++) { strncat(s, p, -1); } return 0; }",
+                   "error 17 for"},
         BudgetCase{"DistinctStringsInAnArray",
                    "int main() { string t = \"x\"; string a[200]; int i; "
                    "for (i = 0; i < 16; i++) { t = t + t; } "
