@@ -27,9 +27,10 @@ bool stopsAt(int bound, int limit) {
 }
 
 BinaryOp operatorOf(const Token& t) {
+    // An operator's record keeps 1 + its operation once known.
     const TokenInfo* info = t.info();
-    if (info->binaryOp < 0) info->binaryOp = static_cast<std::int8_t>(*binaryOpOf(t.text()));
-    return static_cast<BinaryOp>(info->binaryOp);
+    if (info->aux == 0) info->aux = 1 + static_cast<std::uint32_t>(*binaryOpOf(t.text()));
+    return static_cast<BinaryOp>(info->aux - 1);
 }
 
 // The binary level an operator token belongs to, or -1.
@@ -378,22 +379,21 @@ ScriptValue decimalLiteral(std::string_view text, int radix) {
 }  // namespace
 
 ScriptValue ScriptInterpreter::literalValue(const Token& token) {
-    const TokenInfo* info = token.info();
-    if (!info->literal) {
-        switch (token.kind()) {
-            case TokenKind::IntegerLiteral:
-                info->literal = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
-                break;
-            case TokenKind::DecimalLiteral:
-                info->literal = decimalLiteral(token.text(), radix_);
-                break;
-            default:
-                info->literal =
-                    valueFromText(static_cast<ValueType>(token.kind()), token.text(), radix_);
-                break;
-        }
+    if (std::optional<ScriptValue> kept = lexer_.literal(token)) return std::move(*kept);
+    ScriptValue value;
+    switch (token.kind()) {
+        case TokenKind::IntegerLiteral:
+            value = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
+            break;
+        case TokenKind::DecimalLiteral:
+            value = decimalLiteral(token.text(), radix_);
+            break;
+        default:
+            value = valueFromText(static_cast<ValueType>(token.kind()), token.text(), radix_);
+            break;
     }
-    return *info->literal;
+    lexer_.keepLiteral(token, value);
+    return value;
 }
 
 }  // namespace numiko

@@ -23,6 +23,44 @@ std::optional<ValueType> declaredType(Keyword k) {
     }
 }
 
+std::size_t TokenStore::longEnd(std::size_t start) const {
+    return longEnds_.at(static_cast<std::uint32_t>(start));
+}
+
+std::string_view TokenStore::ownText(const TokenInfo& record) const {
+    std::size_t start = static_cast<std::size_t>(&record - records_.data());
+    std::size_t end = record.length != TokenInfo::kLongToken ? start + record.length
+                                                              : longEnd(start);
+    std::string_view token = source_.substr(start, end - start);
+    switch (static_cast<TextForm>(record.code & kTextFormMask)) {
+        case TextForm::Source:
+            return token;
+        case TextForm::AfterFirst:
+            return token.substr(1);
+        case TextForm::InsideQuotes:
+            return token.substr(1, token.size() - 2);
+        case TextForm::AfterPrefix:
+            return token.substr(2);
+        case TextForm::Kept:
+            return keptTexts_.at(static_cast<std::uint32_t>(start));
+    }
+    return token;
+}
+
+std::size_t TokenStore::bytes() const {
+    // A hash node holds its key and value and two pointers (the next node and the hash).
+    constexpr std::size_t kNodeOverhead = 2 * sizeof(void*);
+    std::size_t kept = keptTexts_.bucket_count() * sizeof(void*) +
+                       keptTexts_.size() * (kNodeOverhead + sizeof(std::uint32_t) +
+                                            sizeof(std::string));
+    for (const auto& [start, text] : keptTexts_) {
+        if (text.capacity() >= sizeof(std::string)) kept += text.capacity() + 1;
+    }
+    return records_.capacity() * sizeof(TokenInfo) + kept +
+           longEnds_.bucket_count() * sizeof(void*) +
+           longEnds_.size() * (kNodeOverhead + 2 * sizeof(std::uint32_t));
+}
+
 bool Token::isLiteral() const {
     TokenKind k = kind();
     return k == TokenKind::IntegerLiteral || k == TokenKind::DecimalLiteral ||

@@ -7,14 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "interpreter/script_value.h"
 
 namespace numiko {
 
-struct FunctionEntry;
-
 enum class TokenKind : std::uint8_t {
+    Unread = 0,          // the lexer's own: a position not read yet
     Brace = 1,           // { }
     PrefixOperator = 2,  // ! ~ ++ --
     Multiplicative = 3,  // * / %
@@ -45,6 +46,7 @@ enum class TokenKind : std::uint8_t {
     Member = 29,  // the word after a "."
     DecimalLiteral = 31,
     End = 99,
+    Gap = 100,  // the lexer's own: space or a comment before a token
 };
 
 enum class Keyword : std::uint8_t {
@@ -68,51 +70,112 @@ enum class Keyword : std::uint8_t {
 // The value type a type keyword declares (Void for "void", nullopt for other keywords).
 std::optional<ValueType> declaredType(Keyword k);
 
-// What the lexer learnt about the token at one text position; kept for the whole run so
-// that text passed over again (loop bodies, function bodies) is not scanned again.
+// What the lexer found at one text position, eight bytes for every character of the text so
+// that text passed over again (loop bodies, function bodies) is not scanned again. The
+// token's start is its position; its text is usually the source text from there.
 struct TokenInfo {
-    TokenKind kind = TokenKind::End;
-    Keyword keyword = Keyword::None;
-    std::size_t start = 0;  // first character of the token
-    std::size_t end = 0;    // just past it
-    std::string text;
-    std::uint32_t nameId = 0;  // words: the interned name
+    TokenKind kind = TokenKind::Unread;
+    // Keywords: the Keyword. Literals and member names: a TextForm and the literal flags.
+    // Other tokens of one character: the character.
+    mutable std::uint8_t code = 0;
+    // end - start, or kLongToken when the end is kept in the store.
+    std::uint16_t length = 0;
+    // Words: the interned name. Gaps: the position of the token that follows.
+    // Learnt on first use and kept for the run: "{": just past its matching "}";
+    // operators: 1 + the operation; integer literals: the value; other literals: 1 + the
+    // index of the kept value.
+    mutable std::uint32_t aux = 0;
 
-    // Learnt on first use and kept for the run:
-    mutable std::optional<ScriptValue> literal;  // literals: the value
-    mutable std::int8_t binaryOp = -1;           // operators: the operation
-    // Words: the variable found last time, valid while no variable was added since
-    // (generation) and the same call is running (scope).
-    mutable std::uint64_t variableGeneration = ~std::uint64_t{0};
-    mutable std::uint32_t variableScope = 0;
-    mutable ScriptValue* variable = nullptr;
-    mutable const FunctionEntry* function = nullptr;  // function names: the entry
-    mutable std::size_t blockEnd = 0;                 // "{": just past its matching "}"
+    static constexpr std::uint16_t kLongToken = 0xFFFF;
+};
+
+// Where the text of a literal or member name lies relative to the token.
+enum class TextForm : std::uint8_t {
+    Source = 0,        // the token itself
+    AfterFirst = 1,    // past the first character (".length", an unclosed quote)
+    InsideQuotes = 2,  // without the first and the last character
+    AfterPrefix = 3,   // past "0x"
+    Kept = 4,          // differs from the source ("0.5" for ".5"): kept in the store
+};
+constexpr std::uint8_t kTextFormMask = 0x07;
+constexpr std::uint8_t kLiteralSeen = 0x40;  // a literal evaluated once
+constexpr std::uint8_t kLiteralKept = 0x80;  // its value is in aux or the lexer
+
+// The per-position records of one program text and the few ends and texts that do not fit
+// in a record. Token points into it; the lexer fills it.
+class TokenStore {
+  public:
+    std::string_view source() const { return source_; }
+    const TokenInfo* records() const { return records_.data(); }
+    // Ends and texts that are not plain source spans.
+    std::size_t longEnd(std::size_t start) const;
+    std::string_view ownText(const TokenInfo& record) const;
+    std::size_t bytes() const;
+
+  private:
+    friend class Lexer;
+    std::string_view source_;
+    std::vector<TokenInfo> records_;                          // one per position, and the end
+    std::unordered_map<std::uint32_t, std::uint32_t> longEnds_;  // start -> end
+    std::unordered_map<std::uint32_t, std::string> keptTexts_;   // start -> text
 };
 
 class Token {
   public:
     Token() = default;
-    explicit Token(const TokenInfo* info) : info_(info) {}
+    Token(const TokenInfo* info, const TokenStore* store) : info_(info), store_(store) {}
 
     TokenKind kind() const { return info_ ? info_->kind : TokenKind::End; }
-    std::string_view text() const { return info_ ? std::string_view(info_->text) : ""; }
-    Keyword keyword() const { return info_ ? info_->keyword : Keyword::None; }
-    std::size_t start() const { return info_ ? info_->start : 0; }
-    std::size_t end() const { return info_ ? info_->end : 0; }
-    std::uint32_t nameId() const { return info_ ? info_->nameId : 0; }
+    std::string_view text() const {
+        if (!info_) return "";
+        if (info_->length != TokenInfo::kLongToken && !hasOwnText(info_->kind)) {
+            return {store_->source().data() + start(), info_->length};
+        }
+        return store_->ownText(*info_);
+    }
+    Keyword keyword() const {
+        return kind() == TokenKind::Keyword ? static_cast<Keyword>(info_->code) : Keyword::None;
+    }
+    std::size_t start() const {
+        return info_ ? static_cast<std::size_t>(info_ - store_->records()) : 0;
+    }
+    std::size_t end() const {
+        if (!info_) return 0;
+        return info_->length != TokenInfo::kLongToken ? start() + info_->length
+                                                      : store_->longEnd(start());
+    }
+    std::uint32_t nameId() const { return isWord(kind()) ? info_->aux : 0; }
     const TokenInfo* info() const { return info_; }
 
     bool is(TokenKind k) const { return kind() == k; }
     bool is(TokenKind k, std::string_view t) const { return kind() == k && text() == t; }
     // A one-character token such as "(" or "[".
     bool is(TokenKind k, char c) const {
-        return kind() == k && info_->text.size() == 1 && info_->text[0] == c;
+        if (kind() != k) return false;
+        if (carriesCharacter(k)) return c != '\0' && info_->code == static_cast<std::uint8_t>(c);
+        std::string_view t = text();
+        return t.size() == 1 && t[0] == c;
     }
     bool isLiteral() const;
 
+    static constexpr bool isWord(TokenKind k) {
+        return k == TokenKind::Word || k == TokenKind::Keyword || k == TokenKind::FunctionName ||
+               k == TokenKind::BuiltinName;
+    }
+    // Literals and member names, whose text is not the whole token.
+    static constexpr bool hasOwnText(TokenKind k) {
+        return k == TokenKind::IntegerLiteral || k == TokenKind::DecimalLiteral ||
+               k == TokenKind::StringLiteral || k == TokenKind::CharLiteral ||
+               k == TokenKind::Member;
+    }
+    // Kinds whose record holds the character of a one-character token.
+    static constexpr bool carriesCharacter(TokenKind k) {
+        return !isWord(k) && !hasOwnText(k) && k != TokenKind::End;
+    }
+
   private:
     const TokenInfo* info_ = nullptr;
+    const TokenStore* store_ = nullptr;
 };
 
 }  // namespace numiko
