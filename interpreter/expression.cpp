@@ -27,10 +27,8 @@ bool stopsAt(int bound, int limit) {
 }
 
 BinaryOp operatorOf(const Token& t) {
-    // An operator's record keeps 1 + its operation once known.
-    const TokenInfo* info = t.info();
-    if (info->aux == 0) info->aux = 1 + static_cast<std::uint32_t>(*binaryOpOf(t.text()));
-    return static_cast<BinaryOp>(info->aux - 1);
+    // The lexer keeps 1 + the operation in an operator's record.
+    return static_cast<BinaryOp>(t.info()->aux - 1);
 }
 
 // The binary level an operator token belongs to, or -1.
@@ -61,7 +59,7 @@ ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
 ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     std::size_t start = cursor;
     Token first = nextToken(cursor);
-    stackGuard_.check(first.text());
+    stackGuard_.check(first);
     if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
     // A lone operand before ")", ";", ",", "]" or ":" is what every level would hand up
     // unchanged; take it directly.

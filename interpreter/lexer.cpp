@@ -7,6 +7,7 @@
 
 #include "interpreter/builtin_library.h"
 #include "interpreter/name_table.h"
+#include "interpreter/typed_operators.h"
 
 namespace numiko {
 namespace {
@@ -55,38 +56,39 @@ constexpr std::uint8_t formCode(TextForm form) {
 void Lexer::reset(std::string_view text, LexerSettings settings) {
     if (text.size() > kMaxTextSize) throw std::length_error("program text too long");
     // The text ends at its first NUL, as a C string would.
-    store_.source_ = text.substr(0, text.find('\0'));
     settings_ = settings;
-    forget();
+    start(text.substr(0, text.find('\0')));
 }
 
 void Lexer::forget() {
-    store_.records_.assign(store_.source_.size() + 1, TokenInfo{});
-    store_.longEnds_.clear();
-    store_.keptTexts_.clear();
+    start(store_.source());
+}
+
+void Lexer::start(std::string_view text) {
+    store_.reset(text);
     literals_.clear();
     // Id 0, what tokens other than words answer, has a cache too.
     nameCaches_.assign(std::max<std::size_t>(nameCaches_.size(), 1), NameCache{});
 }
 
 void Lexer::release() {
-    store_ = TokenStore{};
+    store_.release();
     literals_ = {};
     nameCaches_ = {};
 }
 
 Token Lexer::scanAt(std::size_t& cursor) {
-    std::string_view text = store_.source_;
+    std::string_view text = store_.source();
     if (cursor > text.size()) cursor = text.size();
     std::size_t start = skipSpaceAndComments(cursor);
-    TokenInfo& info = store_.records_[start];
+    TokenInfo& info = store_.records()[start];
     if (info.kind == TokenKind::Unread) scan(start, info);
     if (cursor != start) {
-        TokenInfo& gap = store_.records_[cursor];
+        TokenInfo& gap = store_.records()[cursor];
         gap.kind = TokenKind::Gap;
         gap.aux = static_cast<std::uint32_t>(start);
     }
-    Token token(&info, &store_);
+    Token token(&info, start);
     cursor = token.end();
     return token;
 }
@@ -119,7 +121,7 @@ void Lexer::setToken(TokenInfo& out, TokenKind kind, std::size_t start, std::siz
         out.length = static_cast<std::uint16_t>(end - start);
     } else {
         out.length = TokenInfo::kLongToken;
-        store_.longEnds_[static_cast<std::uint32_t>(start)] = static_cast<std::uint32_t>(end);
+        store_.keepEnd(start, end);
     }
 }
 
@@ -139,7 +141,7 @@ bool Lexer::isRadixDigit(char c) const {
 }
 
 std::size_t Lexer::skipSpaceAndComments(std::size_t pos) const {
-    std::string_view text_ = store_.source_;
+    std::string_view text_ = store_.source();
     for (;;) {
         while (pos < text_.size() && isSpace(text_[pos]))
             ++pos;
@@ -163,7 +165,7 @@ void Lexer::scan(std::size_t pos, TokenInfo& out) {
     auto single = [&](TokenKind kind) {
         setToken(out, kind, pos, pos + 1, static_cast<std::uint8_t>(c));
     };
-    if (pos >= store_.source_.size()) {
+    if (pos >= store_.source().size()) {
         setToken(out, TokenKind::End, pos, pos);
     } else if (c == '{' || c == '}') {
         single(TokenKind::Brace);
@@ -204,6 +206,10 @@ bool Lexer::scanOperator(std::size_t pos, TokenInfo& out) {
     char d = at(pos + 1);
     auto take = [&](TokenKind kind, std::size_t length) {
         setToken(out, kind, pos, pos + length, length == 1 ? static_cast<std::uint8_t>(c) : 0);
+        // A binary operator's record holds 1 + its operation.
+        if (auto op = binaryOpOf(store_.source().substr(pos, length))) {
+            out.aux = 1 + static_cast<std::uint32_t>(*op);
+        }
         return true;
     };
     if (std::strchr("+-*/%^|&", c) && d == '=') return take(TokenKind::CompoundAssignment, 2);
@@ -228,7 +234,7 @@ bool Lexer::scanOperator(std::size_t pos, TokenInfo& out) {
 }
 
 bool Lexer::scanNumber(std::size_t pos, TokenInfo& out) {
-    std::string_view text = store_.source_;
+    std::string_view text = store_.source();
     bool hexPrefix = settings_.radix == 16 && at(pos) == '0' && (at(pos + 1) == 'x');
     bool startsNumber = hexPrefix || (isDecimalDigit(at(pos)) && isRadixDigit(at(pos))) ||
                         (at(pos) == '.' && isDecimalDigit(at(pos + 1)));
@@ -250,8 +256,7 @@ bool Lexer::scanNumber(std::size_t pos, TokenInfo& out) {
     setToken(out, decimal ? TokenKind::DecimalLiteral : TokenKind::IntegerLiteral, pos, end,
              formCode(form));
     if (leadingPoint) {
-        store_.keptTexts_[static_cast<std::uint32_t>(pos)] =
-            "0" + std::string(text.substr(digits, end - digits));
+        store_.keepText(pos, "0" + std::string(text.substr(digits, end - digits)));
     }
     return true;
 }
@@ -260,10 +265,10 @@ bool Lexer::scanQuoted(std::size_t pos, TokenInfo& out) {
     char quote = at(pos);
     if (quote != '"' && quote != '\'') return false;
     // There are no escapes; an unclosed literal runs to the end of the text.
-    std::size_t close = store_.source_.find(quote, pos + 1);
+    std::size_t close = store_.source().find(quote, pos + 1);
     bool closed = close != std::string_view::npos;
     setToken(out, quote == '"' ? TokenKind::StringLiteral : TokenKind::CharLiteral, pos,
-             closed ? close + 1 : store_.source_.size(),
+             closed ? close + 1 : store_.source().size(),
              formCode(closed ? TextForm::InsideQuotes : TextForm::AfterFirst));
     return true;
 }
@@ -273,7 +278,7 @@ void Lexer::scanWord(std::size_t pos, TokenInfo& out) {
     while (!isStop(at(end)))
         ++end;
     setToken(out, TokenKind::Word, pos, end);
-    classifyWord(store_.source_.substr(pos, end - pos), out);
+    classifyWord(store_.source().substr(pos, end - pos), out);
 }
 
 void Lexer::classifyWord(std::string_view word, TokenInfo& out) {

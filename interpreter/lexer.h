@@ -50,16 +50,17 @@ class Lexer {
 
     Token next(std::size_t& cursor) {
         // Text passed over again (loops, calls) is answered from what was found before.
-        if (cursor < store_.records_.size()) {
+        if (cursor < store_.positions()) {
             std::size_t start = cursor;
-            const TokenInfo* known = &store_.records_[start];
+            const TokenInfo* known = store_.records() + start;
             if (known->kind == TokenKind::Gap) {
                 start = known->aux;
-                known = &store_.records_[start];
+                known = store_.records() + start;
             }
-            if (known->kind != TokenKind::Unread && known->length != TokenInfo::kLongToken) {
+            // Unread positions and long tokens have no length in their record.
+            if (known->length != TokenInfo::kLongToken) {
                 cursor = start + known->length;
-                return Token(known, &store_);
+                return Token(known, start);
             }
         }
         return scanAt(cursor);
@@ -69,7 +70,7 @@ class Lexer {
     static void putBack(const Token& token, std::size_t& cursor) { cursor = token.start(); }
 
     bool isRadixDigit(char c) const;
-    std::string_view text() const { return store_.source_; }
+    std::string_view text() const { return store_.source(); }
     const LexerSettings& settings() const { return settings_; }
 
     // Learnt on first use and kept while the tokens are. "{": just past its "}", or 0.
@@ -98,6 +99,7 @@ class Lexer {
     static constexpr std::size_t kMaxTextSize = 0xFFFFFFFEu;
 
   private:
+    void start(std::string_view text);
     Token scanAt(std::size_t& cursor);
     std::size_t skipSpaceAndComments(std::size_t pos) const;
     void scan(std::size_t pos, TokenInfo& out);
@@ -109,7 +111,8 @@ class Lexer {
     void setToken(TokenInfo& out, TokenKind kind, std::size_t start, std::size_t end,
                   std::uint8_t code = 0);
     char at(std::size_t pos) const {
-        return pos < store_.source_.size() ? store_.source_[pos] : '\0';
+        std::string_view text = store_.source();
+        return pos < text.size() ? text[pos] : '\0';
     }
 
     NameTable& names_;

@@ -79,10 +79,14 @@ ScriptValue* ScriptInterpreter::findVariable(const Token& word) {
         cache.variableScope == scopePath_.current()) {
         return cache.variable;
     }
-    cache.variable = findVariable(word.nameId());
-    cache.variableGeneration = variables_.generation();
-    cache.variableScope = scopePath_.current();
-    return cache.variable;
+    // Kept out of line, so that the answer from the cache stays small enough to inline.
+    auto lookUp = [this, &word, &cache]() __attribute__((noinline)) {
+        cache.variable = findVariable(word.nameId());
+        cache.variableGeneration = variables_.generation();
+        cache.variableScope = scopePath_.current();
+        return cache.variable;
+    };
+    return lookUp();
 }
 
 ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {

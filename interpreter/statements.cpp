@@ -7,7 +7,7 @@ namespace numiko {
 
 BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
     Token open = nextToken(cursor);
-    stackGuard_.check(open.text());
+    stackGuard_.check(open);
     if (!open.is(TokenKind::Brace, '{')) {
         throw CInterpreterException(ErrorCode::MissingOpenBrace, open.text());
     }

@@ -23,14 +23,38 @@ std::optional<ValueType> declaredType(Keyword k) {
     }
 }
 
+void TokenStore::reset(std::string_view source) {
+    source_ = source;
+    positions_ = source.size() + 1;
+    records_.assign(kHeader + positions_, TokenInfo{});
+    const void* header[kHeader] = {this, source.data()};
+    std::memcpy(records_.data(), header, sizeof header);
+    longEnds_.clear();
+    keptTexts_.clear();
+}
+
+void TokenStore::release() {
+    source_ = {};
+    records_ = {};
+    positions_ = 0;
+    longEnds_ = {};
+    keptTexts_ = {};
+}
+
 std::size_t TokenStore::longEnd(std::size_t start) const {
     return longEnds_.at(static_cast<std::uint32_t>(start));
 }
 
-std::string_view TokenStore::ownText(const TokenInfo& record) const {
-    std::size_t start = static_cast<std::size_t>(&record - records_.data());
-    std::size_t end = record.length != TokenInfo::kLongToken ? start + record.length
-                                                              : longEnd(start);
+void TokenStore::keepEnd(std::size_t start, std::size_t end) {
+    longEnds_[static_cast<std::uint32_t>(start)] = static_cast<std::uint32_t>(end);
+}
+
+void TokenStore::keepText(std::size_t start, std::string text) {
+    keptTexts_[static_cast<std::uint32_t>(start)] = std::move(text);
+}
+
+std::string_view TokenStore::ownText(const TokenInfo& record, std::size_t start,
+                                     std::size_t end) const {
     std::string_view token = source_.substr(start, end - start);
     switch (static_cast<TextForm>(record.code & kTextFormMask)) {
         case TextForm::Source:
@@ -53,12 +77,15 @@ std::size_t TokenStore::bytes() const {
     std::size_t kept = keptTexts_.bucket_count() * sizeof(void*) +
                        keptTexts_.size() * (kNodeOverhead + sizeof(std::uint32_t) +
                                             sizeof(std::string));
-    for (const auto& [start, text] : keptTexts_) {
-        if (text.capacity() >= sizeof(std::string)) kept += text.capacity() + 1;
-    }
+    for (const auto& [start, text] : keptTexts_)
+        kept += text.capacity() + 1;
     return records_.capacity() * sizeof(TokenInfo) + kept +
            longEnds_.bucket_count() * sizeof(void*) +
            longEnds_.size() * (kNodeOverhead + 2 * sizeof(std::uint32_t));
+}
+
+std::string_view Token::ownText() const {
+    return TokenStore::of(info_, start_).ownText(*info_, start_, end());
 }
 
 bool Token::isLiteral() const {

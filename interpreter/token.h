@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,12 +79,12 @@ struct TokenInfo {
     // Keywords: the Keyword. Literals and member names: a TextForm and the literal flags.
     // Other tokens of one character: the character.
     mutable std::uint8_t code = 0;
-    // end - start, or kLongToken when the end is kept in the store.
-    std::uint16_t length = 0;
-    // Words: the interned name. Gaps: the position of the token that follows.
-    // Learnt on first use and kept for the run: "{": just past its matching "}";
-    // operators: 1 + the operation; integer literals: the value; other literals: 1 + the
-    // index of the kept value.
+    // end - start, or kLongToken when the end is kept in the store (and while unread).
+    std::uint16_t length = kLongToken;
+    // Words: the interned name. Binary operators: 1 + the operation. Gaps: the position of
+    // the token that follows. Learnt on first use and kept for the run: "{": just past its
+    // matching "}"; integer literals: the value; other literals: 1 + the index of the kept
+    // value.
     mutable std::uint32_t aux = 0;
 
     static constexpr std::uint16_t kLongToken = 0xFFFF;
@@ -102,20 +103,47 @@ constexpr std::uint8_t kLiteralSeen = 0x40;  // a literal evaluated once
 constexpr std::uint8_t kLiteralKept = 0x80;  // its value is in aux or the lexer
 
 // The per-position records of one program text and the few ends and texts that do not fit
-// in a record. Token points into it; the lexer fills it.
+// in a record. The lexer fills it; a token finds its text through the two records before
+// the first position, which hold the store's address and the text's.
 class TokenStore {
   public:
+    TokenStore() = default;
+    TokenStore(const TokenStore&) = delete;
+    TokenStore& operator=(const TokenStore&) = delete;
+
     std::string_view source() const { return source_; }
-    const TokenInfo* records() const { return records_.data(); }
+    // One record per text position and one for the end; kept until the next reset.
+    void reset(std::string_view source);
+    void release();
+    TokenInfo* records() { return records_.data() + kHeader; }
+    std::size_t positions() const { return positions_; }
+
     // Ends and texts that are not plain source spans.
     std::size_t longEnd(std::size_t start) const;
-    std::string_view ownText(const TokenInfo& record) const;
+    std::string_view ownText(const TokenInfo& record, std::size_t start, std::size_t end) const;
+    void keepEnd(std::size_t start, std::size_t end);
+    void keepText(std::size_t start, std::string text);
     std::size_t bytes() const;
 
+    static const TokenStore& of(const TokenInfo* record, std::size_t start) {
+        return *static_cast<const TokenStore*>(header(record, start, 0));
+    }
+    static const char* sourceOf(const TokenInfo* record, std::size_t start) {
+        return static_cast<const char*>(header(record, start, 1));
+    }
+
   private:
-    friend class Lexer;
+    static constexpr std::size_t kHeader = 2;
+    static_assert(sizeof(TokenInfo) == sizeof(void*));
+    static const void* header(const TokenInfo* record, std::size_t start, std::size_t slot) {
+        const void* p;
+        std::memcpy(&p, record - start - kHeader + slot, sizeof p);
+        return p;
+    }
+
     std::string_view source_;
-    std::vector<TokenInfo> records_;                          // one per position, and the end
+    std::vector<TokenInfo> records_;
+    std::size_t positions_ = 0;
     std::unordered_map<std::uint32_t, std::uint32_t> longEnds_;  // start -> end
     std::unordered_map<std::uint32_t, std::string> keptTexts_;   // start -> text
 };
@@ -123,26 +151,25 @@ class TokenStore {
 class Token {
   public:
     Token() = default;
-    Token(const TokenInfo* info, const TokenStore* store) : info_(info), store_(store) {}
+    Token(const TokenInfo* info, std::size_t start) : info_(info), start_(start) {}
 
     TokenKind kind() const { return info_ ? info_->kind : TokenKind::End; }
     std::string_view text() const {
         if (!info_) return "";
         if (info_->length != TokenInfo::kLongToken && !hasOwnText(info_->kind)) {
-            return {store_->source().data() + start(), info_->length};
+            return {TokenStore::sourceOf(info_, start_) + start_, info_->length};
         }
-        return store_->ownText(*info_);
+        return ownText();
     }
     Keyword keyword() const {
         return kind() == TokenKind::Keyword ? static_cast<Keyword>(info_->code) : Keyword::None;
     }
-    std::size_t start() const {
-        return info_ ? static_cast<std::size_t>(info_ - store_->records()) : 0;
-    }
+    std::size_t start() const { return start_; }
     std::size_t end() const {
         if (!info_) return 0;
-        return info_->length != TokenInfo::kLongToken ? start() + info_->length
-                                                      : store_->longEnd(start());
+        return info_->length != TokenInfo::kLongToken
+                   ? start_ + info_->length
+                   : TokenStore::of(info_, start_).longEnd(start_);
     }
     std::uint32_t nameId() const { return isWord(kind()) ? info_->aux : 0; }
     const TokenInfo* info() const { return info_; }
@@ -174,8 +201,10 @@ class Token {
     }
 
   private:
+    std::string_view ownText() const;
+
     const TokenInfo* info_ = nullptr;
-    const TokenStore* store_ = nullptr;
+    std::size_t start_ = 0;
 };
 
 }  // namespace numiko
