@@ -73,8 +73,8 @@ void Lexer::start(std::string_view text) {
 
 void Lexer::release() {
     store_.release();
-    literals_ = {};
-    nameCaches_ = {};
+    std::vector<ScriptValue>().swap(literals_);
+    std::vector<NameCache>().swap(nameCaches_);
 }
 
 Token Lexer::scanAt(std::size_t& cursor) {
@@ -95,7 +95,10 @@ Token Lexer::scanAt(std::size_t& cursor) {
 
 void Lexer::keepLiteral(const Token& t, const ScriptValue& value) {
     const TokenInfo& info = *t.info();
-    if (info.code & kLiteralKept) return;
+    // A text kept in the store holds aux.
+    if (info.code & kLiteralKept || (info.code & kTextFormMask) == formCode(TextForm::Kept)) {
+        return;
+    }
     if (info.kind == TokenKind::IntegerLiteral) {
         info.aux = static_cast<std::uint32_t>(value.asInt());
     } else if (info.code & kLiteralSeen) {
@@ -255,9 +258,8 @@ bool Lexer::scanNumber(std::size_t pos, TokenInfo& out) {
                                  : TextForm::Source;
     setToken(out, decimal ? TokenKind::DecimalLiteral : TokenKind::IntegerLiteral, pos, end,
              formCode(form));
-    if (leadingPoint) {
-        store_.keepText(pos, "0" + std::string(text.substr(digits, end - digits)));
-    }
+    if (leadingPoint)
+        out.aux = store_.keepText("0" + std::string(text.substr(digits, end - digits)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,7 +85,7 @@ struct TokenInfo {
     // Words: the interned name. Binary operators: 1 + the operation. Gaps: the position of
     // the token that follows. Learnt on first use and kept for the run: "{": just past its
     // matching "}"; integer literals: the value; other literals: 1 + the index of the kept
-    // value.
+    // value. Texts kept in the store: their index.
     mutable std::uint32_t aux = 0;
 
     static constexpr std::uint16_t kLongToken = 0xFFFF;
@@ -122,7 +123,8 @@ class TokenStore {
     std::size_t longEnd(std::size_t start) const;
     std::string_view ownText(const TokenInfo& record, std::size_t start, std::size_t end) const;
     void keepEnd(std::size_t start, std::size_t end);
-    void keepText(std::size_t start, std::string text);
+    // Keeps a text (without NUL characters) and returns its index.
+    std::uint32_t keepText(std::string_view text);
     std::size_t bytes() const;
 
     static const TokenStore& of(const TokenInfo* record, std::size_t start) {
@@ -145,7 +147,13 @@ class TokenStore {
     std::vector<TokenInfo> records_;
     std::size_t positions_ = 0;
     std::unordered_map<std::uint32_t, std::uint32_t> longEnds_;  // start -> end
-    std::unordered_map<std::uint32_t, std::string> keptTexts_;   // start -> text
+    // Texts that differ from the source, by the index in their record's aux; in blocks
+    // that never move.
+    std::vector<const char*> keptTexts_;
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    std::size_t blockUsed_ = 0;
+    std::size_t blockSize_ = 0;
+    std::size_t blockBytes_ = 0;
 };
 
 class Token {
