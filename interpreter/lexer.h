@@ -121,7 +121,7 @@ class Lexer {
     const void* context_;
     LexerSettings settings_;
     TokenStore store_;
-    std::vector<ScriptValue> literals_;    // values of literals read more than once
+    std::vector<ScriptValue> literals_;  // values of literals read more than once
     std::vector<NameCache> nameCaches_;  // by name id
 };
 

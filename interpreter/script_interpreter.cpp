@@ -80,7 +80,7 @@ ScriptValue* ScriptInterpreter::findVariable(const Token& word) {
         return cache.variable;
     }
     // Kept out of line, so that the answer from the cache stays small enough to inline.
-    auto lookUp = [this, &word, &cache]() __attribute__((noinline)) {
+    auto lookUp = [ this, &word, &cache ]() __attribute__((noinline)) {
         cache.variable = findVariable(word.nameId());
         cache.variableGeneration = variables_.generation();
         cache.variableScope = scopePath_.current();
