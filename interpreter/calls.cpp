@@ -35,15 +35,15 @@ ArgumentSpan ScriptInterpreter::readArguments(std::size_t& cursor) {
 }
 
 const FunctionEntry& ScriptInterpreter::functionOf(const Token& name) {
-    const TokenInfo* info = name.info();
-    if (info->function == nullptr) {
+    NameCache& cache = lexer_.nameCache(name);
+    if (cache.function == nullptr) {
         auto it = functions_.find(name.nameId());
         if (it == functions_.end()) {
             throw CInterpreterException(ErrorCode::FunctionNotFound, name.text());
         }
-        info->function = &it->second;
+        cache.function = &it->second;
     }
-    return *info->function;
+    return *cache.function;
 }
 
 void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_t nameId,

@@ -52,15 +52,14 @@ ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
 }  // namespace
 
 BinaryOp ScriptInterpreter::operatorOf(const Token& t) {
-    const TokenInfo* info = t.info();
-    if (info->binaryOp < 0) info->binaryOp = static_cast<std::int8_t>(*binaryOpOf(t.text()));
-    return static_cast<BinaryOp>(info->binaryOp);
+    // The lexer keeps 1 + the operation in an operator's record.
+    return static_cast<BinaryOp>(t.info()->aux - 1);
 }
 
 ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     if (formsEnabled_) {
         if (const ExpressionForm* e = expressionFormAt(cursor, bound)) {
-            stackGuard_.check(e->first.text());
+            stackGuard_.check(e->first);
             ScriptValue v = evalForm(*e->form);
             cursor = e->end;
             return v;
@@ -72,7 +71,7 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
 ScriptValue ScriptInterpreter::evaluateText(std::size_t& cursor, int bound) {
     std::size_t start = cursor;
     Token first = nextToken(cursor);
-    stackGuard_.check(first.text());
+    stackGuard_.check(first);
     if (first.is(TokenKind::Semicolon)) return ScriptValue::ofFloat(BigNumber());
     // A lone operand before ")", ";", ",", "]" or ":" is what every level would hand up
     // unchanged; take it directly.
@@ -390,22 +389,21 @@ ScriptValue decimalLiteral(std::string_view text, int radix) {
 }  // namespace
 
 ScriptValue ScriptInterpreter::literalValue(const Token& token) {
-    const TokenInfo* info = token.info();
-    if (!info->literal) {
-        switch (token.kind()) {
-            case TokenKind::IntegerLiteral:
-                info->literal = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
-                break;
-            case TokenKind::DecimalLiteral:
-                info->literal = decimalLiteral(token.text(), radix_);
-                break;
-            default:
-                info->literal =
-                    valueFromText(static_cast<ValueType>(token.kind()), token.text(), radix_);
-                break;
-        }
+    if (std::optional<ScriptValue> kept = lexer_.literal(token)) return std::move(*kept);
+    ScriptValue value;
+    switch (token.kind()) {
+        case TokenKind::IntegerLiteral:
+            value = ScriptValue::ofInt(parseIntLiteral(token.text(), radix_));
+            break;
+        case TokenKind::DecimalLiteral:
+            value = decimalLiteral(token.text(), radix_);
+            break;
+        default:
+            value = valueFromText(static_cast<ValueType>(token.kind()), token.text(), radix_);
+            break;
     }
-    return *info->literal;
+    lexer_.keepLiteral(token, value);
+    return value;
 }
 
 }  // namespace numiko

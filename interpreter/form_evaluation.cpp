@@ -314,7 +314,7 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
 }
 
 BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
-    stackGuard_.check("{");
+    stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
         checkStop();
         const std::size_t mark = valueStack_.size();

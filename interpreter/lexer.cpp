@@ -1,10 +1,13 @@
 #include "interpreter/lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "interpreter/builtin_library.h"
 #include "interpreter/name_table.h"
+#include "interpreter/typed_operators.h"
 
 namespace numiko {
 namespace {
@@ -44,47 +47,85 @@ constexpr std::array<KeywordName, 14> kKeywords = {{
     {"continue", Keyword::Continue},
 }};
 
-void setToken(TokenInfo& out, TokenKind kind, std::string_view text, std::size_t start,
-              std::size_t end) {
-    out.kind = kind;
-    out.text.assign(text);
-    out.start = start;
-    out.end = end;
+constexpr std::uint8_t formCode(TextForm form) {
+    return static_cast<std::uint8_t>(form);
 }
 
 }  // namespace
 
 void Lexer::reset(std::string_view text, LexerSettings settings) {
+    if (text.size() > kMaxTextSize) throw std::length_error("program text too long");
     // The text ends at its first NUL, as a C string would.
-    text_ = text.substr(0, text.find('\0'));
     settings_ = settings;
-    forget();
+    start(text.substr(0, text.find('\0')));
 }
 
 void Lexer::forget() {
-    slots_.assign(text_.size() + 1, nullptr);
-    tokens_.clear();
+    start(store_.source());
+}
+
+void Lexer::start(std::string_view text) {
+    store_.reset(text);
+    literals_.clear();
+    // Id 0, what tokens other than words answer, has a cache too.
+    nameCaches_.assign(std::max<std::size_t>(nameCaches_.size(), 1), NameCache{});
 }
 
 void Lexer::release() {
-    text_ = {};
-    slots_ = {};
-    tokens_ = {};
+    store_.release();
+    std::vector<ScriptValue>().swap(literals_);
+    std::vector<NameCache>().swap(nameCaches_);
 }
 
 Token Lexer::scanAt(std::size_t& cursor) {
-    if (cursor > text_.size()) cursor = text_.size();
+    std::string_view text = store_.source();
+    if (cursor > text.size()) cursor = text.size();
     std::size_t start = skipSpaceAndComments(cursor);
-    const TokenInfo* info = slots_[start];
-    if (info == nullptr) {
-        tokens_.emplace_back();
-        scan(start, tokens_.back());
-        info = &tokens_.back();
-        slots_[start] = info;
+    TokenInfo& info = store_.records()[start];
+    if (info.kind == TokenKind::Unread) scan(start, info);
+    if (cursor != start) {
+        TokenInfo& gap = store_.records()[cursor];
+        gap.kind = TokenKind::Gap;
+        gap.aux = static_cast<std::uint32_t>(start);
     }
-    slots_[cursor] = info;
-    cursor = info->end;
-    return Token(info);
+    Token token(&info, start);
+    cursor = token.end();
+    return token;
+}
+
+void Lexer::keepLiteral(const Token& t, const ScriptValue& value) {
+    const TokenInfo& info = *t.info();
+    // A text kept in the store holds aux.
+    if (info.code & kLiteralKept || (info.code & kTextFormMask) == formCode(TextForm::Kept)) {
+        return;
+    }
+    if (info.kind == TokenKind::IntegerLiteral) {
+        info.aux = static_cast<std::uint32_t>(value.asInt());
+    } else if (info.code & kLiteralSeen) {
+        literals_.push_back(value);
+        info.aux = static_cast<std::uint32_t>(literals_.size());
+    } else {
+        info.code |= kLiteralSeen;
+        return;
+    }
+    info.code |= kLiteralKept;
+}
+
+std::size_t Lexer::cacheBytes() const {
+    return store_.bytes() + literals_.capacity() * sizeof(ScriptValue) +
+           nameCaches_.capacity() * sizeof(NameCache);
+}
+
+void Lexer::setToken(TokenInfo& out, TokenKind kind, std::size_t start, std::size_t end,
+                     std::uint8_t code) {
+    out.kind = kind;
+    out.code = code;
+    if (end - start < TokenInfo::kLongToken) {
+        out.length = static_cast<std::uint16_t>(end - start);
+    } else {
+        out.length = TokenInfo::kLongToken;
+        store_.keepEnd(start, end);
+    }
 }
 
 bool Lexer::isRadixDigit(char c) const {
@@ -103,6 +144,7 @@ bool Lexer::isRadixDigit(char c) const {
 }
 
 std::size_t Lexer::skipSpaceAndComments(std::size_t pos) const {
+    std::string_view text_ = store_.source();
     for (;;) {
         while (pos < text_.size() && isSpace(text_[pos]))
             ++pos;
@@ -120,28 +162,31 @@ std::size_t Lexer::skipSpaceAndComments(std::size_t pos) const {
     }
 }
 
-void Lexer::scan(std::size_t pos, TokenInfo& out) const {
+void Lexer::scan(std::size_t pos, TokenInfo& out) {
     char c = at(pos);
-    if (pos >= text_.size()) {
-        setToken(out, TokenKind::End, "", pos, pos);
+    // A token of one character keeps the character in its record.
+    auto single = [&](TokenKind kind) {
+        setToken(out, kind, pos, pos + 1, static_cast<std::uint8_t>(c));
+    };
+    if (pos >= store_.source().size()) {
+        setToken(out, TokenKind::End, pos, pos);
     } else if (c == '{' || c == '}') {
-        setToken(out, TokenKind::Brace, text_.substr(pos, 1), pos, pos + 1);
+        single(TokenKind::Brace);
     } else if (scanOperator(pos, out) || scanNumber(pos, out)) {
     } else if (c == '=') {
-        setToken(out, TokenKind::Assignment, "=", pos, pos + 1);
+        single(TokenKind::Assignment);
     } else if (scanQuoted(pos, out)) {
     } else if (c == '(' || c == ')') {
-        setToken(out, TokenKind::Parenthesis, text_.substr(pos, 1), pos, pos + 1);
+        single(TokenKind::Parenthesis);
     } else if (c == ',' || c == ';') {
-        setToken(out, c == ',' ? TokenKind::Comma : TokenKind::Semicolon, text_.substr(pos, 1), pos,
-                 pos + 1);
+        single(c == ',' ? TokenKind::Comma : TokenKind::Semicolon);
     } else if (c == '[' || c == ']') {
-        setToken(out, TokenKind::Bracket, text_.substr(pos, 1), pos, pos + 1);
+        single(TokenKind::Bracket);
     } else if (c == '.') {
         std::size_t end = pos + 1;
         while (!isStop(at(end)))
             ++end;
-        setToken(out, TokenKind::Member, text_.substr(pos + 1, end - pos - 1), pos, end);
+        setToken(out, TokenKind::Member, pos, end, formCode(TextForm::AfterFirst));
     } else if (isLetter(c)) {
         scanWord(pos, out);
     } else {
@@ -151,15 +196,23 @@ void Lexer::scan(std::size_t pos, TokenInfo& out) const {
             while ((static_cast<unsigned char>(at(end)) & 0xC0) == 0x80)
                 ++end;
         }
-        setToken(out, TokenKind::Unknown, text_.substr(pos, end - pos), pos, end);
+        if (end == pos + 1) {
+            single(TokenKind::Unknown);
+        } else {
+            setToken(out, TokenKind::Unknown, pos, end);
+        }
     }
 }
 
-bool Lexer::scanOperator(std::size_t pos, TokenInfo& out) const {
+bool Lexer::scanOperator(std::size_t pos, TokenInfo& out) {
     char c = at(pos);
     char d = at(pos + 1);
     auto take = [&](TokenKind kind, std::size_t length) {
-        setToken(out, kind, text_.substr(pos, length), pos, pos + length);
+        setToken(out, kind, pos, pos + length, length == 1 ? static_cast<std::uint8_t>(c) : 0);
+        // A binary operator's record holds 1 + its operation.
+        if (auto op = binaryOpOf(store_.source().substr(pos, length))) {
+            out.aux = 1 + static_cast<std::uint32_t>(*op);
+        }
         return true;
     };
     if (std::strchr("+-*/%^|&", c) && d == '=') return take(TokenKind::CompoundAssignment, 2);
@@ -183,59 +236,69 @@ bool Lexer::scanOperator(std::size_t pos, TokenInfo& out) const {
     return false;
 }
 
-bool Lexer::scanNumber(std::size_t pos, TokenInfo& out) const {
+bool Lexer::scanNumber(std::size_t pos, TokenInfo& out) {
+    std::string_view text = store_.source();
     bool hexPrefix = settings_.radix == 16 && at(pos) == '0' && (at(pos + 1) == 'x');
     bool startsNumber = hexPrefix || (isDecimalDigit(at(pos)) && isRadixDigit(at(pos))) ||
                         (at(pos) == '.' && isDecimalDigit(at(pos + 1)));
     if (!startsNumber) return false;
-    std::size_t i = hexPrefix ? pos + 2 : pos;
-    std::string text;
-    if (at(i) == '.') text = "0";  // ".5" reads as "0.5"
-    while (i < text_.size() && (isRadixDigit(text_[i]) || text_[i] == '.'))
-        text += text_[i++];
-    bool decimal =
-        text.find('.') != std::string::npos || text.size() >= 8 || settings_.numbersAreDecimal;
-    out.kind = decimal ? TokenKind::DecimalLiteral : TokenKind::IntegerLiteral;
-    out.text = std::move(text);
-    out.start = pos;
-    out.end = i;
+    std::size_t digits = hexPrefix ? pos + 2 : pos;
+    std::size_t end = digits;
+    bool point = false;
+    while (end < text.size() && (isRadixDigit(text[end]) || text[end] == '.')) {
+        point = point || text[end] == '.';
+        ++end;
+    }
+    // The text is the digits; ".5" reads as "0.5".
+    bool leadingPoint = at(digits) == '.';
+    std::size_t textLength = end - digits + (leadingPoint ? 1 : 0);
+    bool decimal = point || textLength >= 8 || settings_.numbersAreDecimal;
+    TextForm form = leadingPoint ? TextForm::Kept
+                    : hexPrefix  ? TextForm::AfterPrefix
+                                 : TextForm::Source;
+    setToken(out, decimal ? TokenKind::DecimalLiteral : TokenKind::IntegerLiteral, pos, end,
+             formCode(form));
+    if (leadingPoint)
+        out.aux = store_.keepText("0" + std::string(text.substr(digits, end - digits)));
     return true;
 }
 
-bool Lexer::scanQuoted(std::size_t pos, TokenInfo& out) const {
+bool Lexer::scanQuoted(std::size_t pos, TokenInfo& out) {
     char quote = at(pos);
     if (quote != '"' && quote != '\'') return false;
     // There are no escapes; an unclosed literal runs to the end of the text.
-    std::size_t close = text_.find(quote, pos + 1);
-    std::size_t textEnd = close == std::string_view::npos ? text_.size() : close;
-    std::size_t end = close == std::string_view::npos ? text_.size() : close + 1;
-    setToken(out, quote == '"' ? TokenKind::StringLiteral : TokenKind::CharLiteral,
-             text_.substr(pos + 1, textEnd - pos - 1), pos, end);
+    std::size_t close = store_.source().find(quote, pos + 1);
+    bool closed = close != std::string_view::npos;
+    setToken(out, quote == '"' ? TokenKind::StringLiteral : TokenKind::CharLiteral, pos,
+             closed ? close + 1 : store_.source().size(),
+             formCode(closed ? TextForm::InsideQuotes : TextForm::AfterFirst));
     return true;
 }
 
-void Lexer::scanWord(std::size_t pos, TokenInfo& out) const {
+void Lexer::scanWord(std::size_t pos, TokenInfo& out) {
     std::size_t end = pos + 1;
     while (!isStop(at(end)))
         ++end;
-    setToken(out, TokenKind::Word, text_.substr(pos, end - pos), pos, end);
-    classifyWord(out);
+    setToken(out, TokenKind::Word, pos, end);
+    classifyWord(store_.source().substr(pos, end - pos), out);
 }
 
-void Lexer::classifyWord(TokenInfo& out) const {
-    out.nameId = names_.intern(out.text);
-    if (builtins_.isBuiltin(out.text)) {
+void Lexer::classifyWord(std::string_view word, TokenInfo& out) {
+    std::uint32_t id = names_.intern(word);
+    out.aux = id;
+    if (id >= nameCaches_.size()) nameCaches_.resize(id + 1);
+    if (builtins_.isBuiltin(word)) {
         out.kind = TokenKind::BuiltinName;
         return;
     }
     for (const KeywordName& k : kKeywords) {
-        if (k.text == out.text) {
+        if (k.text == word) {
             out.kind = TokenKind::Keyword;
-            out.keyword = k.keyword;
+            out.code = static_cast<std::uint8_t>(k.keyword);
             return;
         }
     }
-    if (isFunction_(context_, out.nameId)) out.kind = TokenKind::FunctionName;
+    if (isFunction_(context_, id)) out.kind = TokenKind::FunctionName;
 }
 
 }  // namespace numiko

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +16,17 @@ namespace numiko {
 
 class BuiltinLibrary;
 class NameTable;
+struct FunctionEntry;
+
+// What the interpreter learnt about a name, kept with the tokens: the variable found last
+// time, valid while no variable was added since (generation) and the same call is running
+// (scope), and the function the name calls.
+struct NameCache {
+    std::uint64_t variableGeneration = ~std::uint64_t{0};
+    std::uint32_t variableScope = 0;
+    ScriptValue* variable = nullptr;
+    const FunctionEntry* function = nullptr;
+};
 
 struct LexerSettings {
     int radix = 10;
@@ -39,10 +50,17 @@ class Lexer {
 
     Token next(std::size_t& cursor) {
         // Text passed over again (loops, calls) is answered from what was found before.
-        if (cursor < slots_.size()) {
-            if (const TokenInfo* known = slots_[cursor]) {
-                cursor = known->end;
-                return Token(known);
+        if (cursor < store_.positions()) {
+            std::size_t start = cursor;
+            const TokenInfo* known = store_.records() + start;
+            if (known->kind == TokenKind::Gap) {
+                start = known->aux;
+                known = store_.records() + start;
+            }
+            // Unread positions and long tokens have no length in their record.
+            if (known->length != TokenInfo::kLongToken) {
+                cursor = start + known->length;
+                return Token(known, start);
             }
         }
         return scanAt(cursor);
@@ -52,28 +70,59 @@ class Lexer {
     static void putBack(const Token& token, std::size_t& cursor) { cursor = token.start(); }
 
     bool isRadixDigit(char c) const;
-    std::string_view text() const { return text_; }
+    std::string_view text() const { return store_.source(); }
     const LexerSettings& settings() const { return settings_; }
 
+    // Learnt on first use and kept while the tokens are. "{": just past its "}", or 0.
+    static std::size_t blockEnd(const Token& open) { return open.info()->aux; }
+    static void setBlockEnd(const Token& open, std::size_t end) {
+        open.info()->aux = static_cast<std::uint32_t>(end);
+    }
+    // A literal's value kept from an earlier visit.
+    std::optional<ScriptValue> literal(const Token& t) const {
+        const TokenInfo& info = *t.info();
+        if (!(info.code & kLiteralKept)) return std::nullopt;
+        if (info.kind == TokenKind::IntegerLiteral) {
+            return ScriptValue::ofInt(static_cast<int>(info.aux));
+        }
+        return literals_[info.aux - 1];
+    }
+    // Keeps an integer's value at once and another literal's from its second visit on, so
+    // that text read once keeps nothing.
+    void keepLiteral(const Token& t, const ScriptValue& value);
+    // Words: what the interpreter learnt about their name.
+    NameCache& nameCache(const Token& word) { return nameCaches_[word.nameId()]; }
+
+    // What the token records and everything kept with them take.
+    std::size_t cacheBytes() const;
+    // Positions are 32 bits wide: a longer text is refused with std::length_error.
+    static constexpr std::size_t kMaxTextSize = 0xFFFFFFFEu;
+
   private:
+    void start(std::string_view text);
     Token scanAt(std::size_t& cursor);
     std::size_t skipSpaceAndComments(std::size_t pos) const;
-    void scan(std::size_t pos, TokenInfo& out) const;
-    bool scanOperator(std::size_t pos, TokenInfo& out) const;
-    bool scanNumber(std::size_t pos, TokenInfo& out) const;
-    bool scanQuoted(std::size_t pos, TokenInfo& out) const;
-    void scanWord(std::size_t pos, TokenInfo& out) const;
-    void classifyWord(TokenInfo& out) const;
-    char at(std::size_t pos) const { return pos < text_.size() ? text_[pos] : '\0'; }
+    void scan(std::size_t pos, TokenInfo& out);
+    bool scanOperator(std::size_t pos, TokenInfo& out);
+    bool scanNumber(std::size_t pos, TokenInfo& out);
+    bool scanQuoted(std::size_t pos, TokenInfo& out);
+    void scanWord(std::size_t pos, TokenInfo& out);
+    void classifyWord(std::string_view word, TokenInfo& out);
+    void setToken(TokenInfo& out, TokenKind kind, std::size_t start, std::size_t end,
+                  std::uint8_t code = 0);
+    char at(std::size_t pos) const {
+        std::string_view text = store_.source();
+        return pos < text.size() ? text[pos] : '\0';
+    }
 
     NameTable& names_;
     const BuiltinLibrary& builtins_;
     FunctionTest isFunction_;
     const void* context_;
-    std::string_view text_;
     LexerSettings settings_;
-    std::vector<const TokenInfo*> slots_;  // per text position: the token read there
-    std::deque<TokenInfo> tokens_;
+    TokenStore store_;
+    std::vector<ScriptValue> literals_;  // values of literals read more than once
+    std::vector<NameCache> nameCaches_;  // by name id
 };
 
 }  // namespace numiko

@@ -121,8 +121,8 @@ void ScriptInterpreter::skipBlock(std::size_t& cursor) {
         t = nextToken(cursor);
     }
     // A block passed over once is passed over at once afterwards.
-    if (t.info()->blockEnd != 0) {
-        cursor = t.info()->blockEnd;
+    if (std::size_t end = Lexer::blockEnd(t)) {
+        cursor = end;
         return;
     }
     int depth = 1;
@@ -133,7 +133,7 @@ void ScriptInterpreter::skipBlock(std::size_t& cursor) {
         }
         if (inner.is(TokenKind::Brace)) depth += inner.is(TokenKind::Brace, '{') ? 1 : -1;
     }
-    t.info()->blockEnd = cursor;
+    Lexer::setBlockEnd(t, cursor);
 }
 
 }  // namespace numiko

@@ -74,15 +74,19 @@ ScriptValue* ScriptInterpreter::findVariable(std::uint32_t nameId) {
 }
 
 ScriptValue* ScriptInterpreter::findVariable(const Token& word) {
-    const TokenInfo* info = word.info();
-    if (info->variableGeneration == variables_.generation() &&
-        info->variableScope == scopePath_.current()) {
-        return info->variable;
+    NameCache& cache = lexer_.nameCache(word);
+    if (cache.variableGeneration == variables_.generation() &&
+        cache.variableScope == scopePath_.current()) {
+        return cache.variable;
     }
-    info->variable = findVariable(word.nameId());
-    info->variableGeneration = variables_.generation();
-    info->variableScope = scopePath_.current();
-    return info->variable;
+    // Kept out of line, so that the answer from the cache stays small enough to inline.
+    auto lookUp = [ this, &word, &cache ]() __attribute__((noinline)) {
+        cache.variable = findVariable(word.nameId());
+        cache.variableGeneration = variables_.generation();
+        cache.variableScope = scopePath_.current();
+        return cache.variable;
+    };
+    return lookUp();
 }
 
 ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {

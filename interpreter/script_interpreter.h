@@ -223,7 +223,7 @@ class ScriptInterpreter {
 
     // Variable access by interned name.
     ScriptValue* findVariable(std::uint32_t nameId);
-    ScriptValue* findVariable(const Token& word);  // remembers the answer in the token
+    ScriptValue* findVariable(const Token& word);  // remembers the answer for the name
     ScriptValue* findVariableNamed(const std::string& name);
     void storeInto(ScriptValue& variable, const ScriptValue& value);
     void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);

@@ -15,13 +15,20 @@ class StackGuard {
     void arm();
     // Raises code 17 with the detail when the stack is nearly used up. Calls keep a wider
     // margin than expressions, so that runaway recursion names the function.
+    // Expressions and blocks name the token they start at, read only when the check fails.
+    template <class TokenLike>
+    void check(const TokenLike& token) const {
+        if (below(limit_)) fail(token.text());
+    }
     void check(std::string_view detail) const { checkAbove(limit_, detail); }
     void checkCall(std::string_view detail) const { checkAbove(callLimit_, detail); }
 
   private:
     void checkAbove(std::uintptr_t limit, std::string_view detail) const {
-        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        if (here < limit) fail(detail);
+        if (below(limit)) fail(detail);
+    }
+    static bool below(std::uintptr_t limit) {
+        return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < limit;
     }
     [[noreturn]] static void fail(std::string_view detail);
     std::uintptr_t limit_ = 0;

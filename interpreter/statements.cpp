@@ -10,7 +10,7 @@ BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
         if (const Block* block = blockFormAt(cursor)) return runBlock(*block, cursor);
     }
     Token open = nextToken(cursor);
-    stackGuard_.check(open.text());
+    stackGuard_.check(open);
     if (!open.is(TokenKind::Brace, '{')) {
         throw CInterpreterException(ErrorCode::MissingOpenBrace, open.text());
     }
