@@ -6,16 +6,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "interpreter/console_pipe.h"
 #include "tests/interpreter/run_helpers.h"
-#include "tests/interpreter/run_watchdog.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -28,6 +30,62 @@ using testing::RunOptions;
 constexpr std::chrono::milliseconds kRunGuard{3000};
 // The corpus holds programs that loop for ever.
 constexpr std::chrono::milliseconds kCorpusRunGuard{1000};
+
+// One thread watches every run here and asks a run still going after its guard time to
+// stop; a thread for each run would take longer than the small runs themselves.
+class RunGuard {
+  public:
+    static RunGuard& instance() {
+        static RunGuard guard;
+        return guard;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    ~RunGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_one();
+        thread_.join();
+    }
+
+    // Watches the run of the interpreter from now until end().
+    void begin(ScriptInterpreter& interpreter, std::chrono::milliseconds limit) {
+        std::lock_guard lock(mutex_);
+        running_ = &interpreter;
+        deadline_ = std::chrono::steady_clock::now() + limit;
+        changed_.notify_one();
+    }
+    void end() {
+        std::lock_guard lock(mutex_);
+        running_ = nullptr;
+    }
+
+  private:
+    RunGuard() : thread_([this] { watch(); }) {}
+
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!quit_) {
+            if (running_ == nullptr) {
+                changed_.wait(lock);
+            } else if (std::chrono::steady_clock::now() >= deadline_) {
+                running_->requestStop();
+                running_ = nullptr;
+            } else {
+                changed_.wait_until(lock, deadline_);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    ScriptInterpreter* running_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;
+    bool quit_ = false;
+    std::thread thread_;  // last: starts once everything it reads is made
+};
 
 struct RunRecord {
     std::string outcome;  // value and type, or error code and detail
@@ -54,10 +112,9 @@ RunRecord record(std::string_view program, RunOptions options,
     std::shared_ptr<ConsolePipe> pipe = interpreter.console().createPipe();
     pipe->endInput();  // scanf and getchar find the input ended
     ScriptRunResult r;
-    {
-        RunWatchdog watchdog(interpreter, guard);
-        r = interpreter.runProgram(program, options.function);
-    }
+    RunGuard::instance().begin(interpreter, guard);
+    r = interpreter.runProgram(program, options.function);
+    RunGuard::instance().end();
     std::u32string written;
     while (pipe->takeOutput(written, 1 << 20) > 0) {
     }
@@ -266,6 +323,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "int a[3]; int at(int k) { int j; for (j = 0; j < 2; j++) { a[j] = j + 5; } "
                  "return a[k + 1]; } int main() { int i; float t; for (i = 0; i < 2; i++) { t = t "
                  "* 10 + at(i); } return t; }"},
+        FormCase{"ReturnedElementWithSideEffectSubscript",
+                 "int a[8]; int k; int at() { return a[k++]; } int main() { int i; float t; a[1] = "
+                 "3; for (i = 0; i < 3; i++) { t = t * 10 + at(); } return t * 10 + k; }"},
+        FormCase{"RowCopyFollowedByMore",
+                 "int main() { int m[3][2]; int i; float t; m[0][1] = 2; for (i = 1; i < 3; i++) "
+                 "{ t = t + (m[i] = m[0] + 1); t = t + (m[i] = m[0] * 3); } return t * 10 + "
+                 "m[2][1]; }"},
+        FormCase{"RowFromCallFollowedByMore",
+                 "int row(int k) { int r[2]; r[1] = k; return r[]; } int main() { int m[3][2]; "
+                 "int i; float t; for (i = 0; i < 3; i++) { t = t + (m[i] = row(i) + 5); } return "
+                 "t * 10 + m[2][1]; }"},
         FormCase{"ReturnedWholeArray",
                  "int make() { int m[2][3]; int i; int j; for (i = 0; i < 2; i++) { for (j = 0; j "
                  "< 3; j++) { m[i][j] = i * 10 + j; } } return m[]; } int main() { int r[2][3]; "
@@ -479,7 +547,11 @@ class ProgramGenerator {
         text += "void f2(int v[]) { int n = v.length; " + locals() + block(2, 0) + " }\n";
         text += "int f3(int r) { if (r < 1) { return 1; } return r + f3(r - 1); }\n";
         functions_ = true;
-        text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) + " return " + expression(2) + "; }\n";
+        text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) +
+                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + \",\" + g + "
+                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + a[3] + m[1][2] + "
+                "ga[1] + gm[1][1] + \",\" + " +
+                expression(2) + "; }\n";
         functions_ = false;
         return text;
     }
@@ -609,8 +681,11 @@ class ProgramGenerator {
                 return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " +
                        expression(1) + ";";
             case 4:
-                return std::string(pick({"s = s + ", "gs = gs + ", "s += ", "s = s + s + "})) +
-                       operand() + ";";
+                if (loopDepth_ == 1 && !doubled_) {
+                    doubled_ = true;  // once: a text doubling in nested loops grows too fast
+                    return "s = s + s;";
+                }
+                return std::string(pick({"s = s + ", "gs = gs + ", "s += "})) + operand() + ";";
             case 5:
                 return "printf(\"%d,\", " + expression(2) + ");";
             case 6:
@@ -621,7 +696,12 @@ class ProgramGenerator {
             case 7:
                 return depth > 0 && loopDepth_ < 3 ? loop(depth) : target() + "++;";
             case 8:
-                if (loopDepth_ > 0 && chance(50)) return pick({"break;", "continue;"});
+                if (loopDepth_ > 0 && chance(70)) {
+                    std::string leave = pick({"break;", "continue;"});
+                    return chance(30) ? leave
+                                      : "if (" + counter() + " == " + std::to_string(below(3)) +
+                                            ") { " + leave + " }";
+                }
                 return chance(20) ? "return " + expression(1) + ";" : expression(1) + ";";
             case 9:
                 return std::string(pick({"int", "float", "string", "char"})) + " t" +
@@ -669,6 +749,7 @@ class ProgramGenerator {
     std::uint64_t state_;
     int loopDepth_ = 0;
     bool functions_ = false;
+    bool doubled_ = false;
 };
 
 TEST(CompiledFormsGeneratedTest, GeneratedProgramsAgree) {
