@@ -40,13 +40,19 @@ struct RunOptions {
     bool decimal = false;
     std::string_view function = "main";
     std::size_t memoryBudget = ScriptInterpreter::kDefaultMemoryBudget;
+    bool compiledForms = true;
 };
 
-inline ScriptRunResult run(std::string_view program, RunOptions options = {}) {
-    ScriptInterpreter interpreter(standardBuiltins());
+inline void configure(ScriptInterpreter& interpreter, const RunOptions& options) {
     interpreter.setRadix(options.radix);
     interpreter.numbersAreDecimal = options.decimal;
     interpreter.setMemoryBudget(options.memoryBudget);
+    interpreter.setCompiledForms(options.compiledForms);
+}
+
+inline ScriptRunResult run(std::string_view program, RunOptions options = {}) {
+    ScriptInterpreter interpreter(standardBuiltins());
+    configure(interpreter, options);
     return interpreter.runProgram(program, options.function);
 }
 

@@ -1,0 +1,792 @@
+// Compiled forms against the reading evaluator: every program runs once with the forms off
+// (every expression and block read from the text, which defines the language) and once with
+// them on, and the two runs must agree on everything a caller sees: the value and its type,
+// the error code and detail, the console output and what the run leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "interpreter/console_pipe.h"
+#include "tests/interpreter/run_helpers.h"
+#include "text/utf8_text.h"
+
+namespace numiko {
+namespace {
+
+using testing::RunOptions;
+
+// Far beyond what any program here needs, even under the sanitizers; a run stopped by it
+// is not compared, its output depending on where the stop fell.
+constexpr std::chrono::milliseconds kRunGuard{3000};
+// The corpus holds programs that loop for ever.
+constexpr std::chrono::milliseconds kCorpusRunGuard{1000};
+
+// One thread watches every run here and asks a run still going after its guard time to
+// stop; a thread for each run would take longer than the small runs themselves.
+class RunGuard {
+  public:
+    static RunGuard& instance() {
+        static RunGuard guard;
+        return guard;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    ~RunGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_one();
+        thread_.join();
+    }
+
+    // Watches the run of the interpreter from now until end().
+    void begin(ScriptInterpreter& interpreter, std::chrono::milliseconds limit) {
+        std::lock_guard lock(mutex_);
+        running_ = &interpreter;
+        deadline_ = std::chrono::steady_clock::now() + limit;
+        changed_.notify_one();
+    }
+    void end() {
+        std::lock_guard lock(mutex_);
+        running_ = nullptr;
+    }
+
+  private:
+    RunGuard() : thread_([this] { watch(); }) {}
+
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!quit_) {
+            if (running_ == nullptr) {
+                changed_.wait(lock);
+            } else if (std::chrono::steady_clock::now() >= deadline_) {
+                running_->requestStop();
+                running_ = nullptr;
+            } else {
+                changed_.wait_until(lock, deadline_);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    ScriptInterpreter* running_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;
+    bool quit_ = false;
+    std::thread thread_;  // last: starts once everything it reads is made
+};
+
+struct RunRecord {
+    std::string outcome;  // value and type, or error code and detail
+    std::string message;
+    std::string output;   // what printf and puts wrote
+    std::size_t valuesLeft = 0;
+    std::size_t variablesLeft = 0;
+    std::string scopeLeft;
+
+    bool stopped() const { return outcome.rfind("error 21 ", 0) == 0; }
+    bool operator==(const RunRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunRecord& r) {
+    return out << r.outcome << " [" << r.message << "] output \"" << r.output << "\" left "
+               << r.valuesLeft << " values, " << r.variablesLeft << " variables, scope \""
+               << r.scopeLeft << "\"";
+}
+
+RunRecord record(std::string_view program, RunOptions options,
+                 std::chrono::milliseconds guard = kRunGuard) {
+    ScriptInterpreter interpreter(standardBuiltins());
+    testing::configure(interpreter, options);
+    std::shared_ptr<ConsolePipe> pipe = interpreter.console().createPipe();
+    pipe->endInput();  // scanf and getchar find the input ended
+    ScriptRunResult r;
+    RunGuard::instance().begin(interpreter, guard);
+    r = interpreter.runProgram(program, options.function);
+    RunGuard::instance().end();
+    std::u32string written;
+    while (pipe->takeOutput(written, 1 << 20) > 0) {
+    }
+    return {testing::describe(r),         r.message,
+            encodeUtf8(written),          interpreter.valueStackSize(),
+            interpreter.variableCount(),  interpreter.scopePathText()};
+}
+
+struct Comparison {
+    RunRecord read;      // forms off
+    RunRecord compiled;  // forms on
+
+    // A run stopped by the guard is compared no further.
+    bool agrees() const { return read == compiled || (read.stopped() && compiled.stopped()); }
+};
+
+Comparison compare(std::string_view program, bool decimal = false,
+                   std::chrono::milliseconds guard = kRunGuard) {
+    RunOptions options;
+    options.decimal = decimal;
+    options.compiledForms = false;
+    Comparison c;
+    c.read = record(program, options, guard);
+    options.compiledForms = true;
+    c.compiled = record(program, options, guard);
+    return c;
+}
+
+// An empty text when the two runs agree, else the program and both records.
+std::string difference(std::string_view program, bool decimal = false,
+                       std::chrono::milliseconds guard = kRunGuard) {
+    Comparison c = compare(program, decimal, guard);
+    if (c.agrees()) return {};
+    std::ostringstream out;
+    out << "program:\n" << program << "\nread:     " << c.read << "\ncompiled: " << c.compiled;
+    return out.str();
+}
+
+// ---- a. one program for each path where the forms could part from the text ----
+
+struct FormCase {
+    const char* name;
+    const char* program;
+};
+
+class CompiledFormsCase : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(CompiledFormsCase, AgreesWithTheReadingEvaluator) {
+    for (bool decimal : {false, true}) {
+        EXPECT_EQ(difference(GetParam().program, decimal), "") << "decimal literals: " << decimal;
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<FormCase>& info) {
+    return info.param.name;
+}
+
+// Loops run at least twice, so that the second round runs the compiled forms.
+INSTANTIATE_TEST_SUITE_P(
+    Operands, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"Constants",
+                 "int main() { int i; string s; for (i = 0; i < 3; i++) { s = s + 1 + 2.5 + 'c' + "
+                 "\"x\"; } return s; }"},
+        FormCase{"GlobalsAndLocals",
+                 "int g = 3; float h = 1.5; int main() { int i; int g = 10; float t; "
+                 "for (i = 0; i < 3; i++) { t = t + g * h; } return t; }"},
+        FormCase{"Elements1D2D3D",
+                 "int a[4]; int main() { int m[2][3]; int c[2][2][2]; int i; int j; float t; "
+                 "for (i = 0; i < 2; i++) { for (j = 0; j < 2; j++) { a[i + j] = i * 3 + j; "
+                 "m[i][j + 1] = a[i + j] * 2; c[i][j][1 - j] = m[i][j + 1] + 1; t = t + a[i] + "
+                 "m[i][j] + c[i][j][0]; } } return t; }"},
+        FormCase{"PostIncrementVariablesAndElements",
+                 "int main() { int a[3]; int i; int k; char c = 'a'; double d = 0.5; "
+                 "for (i = 0; i < 3; i++) { a[i]++; a[i++]++; i--; k = k++ + c++ + d--; } "
+                 "return \"\" + k + c + d + a[0] + a[2]; }"},
+        FormCase{"PreIncrementStoresIntoTheWordAfter",
+                 "int main() { int i; int x = 1; int y = 5; int a[3]; for (i = 0; i < 3; i++) "
+                 "{ y = ++x; ++a[i]; --a[0]; x = ++x < 3; y = --(y); ++5; } "
+                 "return \"\" + x + y + a[0] + a[1]; }"},
+        FormCase{"PreIncrementOnUndeclaredWord",
+                 "int main() { int i; int r; for (i = 0; i < 2; i++) { r = ++q; } return r; }"},
+        FormCase{"NegateNotComplement",
+                 "int main() { int i; float t; int x = 6; for (i = 0; i < 3; i++) { t = t + -x + "
+                 "!x + ~x + !0 + ~i + -(x - i) + - 2.5 + !\"\" + !'a'; } return t; }"},
+        FormCase{"ConditionalEvaluatesBothBranches",
+                 "int main() { int i; int a; int b; int r; for (i = 0; i < 3; i++) { r = r + (i "
+                 "== 1 ? a++ : b++); r = i ? 1 : 2 ? 3 : 4; } return \"\" + a + b + r; }"},
+        FormCase{"ConditionalWithStringCondition",
+                 "int main() { int i; string s; float r; for (i = 0; i < 3; i++) { r = r + (s ? "
+                 "1 : 2); s = s + i; } return r; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    BinaryLevels, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"RightOperandTakesEverything",
+                 "int main() { int i; float r; int a = 2; int b = 3; for (i = 0; i < 3; i++) "
+                 "{ r = r + a + b < i * 4; r = r - a * b == 6 || 0; r = i << 1 + 1; } return r; }"},
+        FormCase{"LogicalAndBitLevels",
+                 "int main() { int i; string s; for (i = 0; i < 4; i++) { s = s + (i || 0) + (i "
+                 "&& 1) + (i | 4) + (i ^ 3) + (i & 1) + (i != 2) + (i >= 2) + (i <= 1) + (i > "
+                 "0) + (i < 3) + (i >> 1) + (i % 3) + \",\"; } return s; }"},
+        FormCase{"AdditiveAndMultiplicativeGroupLeft",
+                 "int main() { int i; float r; for (i = 1; i < 4; i++) { r = 100 - i - 2 + r / "
+                 "i / 2 * 3 % 7; } return r; }"},
+        FormCase{"MixedTypes",
+                 "int main() { int i; int n = 7; char c = 'A'; double d = 1.25; float f = 2.5; "
+                 "bigint b = 12345678901; string s = \"s\"; string t; for (i = 0; i < 2; i++) "
+                 "{ t = t + (n + c) + (c * d) + (d - f) + (b * n) + (b + f) + (s + c) + (c + s) "
+                 "+ (n << 2) + (c << 1) + (b >> 3) + (d * b) + (s + d) + \"|\"; } return t; }"},
+        FormCase{"ShiftTakesTheLeftType",
+                 "int main() { int i; char c = 'a'; bigint b = 3; string t; for (i = 0; i < 2; "
+                 "i++) { t = t + (c << 1) + (b << 70) + (i << 3) + \"|\"; } return t; }"},
+        FormCase{"StringComparisons",
+                 "int main() { int i; string a = \"ab\"; string b = \"b\"; string t; for (i = 0; "
+                 "i < 2; i++) { t = t + (a < b) + (a == b) + (a != b) + (a + b); a = b; } return "
+                 "t; }"},
+        FormCase{"IntOverflowAndDivision",
+                 "int main() { int i; int a = 2147483647; int r; for (i = 0; i < 2; i++) { r = a "
+                 "+ 1; r = a * 2; r /= 3; r %= 5; } return r; }"},
+        FormCase{"StatementThatIsNoAssignmentReadsSubscriptsTwice",
+                 "int main() { int a[8]; int i; int k; for (k = 0; k < 2; k++) { a[i++] + 1; } "
+                 "return i; }"},
+        FormCase{"PureSubscriptsInStatementNoAssignment",
+                 "int main() { int a[3]; int i; int k; for (k = 0; k < 3; k++) { a[k] + 1; a[k] "
+                 "< 2; } return k; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Assignments, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"PlainAndCompoundOnVariables",
+                 "int main() { int i; int n = 1; float f = 1; char c = 'a'; double d = 2; bigint "
+                 "b = 5; for (i = 0; i < 3; i++) { n += 2; n *= 3; n -= 1; n /= 2; n %= 100; f "
+                 "/= 3; c += 1; d *= 1.5; b *= b; n = f = 2.5; } return \"\" + n + f + c + d + b; "
+                 "}"},
+        FormCase{"CompoundOnElements",
+                 "int main() { int a[3]; string s[2]; int i; for (i = 0; i < 3; i++) { a[i] += i "
+                 "+ 1; a[i % 2] *= 2; s[i % 2] += i; s[1] = s[1] + s[0]; } return \"\" + a[0] + "
+                 "a[1] + a[2] + s[0] + s[1]; }"},
+        FormCase{"StringAppendsToItself",
+                 "int main() { int i; string s = \"a\"; string t; char c = 'z'; for (i = 0; i < "
+                 "3; i++) { s = s + i; s = s + s; s = s + c; s = s + 1.5; t = t + s; s += t; "
+                 "t = \"\"; } return s; }"},
+        FormCase{"AppendToItselfOnNonStrings",
+                 "int main() { int i; int n = 1; float f; char c = 'a'; for (i = 0; i < 3; i++) "
+                 "{ n = n + n; f = f + i; c = c + 1; n = n + 1 * 2; } return \"\" + n + f + c; }"},
+        FormCase{"AppendLongerRightSide",
+                 "int main() { int i; string s = \"x\"; for (i = 0; i < 3; i++) { s = s + i + "
+                 "\"-\"; s = s + (i); s = s + i * 2; } return s; }"},
+        FormCase{"AssignmentToUndeclaredIsIgnored",
+                 "int main() { int i; int a[2]; for (i = 0; i < 3; i++) { y = i; a[i] = 5; zz = "
+                 "zz2 = 3; } return a[1]; }"},
+        FormCase{"ChainedAssignmentConverts",
+                 "int main() { int i; int n; float f; string s; char c; for (i = 0; i < 2; i++) "
+                 "{ s = n = f = 7.75; c = n = 66; } return \"\" + s + n + f + c; }"},
+        FormCase{"CompoundOnUndeclaredVariable",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 2) { q += 1; } } return "
+                 "1; }"},
+        FormCase{"CompoundOnUndeclaredElement",
+                 "int main() { int a[2]; int i; for (i = 0; i < 3; i++) { a[i] += 1; } return "
+                 "1; }"},
+        FormCase{"CompoundStringMinus",
+                 "int main() { int i; string s = \"5\"; for (i = 0; i < 2; i++) { s -= 1; } "
+                 "return s; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeArrays, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"FillThroughARow",
+                 "int main() { int m[3][2]; int i; float t; for (i = 0; i < 3; i++) { m[i] = i + "
+                 "1; } for (i = 0; i < 3; i++) { t = t * 10 + m[i][0] + m[i][1]; } return t; }"},
+        FormCase{"CopyRowToRow",
+                 "int main() { int m[3][2]; int n[3][2]; int i; m[0][0] = 4; m[0][1] = 5; for (i "
+                 "= 1; i < 3; i++) { m[i] = m[i - 1]; n[i] = m[0]; } return m[2][1] * 10 + "
+                 "n[2][0]; }"},
+        FormCase{"CopyElementToElement",
+                 "int main() { int a[3]; int b[3]; int i; for (i = 0; i < 3; i++) { a[i] = i + "
+                 "7; b[i] = a[i]; } return b[2]; }"},
+        FormCase{"CopyWholeArray",
+                 "int main() { int a[3]; int b[3]; int i; for (i = 0; i < 3; i++) { a[i] = i; "
+                 "b[] = a[]; } return b[2]; }"},
+        FormCase{"RowTakesACallResult",
+                 "int row(int k) { int r[2]; r[0] = k; r[1] = k * 2; return r[]; } int main() { "
+                 "int m[3][2]; int i; for (i = 0; i < 3; i++) { m[i] = row(i + 1); } return "
+                 "m[2][1] * 10 + m[1][0]; }"},
+        FormCase{"ElementTakesACallResult",
+                 "int one(int k) { return k + 1; } int main() { int a[3]; int i; for (i = 0; i < "
+                 "3; i++) { a[i] = one(i); } return a[2]; }"},
+        FormCase{"RowTakesABuiltinResult",
+                 "int main() { int m[2][2]; int i; for (i = 0; i < 2; i++) { m[i] = sqrt(16 + "
+                 "i); } return m[1][1]; }"},
+        FormCase{"RowFromRowWithSideEffectSubscript",
+                 "int main() { int m[3][2]; int n[3][2]; int i; int k; m[1][1] = 3; for (k = 0; "
+                 "k < 2; k++) { n[k] = m[i++]; } return n[1][1] * 10 + i; }"},
+        FormCase{"ArrayNamedByAScalarLater",
+                 "int main() { int m[2][2]; int i; for (i = 0; i < 3; i++) { m[i] = 4; } return "
+                 "m[1][1]; }"},
+        FormCase{"ReturnedRowAndElement",
+                 "int m[2][2]; int pick(int k) { return m[k]; } int main() { int r[2]; int i; "
+                 "m[1][0] = 8; for (i = 0; i < 2; i++) { r[] = pick(1); } return r[0] + pick(0) "
+                 "; }"},
+        FormCase{"ReturnedElementWithSubscript",
+                 "int a[3]; int at(int k) { int j; for (j = 0; j < 2; j++) { a[j] = j + 5; } "
+                 "return a[k + 1]; } int main() { int i; float t; for (i = 0; i < 2; i++) { t = t "
+                 "* 10 + at(i); } return t; }"},
+        FormCase{"ReturnedElementWithSideEffectSubscript",
+                 "int a[8]; int k; int at() { return a[k++]; } int main() { int i; float t; a[1] = "
+                 "3; for (i = 0; i < 3; i++) { t = t * 10 + at(); } return t * 10 + k; }"},
+        FormCase{"RowCopyFollowedByMore",
+                 "int main() { int m[3][2]; int i; float t; m[0][1] = 2; for (i = 1; i < 3; i++) "
+                 "{ t = t + (m[i] = m[0] + 1); t = t + (m[i] = m[0] * 3); } return t * 10 + "
+                 "m[2][1]; }"},
+        FormCase{"RowFromCallFollowedByMore",
+                 "int row(int k) { int r[2]; r[1] = k; return r[]; } int main() { int m[3][2]; "
+                 "int i; float t; for (i = 0; i < 3; i++) { t = t + (m[i] = row(i) + 5); } return "
+                 "t * 10 + m[2][1]; }"},
+        FormCase{"ReturnedWholeArray",
+                 "int make() { int m[2][3]; int i; int j; for (i = 0; i < 2; i++) { for (j = 0; j "
+                 "< 3; j++) { m[i][j] = i * 10 + j; } } return m[]; } int main() { int r[2][3]; "
+                 "r[] = make(); return r[1][2] * 100 + r[0][1]; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"PlainArguments",
+                 "float add(int a, float b, string s) { return s + a + b; } int main() { int i; "
+                 "string t; for (i = 0; i < 3; i++) { t = t + add(i, i / 2, \"<\") + add(i,, 1 "
+                 "2 \"s\"); } return t; }"},
+        FormCase{"ElementArguments",
+                 "int twice(int v) { return v * 2; } int main() { int a[3]; int m[2][2]; int i; "
+                 "float t; for (i = 0; i < 2; i++) { a[i] = i + 1; m[i][i] = 5; t = t + twice(a[i]) "
+                 "+ twice(m[i][i]) + twice(a[i + 1]); } return t; }"},
+        FormCase{"RowArgumentPassesTheLayout",
+                 "int sum(int v[]) { int i; int s; for (i = 0; i < v.length; i++) { s += v[i]; } "
+                 "return s; } int main() { int m[2][3]; int i; float t; m[1][2] = 4; m[0][0] = 1; "
+                 "for (i = 0; i < 2; i++) { t = t * 10 + sum(m[i]); } return t; }"},
+        FormCase{"WholeArrayArgument",
+                 "int sum(int v[]) { int i; int s; for (i = 0; i < v.length; i++) { s += v[i]; } "
+                 "return s; } int main() { int a[3]; int i; float t; for (i = 0; i < 3; i++) { "
+                 "a[i] = i; t = t + sum(a[]); } return t; }"},
+        FormCase{"ElementArgumentWithSideEffect",
+                 "int id(int v) { return v; } int main() { int a[4]; int i; int k; float t; a[1] "
+                 "= 5; for (k = 0; k < 3; k++) { t = t + id(a[i++]) + id(a[i] + 1); } return t * "
+                 "10 + i; }"},
+        FormCase{"UndeclaredElementArgument",
+                 "int id(int v) { return v; } int main() { int a[2]; int i; for (i = 0; i < 3; "
+                 "i++) { id(a[i]); } return 1; }"},
+        FormCase{"VoidFunctions",
+                 "int g; void bump(int k) { g = g + k; return; } void none() { } int main() { int "
+                 "i; float t; for (i = 0; i < 3; i++) { bump(i); t = t + bump(1) + none(); } "
+                 "return t * 100 + g; }"},
+        FormCase{"Recursion",
+                 "int fib(int n) { if (n < 2) { return n; } return fib(n - 1) + fib(n - 2); } int "
+                 "factorial(int n) { if (n < 2) { return 1; } return n * factorial(n - 1); } int "
+                 "main() { return fib(12) + factorial(8); }"},
+        FormCase{"CallStatementWithTrailingTokens",
+                 "int one() { return 1; } int main() { int i; for (i = 0; i < 2; i++) { one() + "
+                 "2; one() one(); } return i; }"},
+        FormCase{"NoReturnValue",
+                 "int f(int k) { if (k) { return k; } } int main() { int i; string t; for (i = 0; "
+                 "i < 3; i++) { t = t + f(i) + \",\"; } return t; }"},
+        FormCase{"RunawayRecursion", "int f(int n) { return f(n + 1); } int main() { return f(0); }"},
+        FormCase{"FunctionDefinedAfterUse",
+                 "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + later(i); } "
+                 "return t; } int later(int k) { return k * k; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Builtins, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"InExpressions",
+                 "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + sqrt(i * 4) + "
+                 "pow(2, i) + fact(i + 1) + log10(100 * (i + 1)); } return t; }"},
+        FormCase{"AsStatementsAndOutput",
+                 "int main() { int i; string s = \"ab\"; for (i = 0; i < 3; i++) { printf(\"%d "
+                 "%s %c|\", i, s, 'a' + i); puts(s); strncat(s, \"xy\", i); } return s; }"},
+        FormCase{"ReadingTheirArguments",
+                 "int main() { int i; string d; for (i = 0; i < 2; i++) { strcpy(d, \"k\" + i); "
+                 "printf(\"%d\", strcmp(d, \"k1\")); } return toupper('a' + i); }"},
+        FormCase{"InputAtItsEnd",
+                 "int main() { int i; int c; int n; for (i = 0; i < 2; i++) { c = c + getchar(); "
+                 "scanf(\"%d\", n); } return c * 10 + n; }"},
+        FormCase{"WrongArguments",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { printf(5); } } "
+                 "return 1; }"},
+        FormCase{"BuiltinInConditionAndSubscript",
+                 "int main() { int a[5]; int i; for (i = 0; i < 3; i++) { if (sqrt(i)) { "
+                 "a[sqrt(i * i)] = i; } } return a[2]; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"DeclarationsInsideLoops",
+                 "int main() { int i; float t; for (i = 0; i < 3; i++) { int k = i * 2; float "
+                 "h; h = h + k; string s = \"v\" + i; int a[2]; a[1] = a[1] + i; t = t + h + "
+                 "a[1]; } return t; }"},
+        FormCase{"IfElse",
+                 "int main() { int i; string t; for (i = 0; i < 4; i++) { if (i % 2) { t = t + "
+                 "\"o\"; } else { t = t + \"e\"; } if (i == 3) { t = t + \"!\"; } } return t; }"},
+        FormCase{"WhileConditionEndsAtTheFirstParenthesis",
+                 "int main() { int i; int n; while (i < 3) { i++; n = n + i; } while (n > 0) { n "
+                 "= n - 4; } return n * 10 + i; }"},
+        FormCase{"ForWithEmptyParts",
+                 "int main() { int i; int n; for (; i < 3; i++) { n++; } for (i = 0;; i++) { n++; "
+                 "} for (i = 0; i < 2; n++) { i++; } return n * 10 + i; }"},
+        FormCase{"BreakContinueInNestedLoops",
+                 "int main() { int i; int j; string t; for (i = 0; i < 4; i++) { if (i == 1) { "
+                 "continue; } for (j = 0; j < 4; j++) { if (j == 2) { break; } t = t + i + j + "
+                 "\",\"; } if (i == 3) { break; } } return t; }"},
+        FormCase{"ReturnInsideNestedLoops",
+                 "int find(int k) { int i; int j; for (i = 0; i < 5; i++) { j = 0; while (j < 5) "
+                 "{ if (i * j == k) { return i * 10 + j; } j++; } } return -1; } int main() { "
+                 "int i; float t; for (i = 0; i < 3; i++) { t = t * 100 + find(i + 5); } return t; "
+                 "}"},
+        FormCase{"BreakOutsideLoopEndsTheFunction",
+                 "int f() { int i; i = 4; break; i = 5; return i; } int main() { int i; string "
+                 "t; for (i = 0; i < 2; i++) { t = t + f(); } return t; }"},
+        FormCase{"InnerBracesOnlyGroup",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { { n++; { n = n + 2; } } } "
+                 "return n; }"},
+        FormCase{"StrayTokensArePassedOver",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { 5; ; \"x\"; - n; + 2; n++; "
+                 ") ] , ? : ; n = n + 1; } return n; }"},
+        FormCase{"ContinueRunsTheStep",
+                 "int main() { int i; int n; for (i = 0; i < 6; i++) { if (i % 2) { continue; } "
+                 "n = n + i; } return n; }"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"UndeclaredVariableOnSecondRound",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { n = n + "
+                 "nope; } } return n; }"},
+        FormCase{"UndeclaredElement",
+                 "int main() { int a[2]; int i; float t; for (i = 0; i < 3; i++) { t = t + a[i]; "
+                 "} return t; }"},
+        FormCase{"UndeclaredElement2D",
+                 "int main() { int m[2][2]; int i; float t; for (i = 0; i < 3; i++) { t = t + "
+                 "m[1][i]; } return t; }"},
+        FormCase{"NegativeSubscript",
+                 "int main() { int a[2]; int i; float t; for (i = 1; i > -2; i--) { t = t + a[i]; "
+                 "} return t; }"},
+        FormCase{"NegativeSubscriptInTarget",
+                 "int main() { int a[2]; int i; for (i = 1; i > -2; i--) { a[i] = 1; } return "
+                 "1; }"},
+        FormCase{"DivisionByZero",
+                 "int main() { int i; float t; for (i = 2; i > -1; i--) { t = t + 6 / i; } return "
+                 "t; }"},
+        FormCase{"RemainderByZeroCompound",
+                 "int main() { int i; int n = 7; for (i = 2; i > -1; i--) { n %= i; } return n; }"},
+        FormCase{"WrongTypes",
+                 "int main() { int i; string s = \"a\"; float t; for (i = 0; i < 2; i++) { t = t "
+                 "+ i; if (i == 1) { t = s * 2; } } return t; }"},
+        FormCase{"StringIncrement",
+                 "int main() { int i; string s = \"a\"; for (i = 0; i < 2; i++) { s++; } return "
+                 "s; }"},
+        FormCase{"SyntaxErrorNeverReached",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i > 5) { n = ( 1 + ; "
+                 "} n++; } return n; }"},
+        FormCase{"SyntaxErrorReachedOnSecondRound",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { n = n + * 2; "
+                 "} n++; } return n; }"},
+        FormCase{"MissingColon",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { n = i ? 1; "
+                 "} } return n; }"},
+        FormCase{"MissingCloseParenInLoopBody",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 2) { n = (1 + 2; "
+                 "} } return n; }"},
+        FormCase{"UnclosedSubscriptInLoopBody",
+                 "int main() { int a[3]; int i; int n; for (i = 0; i < 3; i++) { if (i == 2) { n "
+                 "= a[1; } } return n; }"},
+        FormCase{"IfWithoutBraces",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 2) n = 5; n++; } "
+                 "return n; }"},
+        FormCase{"LoopBodyWithoutBraces",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) n++; return n; }"},
+        FormCase{"ElseIf",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 0) { n++; } else "
+                 "if (i == 1) { n = n + 10; } else { n = n + 100; } } return n; }"},
+        FormCase{"ElseWithoutIf",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 2) { else { } } "
+                 "n++; } return n; }"},
+        FormCase{"VoidInsideLoop",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { void x; } } return "
+                 "i; }"},
+        FormCase{"UnclosedLoopBody",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { n++; return n; "},
+        FormCase{"UnclosedInnerBlock",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { n++; if (i == 2) { n = n "
+                 "+ 5; } return n; }"},
+        FormCase{"BadDeclarationInLoop",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int 5; } } return "
+                 "i; }"},
+        FormCase{"DeclarationWithJunk",
+                 "int main() { int i; for (i = 0; i < 3; i++) { int k = i 2; } return i; }"},
+        FormCase{"BadLiteralInLoop",
+                 "int main() { int i; float t; for (i = 0; i < 3; i++) { if (i == 1) { t = 1.2.3; "
+                 "} } return t; }"},
+        FormCase{"UnknownFunction",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { nothing(2); } } "
+                 "return i; }"},
+        FormCase{"ForWithoutSemicolons", "int main() { int i; for (i = 0) { i++; } return i; }"},
+        FormCase{"WhileWithoutCloseParen", "int main() { int i; while (i < 3 { i++; } return i; }"},
+        FormCase{"OutputBeforeAnError",
+                 "int main() { int i; for (i = 0; i < 4; i++) { printf(\"%d,\", i); if (i == 2) "
+                 "{ i = i / 0; } } return i; }"}),
+    caseName);
+
+// ---- b. small programs over a grammar of the language's features ----
+
+// A program from a seed: globals and locals of every type, 1-D and 2-D arrays, loops with
+// small bounds, ifs, calls of two generated functions and expressions with every operator.
+// Loop counters (i0, i1, ...) are only read by the generated code, so loops end.
+class ProgramGenerator {
+  public:
+    explicit ProgramGenerator(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+
+    std::string program() {
+        std::string text =
+            "int g = 3; float h = 1.5; string gs = \"ab\"; char gc = 'c'; double gd; bigint gb; "
+            "int ga[3]; int gm[2][3];\n";
+        text += "int f1(int p, float q) {" + locals() + block(1, 0) + " return " +
+                expression(2) + "; }\n";
+        text += "void f2(int v[]) { int n = v.length; " + locals() + block(2, 0) + " }\n";
+        text += "int f3(int r) { if (r < 1) { return 1; } return r + f3(r - 1); }\n";
+        functions_ = true;
+        text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) +
+                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + \",\" + g + "
+                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + a[3] + m[1][2] + "
+                "ga[1] + gm[1][1] + \",\" + " +
+                expression(2) + "; }\n";
+        functions_ = false;
+        return text;
+    }
+
+  private:
+    std::uint64_t nextRandom() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+    int below(int n) { return static_cast<int>(nextRandom() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <std::size_t N>
+    const char* pick(const char* const (&choices)[N]) {
+        return choices[below(static_cast<int>(N))];
+    }
+
+    static std::string locals() {
+        return " int x = 2; float y; string s = \"q\"; char c = 'a'; double d = 1.5; bigint b = "
+               "3; int a[4]; int m[2][3]; int i0; int i1; int i2;";
+    }
+
+    std::string counter() {
+        return loopDepth_ > 0 ? "i" + std::to_string(below(loopDepth_)) : std::to_string(below(3));
+    }
+
+    std::string subscript(int limit) {
+        switch (below(8)) {
+            case 0:
+                return counter() + " % " + std::to_string(limit);
+            case 1:
+                return "x % " + std::to_string(limit);
+            case 2:
+                if (chance(10)) return chance(30) ? "0 - 1" : std::to_string(limit);  // no element
+                return std::to_string(below(limit));
+            default:
+                return loopDepth_ > 0 && chance(50) ? counter() : std::to_string(below(limit));
+        }
+    }
+
+    std::string element() {
+        switch (below(4)) {
+            case 0:
+                return "a[" + subscript(4) + "]";
+            case 1:
+                return "ga[" + subscript(3) + "]";
+            case 2:
+                return "m[" + subscript(2) + "][" + subscript(3) + "]";
+            default:
+                return "gm[" + subscript(2) + "][" + subscript(3) + "]";
+        }
+    }
+
+    std::string variable() {
+        static const char* const names[] = {"x", "y", "s", "c", "d", "b", "g", "h", "gs", "gc",
+                                            "gd", "gb"};
+        if (chance(2)) return "zz";  // undeclared
+        return pick(names);
+    }
+
+    std::string target() { return chance(35) ? element() : variable(); }
+
+    std::string operand() {
+        static const char* const literals[] = {"0", "1", "2", "7", "1.5", "0.25", "'a'", "'z'",
+                                               "\"t\"", "\"\"", "100000", "2147483647"};
+        switch (below(9)) {
+            case 0:
+            case 1:
+                return pick(literals);
+            case 2:
+            case 3:
+                return element();
+            case 4:
+                return counter();
+            default:
+                return variable();
+        }
+    }
+
+    std::string expression(int depth) {
+        static const char* const binary[] = {"||", "&&", "|", "^",  "&",  "==", "!=", "<", ">",
+                                             "<=", ">=", "<<", ">>", "+", "-",  "*",  "/", "%",
+                                             "+",  "-",  "*"};
+        static const char* const compound[] = {"=", "+=", "-=", "*=", "/=", "%="};
+        if (depth <= 0) return operand();
+        switch (below(16)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                return expression(depth - 1) + " " + pick(binary) + " " + expression(depth - 1);
+            case 4:
+                return "(" + expression(depth - 1) + ")";
+            case 5:
+                return std::string(pick({"-", "!", "~"})) + operand();
+            case 6:
+                return std::string(pick({"++", "--"})) + (chance(80) ? target() : "5");
+            case 7:
+                return target() + pick({"++", "--"});
+            case 8:
+                return expression(depth - 1) + " ? " + expression(depth - 1) + " : " +
+                       expression(depth - 1);
+            case 9:
+                return "(" + target() + " " + pick(compound) + " " + expression(depth - 1) + ")";
+            case 10:
+                if (functions_) {
+                    return chance(70) ? "f1(" + expression(depth - 1) + ", " + operand() + ")"
+                                      : "f3(" + std::to_string(below(4)) + ")";
+                }
+                return "sqrt(" + expression(depth - 1) + ")";
+            case 11:
+                return std::string(pick({"pow(2, ", "fact("})) + std::to_string(below(4)) +
+                       ") + " + operand();
+            default:
+                return operand();
+        }
+    }
+
+    std::string statement(int depth) {
+        switch (below(14)) {
+            case 0:
+            case 1:
+            case 2:
+                return target() + " = " + expression(2) + ";";
+            case 3:
+                return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " +
+                       expression(1) + ";";
+            case 4:
+                if (loopDepth_ == 1 && !doubled_) {
+                    doubled_ = true;  // once: a text doubling in nested loops grows too fast
+                    return "s = s + s;";
+                }
+                return std::string(pick({"s = s + ", "gs = gs + ", "s += "})) + operand() + ";";
+            case 5:
+                return "printf(\"%d,\", " + expression(2) + ");";
+            case 6:
+                return depth > 0 ? "if (" + expression(2) + ") {" + block(depth - 1, 3) +
+                                       (chance(50) ? " } else {" + block(depth - 1, 3) : "") +
+                                       " }"
+                                 : expression(1) + ";";
+            case 7:
+                return depth > 0 && loopDepth_ < 3 ? loop(depth) : target() + "++;";
+            case 8:
+                if (loopDepth_ > 0 && chance(70)) {
+                    std::string leave = pick({"break;", "continue;"});
+                    return chance(30) ? leave
+                                      : "if (" + counter() + " == " + std::to_string(below(3)) +
+                                            ") { " + leave + " }";
+                }
+                return chance(20) ? "return " + expression(1) + ";" : expression(1) + ";";
+            case 9:
+                return std::string(pick({"int", "float", "string", "char"})) + " t" +
+                       std::to_string(below(2)) + " = " + expression(1) + ";";
+            case 10:
+                if (functions_) {
+                    return chance(50) ? "f1(" + expression(1) + ", " + operand() + ");"
+                                      : std::string(pick({"f2(a[]);", "f2(m[1]);", "f2(ga[]);"}));
+                }
+                return "puts(s);";
+            case 11:
+                return std::string(pick({"m[", "gm["})) + subscript(2) + "] = " +
+                       (chance(50) ? std::string(pick({"m[", "gm["})) + subscript(2) + "]"
+                                   : expression(1)) +
+                       ";";
+            case 12:
+                return chance(10) ? std::string(pick({"x = (1 + ;", "else { }", "y = 1.2.3;",
+                                                      "a[1 = 2;", "void q;"}))
+                                  : "++" + target() + ";";
+            default:
+                return target() + " = " + target() + ";";
+        }
+    }
+
+    std::string loop(int depth) {
+        std::string i = "i" + std::to_string(loopDepth_);
+        std::string bound = std::to_string(2 + below(2));
+        ++loopDepth_;
+        std::string body = block(depth - 1, 4);
+        --loopDepth_;
+        if (chance(60)) {
+            return "for (" + i + " = 0; " + i + " < " + bound + "; " + i + "++) {" + body + " }";
+        }
+        return i + " = 0; while (" + i + "++ < " + bound + ") {" + body + " }";
+    }
+
+    std::string block(int depth, int most) {
+        std::string text;
+        int count = 1 + below(most > 0 ? most : 5);
+        for (int k = 0; k < count; ++k)
+            text += " " + statement(depth);
+        return text;
+    }
+
+    std::uint64_t state_;
+    int loopDepth_ = 0;
+    bool functions_ = false;
+    bool doubled_ = false;
+};
+
+TEST(CompiledFormsGeneratedTest, GeneratedProgramsAgree) {
+    constexpr std::uint64_t kSeeds = 2000;
+    int stopped = 0;
+    int failures = 0;
+    for (std::uint64_t seed = 1; seed <= kSeeds && failures < 5; ++seed) {
+        std::string program = ProgramGenerator(seed).program();
+        Comparison c = compare(program);
+        if (!c.agrees()) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << "\n" << difference(program);
+        }
+        if (c.read.stopped()) ++stopped;
+    }
+    // Nearly every generated program ends by itself, so nearly every one was compared.
+    EXPECT_LT(stopped, 5);
+}
+
+// ---- c. the fuzz corpus of whole programs ----
+
+TEST(CompiledFormsCorpusTest, CorpusProgramsAgree) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(NUMIKO_RUN_PROGRAM_CORPUS)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 10u);
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (bool decimal : {false, true}) {
+            EXPECT_EQ(difference(program, decimal, kCorpusRunGuard), "")
+                << file.filename() << " decimal literals: " << decimal;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numiko
