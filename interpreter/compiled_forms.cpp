@@ -183,8 +183,8 @@ class FormCompiler {
             if (const Form* f = simpleBinary(first, after, cursor, bound)) return f;
         }
         cursor = start;
-        const Form* v = first.is(TokenKind::Word) ? assignment(cursor, bound)
-                                                  : conditional(cursor, bound);
+        const Form* v =
+            first.is(TokenKind::Word) ? assignment(cursor, bound) : conditional(cursor, bound);
         if (bound != ScriptInterpreter::kNoBound) return v;
         for (;;) {
             Token t = peek(cursor);
@@ -465,7 +465,8 @@ class FormCompiler {
             f->pure = true;
         }
         Token after = peek(cursor);
-        if (after.is(TokenKind::PrefixOperator, "++") || after.is(TokenKind::PrefixOperator, "--")) {
+        if (after.is(TokenKind::PrefixOperator, "++") ||
+            after.is(TokenKind::PrefixOperator, "--")) {
             next(cursor);
             f->kind = f->kind == FormKind::Element ? FormKind::PostIncrementElement
                                                    : FormKind::PostIncrement;

@@ -112,17 +112,17 @@ struct Form {
     BinaryOp op = BinaryOp::Add;
     ResultRule rule = ResultRule::Float;
     ArrayAssignment arrayAssignment = ArrayAssignment::Fill;
-    int delta = 0;          // increments: +1 or -1
-    Token token;            // operators: the operator; calls: the name; first token of the text
-    ScriptValue constant;   // constants
-    VariableSlot slot;      // variables and variable targets
-    bool hasSlot = false;   // pre-increment: whether a word follows the operator
+    int delta = 0;         // increments: +1 or -1
+    Token token;           // operators: the operator; calls: the name; first token of the text
+    ScriptValue constant;  // constants
+    VariableSlot slot;     // variables and variable targets
+    bool hasSlot = false;  // pre-increment: whether a word follows the operator
     const Form* a = nullptr;
     const Form* b = nullptr;
     const Form* c = nullptr;
-    const Form* append = nullptr;              // s = s + x: the x appended in place
-    std::vector<const Form*> subscripts;       // element forms: base token's subscripts
-    std::vector<const Form*> arguments;        // calls
+    const Form* append = nullptr;               // s = s + x: the x appended in place
+    std::vector<const Form*> subscripts;        // element forms: base token's subscripts
+    std::vector<const Form*> arguments;         // calls
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
     std::vector<Token> argumentFirst;           // calls: each argument's first token
     const FunctionEntry* function = nullptr;

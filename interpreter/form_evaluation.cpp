@@ -128,8 +128,8 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             return *requiredElement(f);
         case FormKind::PostIncrement:
         case FormKind::PostIncrementElement: {
-            ScriptValue* variable = f.kind == FormKind::PostIncrement ? requiredVariable(f.slot)
-                                                                       : requiredElement(f);
+            ScriptValue* variable =
+                f.kind == FormKind::PostIncrement ? requiredVariable(f.slot) : requiredElement(f);
             ScriptValue before = *variable;
             *variable = increment(before, f.delta);
             return before;
@@ -268,7 +268,8 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
         appendInPlace(*variable, right);
         return *variable;
     }
-    ScriptValue result = applyBinary(f.op, f.token.text(), *variable, right, variable->type(), radix_);
+    ScriptValue result =
+        applyBinary(f.op, f.token.text(), *variable, right, variable->type(), radix_);
     *variable = result;
     return result;
 }
