@@ -90,7 +90,7 @@ class RunGuard {
 struct RunRecord {
     std::string outcome;  // value and type, or error code and detail
     std::string message;
-    std::string output;   // what printf and puts wrote
+    std::string output;  // what printf and puts wrote
     std::size_t valuesLeft = 0;
     std::size_t variablesLeft = 0;
     std::string scopeLeft;
@@ -118,9 +118,9 @@ RunRecord record(std::string_view program, RunOptions options,
     std::u32string written;
     while (pipe->takeOutput(written, 1 << 20) > 0) {
     }
-    return {testing::describe(r),         r.message,
-            encodeUtf8(written),          interpreter.valueStackSize(),
-            interpreter.variableCount(),  interpreter.scopePathText()};
+    return {testing::describe(r),        r.message,
+            encodeUtf8(written),         interpreter.valueStackSize(),
+            interpreter.variableCount(), interpreter.scopePathText()};
 }
 
 struct Comparison {
@@ -378,10 +378,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "float add(int a, float b, string s) { return s + a + b; } int main() { int i; "
                  "string t; for (i = 0; i < 3; i++) { t = t + add(i, i / 2, \"<\") + add(i,, 1 "
                  "2 \"s\"); } return t; }"},
-        FormCase{"ElementArguments",
-                 "int twice(int v) { return v * 2; } int main() { int a[3]; int m[2][2]; int i; "
-                 "float t; for (i = 0; i < 2; i++) { a[i] = i + 1; m[i][i] = 5; t = t + twice(a[i]) "
-                 "+ twice(m[i][i]) + twice(a[i + 1]); } return t; }"},
+        FormCase{
+            "ElementArguments",
+            "int twice(int v) { return v * 2; } int main() { int a[3]; int m[2][2]; int i; "
+            "float t; for (i = 0; i < 2; i++) { a[i] = i + 1; m[i][i] = 5; t = t + twice(a[i]) "
+            "+ twice(m[i][i]) + twice(a[i + 1]); } return t; }"},
         FormCase{"RowArgumentPassesTheLayout",
                  "int sum(int v[]) { int i; int s; for (i = 0; i < v.length; i++) { s += v[i]; } "
                  "return s; } int main() { int m[2][3]; int i; float t; m[1][2] = 4; m[0][0] = 1; "
@@ -411,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NoReturnValue",
                  "int f(int k) { if (k) { return k; } } int main() { int i; string t; for (i = 0; "
                  "i < 3; i++) { t = t + f(i) + \",\"; } return t; }"},
-        FormCase{"RunawayRecursion", "int f(int n) { return f(n + 1); } int main() { return f(0); }"},
+        FormCase{"RunawayRecursion",
+                 "int f(int n) { return f(n + 1); } int main() { return f(0); }"},
         FormCase{"FunctionDefinedAfterUse",
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + later(i); } "
                  "return t; } int later(int k) { return k * k; }"}),
@@ -493,6 +495,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Errors, CompiledFormsCase,
     ::testing::Values(
+        // The reading evaluator passes over a body by counting braces, also those of a
+        // following loop header it jumped over when running the body.
+        FormCase{"BraceInLoopHeaderAfterLoop",
+                 "int main() { int i; int j; string t; for (i = 0; i < 3; i++) { for (j = 0; j "
+                 "< 3; j++ { if (j == 1) { break; } t = t + j; } } return t; }"},
+        FormCase{"BraceInWhileConditionInsideIf",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { while (n < "
+                 "2 { if (n) { n++; } n++; } } else { n = n + 10; } } return n; }"},
         FormCase{"SubscriptOnAString",
                  "int main() { int i; string s = \"ab\"; string t; for (i = 0; i < 3; i++) { t "
                  "= t + s[0] + \",\"; } return t; }"},
@@ -591,14 +601,16 @@ class ProgramGenerator {
         std::string text =
             "int g = 3; float h = 1.5; string gs = \"ab\"; char gc = 'c'; double gd; bigint gb; "
             "int ga[3]; int gm[2][3];\n";
-        text += "int f1(int p, float q) {" + locals() + block(1, 0) + " return " +
-                expression(2) + "; }\n";
+        text += "int f1(int p, float q) {" + locals() + block(1, 0) + " return " + expression(2) +
+                "; }\n";
         text += "void f2(int v[]) { int n = v.length; " + locals() + block(2, 0) + " }\n";
         text += "int f3(int r) { if (r < 1) { return 1; } return r + f3(r - 1); }\n";
         functions_ = true;
         text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) +
-                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + \",\" + g + "
-                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + a[3] + m[1][2] + "
+                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + "
+                "\",\" + g + "
+                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + "
+                "a[3] + m[1][2] + "
                 "ga[1] + gm[1][1] + \",\" + " +
                 expression(2) + "; }\n";
         functions_ = false;
@@ -656,8 +668,8 @@ class ProgramGenerator {
     }
 
     std::string variable() {
-        static const char* const names[] = {"x", "y", "s", "c", "d", "b", "g", "h", "gs", "gc",
-                                            "gd", "gb"};
+        static const char* const names[] = {"x", "y", "s",  "c",  "d",  "b",
+                                            "g", "h", "gs", "gc", "gd", "gb"};
         if (chance(2)) return "zz";  // undeclared
         return pick(names);
     }
@@ -665,7 +677,8 @@ class ProgramGenerator {
     std::string target() { return chance(35) ? element() : variable(); }
 
     std::string operand() {
-        static const char* const literals[] = {"0", "1", "2", "7", "1.5", "0.25", "'a'", "'z'",
+        static const char* const literals[] = {"0",     "1",    "2",      "7",
+                                               "1.5",   "0.25", "'a'",    "'z'",
                                                "\"t\"", "\"\"", "100000", "2147483647"};
         switch (below(9)) {
             case 0:
@@ -682,9 +695,9 @@ class ProgramGenerator {
     }
 
     std::string expression(int depth) {
-        static const char* const binary[] = {"||", "&&", "|", "^",  "&",  "==", "!=", "<", ">",
-                                             "<=", ">=", "<<", ">>", "+", "-",  "*",  "/", "%",
-                                             "+",  "-",  "*"};
+        static const char* const binary[] = {"||", "&&", "|",  "^",  "&",  "==", "!=",
+                                             "<",  ">",  "<=", ">=", "<<", ">>", "+",
+                                             "-",  "*",  "/",  "%",  "+",  "-",  "*"};
         static const char* const compound[] = {"=", "+=", "-=", "*=", "/=", "%="};
         if (depth <= 0) return operand();
         switch (below(16)) {
@@ -713,8 +726,8 @@ class ProgramGenerator {
                 }
                 return "sqrt(" + expression(depth - 1) + ")";
             case 11:
-                return std::string(pick({"pow(2, ", "fact("})) + std::to_string(below(4)) +
-                       ") + " + operand();
+                return std::string(pick({"pow(2, ", "fact("})) + std::to_string(below(4)) + ") + " +
+                       operand();
             default:
                 return operand();
         }
@@ -727,8 +740,8 @@ class ProgramGenerator {
             case 2:
                 return target() + " = " + expression(2) + ";";
             case 3:
-                return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " +
-                       expression(1) + ";";
+                return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " + expression(1) +
+                       ";";
             case 4:
                 if (loopDepth_ == 1 && !doubled_) {
                     doubled_ = true;  // once: a text doubling in nested loops grows too fast
@@ -739,8 +752,7 @@ class ProgramGenerator {
                 return "printf(\"%d,\", " + expression(2) + ");";
             case 6:
                 return depth > 0 ? "if (" + expression(2) + ") {" + block(depth - 1, 3) +
-                                       (chance(50) ? " } else {" + block(depth - 1, 3) : "") +
-                                       " }"
+                                       (chance(50) ? " } else {" + block(depth - 1, 3) : "") + " }"
                                  : expression(1) + ";";
             case 7:
                 return depth > 0 && loopDepth_ < 3 ? loop(depth) : target() + "++;";
