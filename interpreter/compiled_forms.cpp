@@ -561,6 +561,7 @@ class FormCompiler {
 
     const Block* executeBlock(std::size_t& cursor) {
         Nesting nesting(nesting_);
+        const std::size_t start = cursor;
         if (!next(cursor).is(TokenKind::Brace, '{')) decline();
         Block* block = cache_.newBlock();
         int depth = 1;
@@ -575,7 +576,21 @@ class FormCompiler {
             statement(*block, t, cursor, depth);
         }
         block->end = cursor;
+        // A block passed over is passed over by counting every brace from its "{"; one whose
+        // run passes over braces (a loop header holding one) ends elsewhere then.
+        if (skippedEnd(start) != cursor) decline();
         return block;
+    }
+
+    // Where skipBlock leaves the block starting at `from`.
+    std::size_t skippedEnd(std::size_t from) {
+        int depth = 0;
+        do {
+            Token t = next(from);
+            if (t.is(TokenKind::End)) decline();
+            if (t.is(TokenKind::Brace)) depth += t.text() == "{" ? 1 : -1;
+        } while (depth > 0);
+        return from;
     }
 
     void statement(Block& block, const Token& first, std::size_t& cursor, int depth) {

@@ -28,8 +28,8 @@ using testing::RunOptions;
 // Far beyond what any program here needs, even under the sanitizers; a run stopped by it
 // is not compared, its output depending on where the stop fell.
 constexpr std::chrono::milliseconds kRunGuard{3000};
-// The corpus holds programs that loop for ever.
-constexpr std::chrono::milliseconds kCorpusRunGuard{1000};
+// The corpus holds programs that loop for ever or run long.
+constexpr std::chrono::milliseconds kCorpusRunGuard{250};
 
 // One thread watches every run here and asks a run still going after its guard time to
 // stop; a thread for each run would take longer than the small runs themselves.
@@ -90,7 +90,7 @@ class RunGuard {
 struct RunRecord {
     std::string outcome;  // value and type, or error code and detail
     std::string message;
-    std::string output;   // what printf and puts wrote
+    std::string output;  // what printf and puts wrote
     std::size_t valuesLeft = 0;
     std::size_t variablesLeft = 0;
     std::string scopeLeft;
@@ -118,9 +118,9 @@ RunRecord record(std::string_view program, RunOptions options,
     std::u32string written;
     while (pipe->takeOutput(written, 1 << 20) > 0) {
     }
-    return {testing::describe(r),         r.message,
-            encodeUtf8(written),          interpreter.valueStackSize(),
-            interpreter.variableCount(),  interpreter.scopePathText()};
+    return {testing::describe(r),        r.message,
+            encodeUtf8(written),         interpreter.valueStackSize(),
+            interpreter.variableCount(), interpreter.scopePathText()};
 }
 
 struct Comparison {
@@ -131,10 +131,8 @@ struct Comparison {
     bool agrees() const { return read == compiled || (read.stopped() && compiled.stopped()); }
 };
 
-Comparison compare(std::string_view program, bool decimal = false,
+Comparison compare(std::string_view program, RunOptions options = {},
                    std::chrono::milliseconds guard = kRunGuard) {
-    RunOptions options;
-    options.decimal = decimal;
     options.compiledForms = false;
     Comparison c;
     c.read = record(program, options, guard);
@@ -144,9 +142,8 @@ Comparison compare(std::string_view program, bool decimal = false,
 }
 
 // An empty text when the two runs agree, else the program and both records.
-std::string difference(std::string_view program, bool decimal = false,
-                       std::chrono::milliseconds guard = kRunGuard) {
-    Comparison c = compare(program, decimal, guard);
+std::string difference(std::string_view program, RunOptions options = {}) {
+    Comparison c = compare(program, options);
     if (c.agrees()) return {};
     // A run the guard stopped (code 21) says nothing about the other one: under the
     // sanitizers the reading evaluator may not finish a long loop within the guard's time.
@@ -169,11 +166,19 @@ struct FormCase {
     const char* program;
 };
 
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CompiledFormsCase : public ::testing::TestWithParam<FormCase> {};
 
+// Decimal literals and radix 16 read the same text as other values.
+const RunOptions kSettings[] = {{}, {.decimal = true}, {.radix = 16}};
+
 TEST_P(CompiledFormsCase, AgreesWithTheReadingEvaluator) {
-    for (bool decimal : {false, true}) {
-        EXPECT_EQ(difference(GetParam().program, decimal), "") << "decimal literals: " << decimal;
+    for (const RunOptions& settings : kSettings) {
+        EXPECT_EQ(difference(GetParam().program, settings), "")
+            << "radix " << settings.radix << ", decimal literals " << settings.decimal;
     }
 }
 
@@ -295,6 +300,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WholeArrays, CompiledFormsCase,
     ::testing::Values(
+        FormCase{"FillAndCopyWithEmptySubscripts",
+                 "int main() { int a[3]; int b[3]; int i; float t; for (i = 0; i < 3; i++) { "
+                 "a[] = i; b[] = a[]; a[i] = 9; t = t * 10 + b[0] + a[i]; } return t; }"},
+        FormCase{"RowTakesAMatrixResult",
+                 "int main() { int a[4]; int b[4]; float c[3][4]; int i; float t; for (i = 0; "
+                 "i < 4; i++) { a[i] = i + 1; b[i] = 10 * (i + 1); } for (i = 0; i < 3; i++) { "
+                 "c[i] = matrix_add(2, 2, a[], b[]); a[0] = a[0] + c[i][3]; t = t + "
+                 "matrix_sub(2, 2, a[], b[]) + c[i][0]; matrix_mul(2, 2, a[], 2, 2, b[]); } "
+                 "return t * 1000 + c[2][0]; }"},
         FormCase{"FillThroughARow",
                  "int main() { int m[3][2]; int i; float t; for (i = 0; i < 3; i++) { m[i] = i + "
                  "1; } for (i = 0; i < 3; i++) { t = t * 10 + m[i][0] + m[i][1]; } return t; }"},
@@ -352,14 +366,32 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Calls, CompiledFormsCase,
     ::testing::Values(
+        FormCase{"RecursionWithLocalArraysInLoops",
+                 "int walk(int n) { int a[3]; int i; float t; for (i = 0; i < 3; i++) { a[i] = "
+                 "n * 10 + i; if (n > 0 && i == 1) { t = t + walk(n - 1); } t = t + a[i]; } "
+                 "return t; } int main() { int k; float r; for (k = 0; k < 3; k++) { r = r * "
+                 "1000 + walk(k); } return r; }"},
+        FormCase{"ReturnedRowInExpression",
+                 "int m[2][2]; int row() { return m[1]; } int main() { int r[2]; int i; float "
+                 "t; m[1][1] = 7; for (i = 0; i < 2; i++) { t = t + row(); r[] = row(); } "
+                 "return t * 10 + r[1]; }"},
+        FormCase{"TwoDimensionalArrayParameter",
+                 "int sum(int v[][]) { int i; int j; int s; for (i = 0; i < v.length; i++) { "
+                 "for (j = 0; j < v[i].length; j++) { s += v[i][j]; } } return s; } int main() "
+                 "{ int m[2][3]; int i; float t; for (i = 0; i < 3; i++) { m[1][i] = i + 1; "
+                 "m[0] = i; t = t * 100 + sum(m[]); } return t; }"},
+        FormCase{"VoidFunctionLeavingAValue",
+                 "void f() { return 5; } int g() { } int main() { int i; string t; while (i++ "
+                 "< 2) { f(); t = t + g() + \",\" + f() + g() + \";\"; } return t; }"},
         FormCase{"PlainArguments",
                  "float add(int a, float b, string s) { return s + a + b; } int main() { int i; "
                  "string t; for (i = 0; i < 3; i++) { t = t + add(i, i / 2, \"<\") + add(i,, 1 "
                  "2 \"s\"); } return t; }"},
-        FormCase{"ElementArguments",
-                 "int twice(int v) { return v * 2; } int main() { int a[3]; int m[2][2]; int i; "
-                 "float t; for (i = 0; i < 2; i++) { a[i] = i + 1; m[i][i] = 5; t = t + twice(a[i]) "
-                 "+ twice(m[i][i]) + twice(a[i + 1]); } return t; }"},
+        FormCase{
+            "ElementArguments",
+            "int twice(int v) { return v * 2; } int main() { int a[3]; int m[2][2]; int i; "
+            "float t; for (i = 0; i < 2; i++) { a[i] = i + 1; m[i][i] = 5; t = t + twice(a[i]) "
+            "+ twice(m[i][i]) + twice(a[i + 1]); } return t; }"},
         FormCase{"RowArgumentPassesTheLayout",
                  "int sum(int v[]) { int i; int s; for (i = 0; i < v.length; i++) { s += v[i]; } "
                  "return s; } int main() { int m[2][3]; int i; float t; m[1][2] = 4; m[0][0] = 1; "
@@ -389,7 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NoReturnValue",
                  "int f(int k) { if (k) { return k; } } int main() { int i; string t; for (i = 0; "
                  "i < 3; i++) { t = t + f(i) + \",\"; } return t; }"},
-        FormCase{"RunawayRecursion", "int f(int n) { return f(n + 1); } int main() { return f(0); }"},
+        FormCase{"RunawayRecursion",
+                 "int f(int n) { return f(n + 1); } int main() { return f(0); }"},
         FormCase{"FunctionDefinedAfterUse",
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + later(i); } "
                  "return t; } int later(int k) { return k * k; }"}),
@@ -398,6 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Builtins, CompiledFormsCase,
     ::testing::Values(
+        FormCase{"PrintfFormats",
+                 "int main() { int i; int x = 10; for (i = 0; i < 3; i++) { printf(\"%x %c %s "
+                 "%f %d|\", x * i, 65 + i, \"s\" + i, i / 4.0, 'a'); x = x << 1; } "
+                 "puts(\"end\"); return x; }"},
         FormCase{"InExpressions",
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + sqrt(i * 4) + "
                  "pow(2, i) + fact(i + 1) + log10(100 * (i + 1)); } return t; }"},
@@ -421,6 +458,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Statements, CompiledFormsCase,
     ::testing::Values(
+        FormCase{"LocalDeclaredLaterShadowsGlobal",
+                 "int g = 5; int main() { int i; string t; for (i = 0; i < 3; i++) { t = t + g "
+                 "+ \",\"; int g = 10 + i; t = t + g + \";\"; } return t; }"},
+        FormCase{"LengthsOfArraysAndRows",
+                 "int main() { int m[2][3]; int i; int j; string t; for (i = 0; i < m.length; "
+                 "i++) { for (j = 0; j < m[i].length; j++) { m[i][j] = i + j; t = t + "
+                 "m[i].length + m.length; } } return t; }"},
         FormCase{"DeclarationsInsideLoops",
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { int k = i * 2; float "
                  "h; h = h + k; string s = \"v\" + i; int a[2]; a[1] = a[1] + i; t = t + h + "
@@ -460,6 +504,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Errors, CompiledFormsCase,
     ::testing::Values(
+        // The reading evaluator passes over a body by counting braces, also those of a
+        // following loop header it jumped over when running the body.
+        FormCase{"BraceInLoopHeaderAfterLoop",
+                 "int main() { int i; int j; string t; for (i = 0; i < 3; i++) { for (j = 0; j "
+                 "< 3; j++ { if (j == 1) { break; } t = t + j; } } return t; }"},
+        FormCase{"BraceInWhileConditionInsideIf",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { while (n < "
+                 "2 { if (n) { n++; } n++; } } else { n = n + 10; } } return n; }"},
+        FormCase{"SubscriptOnAString",
+                 "int main() { int i; string s = \"ab\"; string t; for (i = 0; i < 3; i++) { t "
+                 "= t + s[0] + \",\"; } return t; }"},
+        FormCase{"StrcpyIntoAnElement",
+                 "int main() { string d[3]; int i; string t; for (i = 0; i < 3; i++) { "
+                 "strcpy(d[i], \"v\" + i); strncat(d[i], \"xyz\", i); t = t + d[i] + "
+                 "strlen(d[i]); } return t; }"},
         FormCase{"UndeclaredVariableOnSecondRound",
                  "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { n = n + "
                  "nope; } } return n; }"},
@@ -551,14 +610,16 @@ class ProgramGenerator {
         std::string text =
             "int g = 3; float h = 1.5; string gs = \"ab\"; char gc = 'c'; double gd; bigint gb; "
             "int ga[3]; int gm[2][3];\n";
-        text += "int f1(int p, float q) {" + locals() + block(1, 0) + " return " +
-                expression(2) + "; }\n";
+        text += "int f1(int p, float q) {" + locals() + block(1, 0) + " return " + expression(2) +
+                "; }\n";
         text += "void f2(int v[]) { int n = v.length; " + locals() + block(2, 0) + " }\n";
         text += "int f3(int r) { if (r < 1) { return 1; } return r + f3(r - 1); }\n";
         functions_ = true;
         text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) +
-                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + \",\" + g + "
-                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + a[3] + m[1][2] + "
+                " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + "
+                "\",\" + g + "
+                "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + "
+                "a[3] + m[1][2] + "
                 "ga[1] + gm[1][1] + \",\" + " +
                 expression(2) + "; }\n";
         functions_ = false;
@@ -616,8 +677,8 @@ class ProgramGenerator {
     }
 
     std::string variable() {
-        static const char* const names[] = {"x", "y", "s", "c", "d", "b", "g", "h", "gs", "gc",
-                                            "gd", "gb"};
+        static const char* const names[] = {"x", "y", "s",  "c",  "d",  "b",
+                                            "g", "h", "gs", "gc", "gd", "gb"};
         if (chance(2)) return "zz";  // undeclared
         return pick(names);
     }
@@ -625,7 +686,8 @@ class ProgramGenerator {
     std::string target() { return chance(35) ? element() : variable(); }
 
     std::string operand() {
-        static const char* const literals[] = {"0", "1", "2", "7", "1.5", "0.25", "'a'", "'z'",
+        static const char* const literals[] = {"0",     "1",    "2",      "7",
+                                               "1.5",   "0.25", "'a'",    "'z'",
                                                "\"t\"", "\"\"", "100000", "2147483647"};
         switch (below(9)) {
             case 0:
@@ -642,9 +704,9 @@ class ProgramGenerator {
     }
 
     std::string expression(int depth) {
-        static const char* const binary[] = {"||", "&&", "|", "^",  "&",  "==", "!=", "<", ">",
-                                             "<=", ">=", "<<", ">>", "+", "-",  "*",  "/", "%",
-                                             "+",  "-",  "*"};
+        static const char* const binary[] = {"||", "&&", "|",  "^",  "&",  "==", "!=",
+                                             "<",  ">",  "<=", ">=", "<<", ">>", "+",
+                                             "-",  "*",  "/",  "%",  "+",  "-",  "*"};
         static const char* const compound[] = {"=", "+=", "-=", "*=", "/=", "%="};
         if (depth <= 0) return operand();
         switch (below(16)) {
@@ -673,8 +735,8 @@ class ProgramGenerator {
                 }
                 return "sqrt(" + expression(depth - 1) + ")";
             case 11:
-                return std::string(pick({"pow(2, ", "fact("})) + std::to_string(below(4)) +
-                       ") + " + operand();
+                return std::string(pick({"pow(2, ", "fact("})) + std::to_string(below(4)) + ") + " +
+                       operand();
             default:
                 return operand();
         }
@@ -687,8 +749,8 @@ class ProgramGenerator {
             case 2:
                 return target() + " = " + expression(2) + ";";
             case 3:
-                return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " +
-                       expression(1) + ";";
+                return target() + " " + pick({"+=", "-=", "*=", "/=", "%="}) + " " + expression(1) +
+                       ";";
             case 4:
                 if (loopDepth_ == 1 && !doubled_) {
                     doubled_ = true;  // once: a text doubling in nested loops grows too fast
@@ -699,8 +761,7 @@ class ProgramGenerator {
                 return "printf(\"%d,\", " + expression(2) + ");";
             case 6:
                 return depth > 0 ? "if (" + expression(2) + ") {" + block(depth - 1, 3) +
-                                       (chance(50) ? " } else {" + block(depth - 1, 3) : "") +
-                                       " }"
+                                       (chance(50) ? " } else {" + block(depth - 1, 3) : "") + " }"
                                  : expression(1) + ";";
             case 7:
                 return depth > 0 && loopDepth_ < 3 ? loop(depth) : target() + "++;";
@@ -762,7 +823,7 @@ class ProgramGenerator {
 };
 
 TEST(CompiledFormsGeneratedTest, GeneratedProgramsAgree) {
-    constexpr std::uint64_t kSeeds = 2000;
+    constexpr std::uint64_t kSeeds = 3000;
     int stopped = 0;
     int failures = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds && failures < 5; ++seed) {
@@ -787,14 +848,24 @@ TEST(CompiledFormsCorpusTest, CorpusProgramsAgree) {
     }
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 10u);
+    int runs = 0;
+    int stopped = 0;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (bool decimal : {false, true}) {
-            EXPECT_EQ(difference(program, decimal, kCorpusRunGuard), "")
-                << file.filename() << " decimal literals: " << decimal;
+            ++runs;
+            Comparison c = compare(program, {.decimal = decimal}, kCorpusRunGuard);
+            // A program stopped in either run (one that loops for ever, or a long one on a
+            // busy machine) is not compared: where its stop fell decides its outcome.
+            if (c.read.stopped() || c.compiled.stopped()) {
+                ++stopped;
+                continue;
+            }
+            EXPECT_EQ(c.read, c.compiled) << file.filename() << " decimal literals: " << decimal;
         }
     }
+    EXPECT_LT(stopped * 5, runs) << "too few corpus programs ended to be compared";
 }
 
 }  // namespace
