@@ -145,15 +145,6 @@ Comparison compare(std::string_view program, RunOptions options = {},
 std::string difference(std::string_view program, RunOptions options = {}) {
     Comparison c = compare(program, options);
     if (c.agrees()) return {};
-    // A run the guard stopped (code 21) says nothing about the other one: under the
-    // sanitizers the reading evaluator may not finish a long loop within the guard's time.
-    std::ostringstream read;
-    std::ostringstream compiled;
-    read << c.read;
-    compiled << c.compiled;
-    if (read.str().rfind("error 21 ", 0) == 0 || compiled.str().rfind("error 21 ", 0) == 0) {
-        return {};
-    }
     std::ostringstream out;
     out << "program:\n" << program << "\nread:     " << c.read << "\ncompiled: " << c.compiled;
     return out.str();
