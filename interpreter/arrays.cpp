@@ -119,10 +119,14 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
         throw CInterpreterException(ErrorCode::OutOfMemory, base);
     }
     std::size_t next = 0;
+    const std::uint32_t baseId = names_.intern(base);
     forEachIndex(*this, sizes, [&](std::vector<int>& index) {
         const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
         ++next;
-        declareVariable(scope, elementName(base, index), v);
+        std::uint32_t id = baseId;
+        for (int i : index)
+            id = names_.element(id, i);
+        declareVariable(scope, id, v);
     });
     // Lengths: m.length, then m[i].length for every prefix of every inner level.
     declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interpreter/pair_table.h"
 #include "interpreter/script_value.h"
 #include "interpreter/token.h"
 #include "interpreter/typed_operators.h"
@@ -27,41 +28,6 @@ struct Subscripts {
     std::array<int, kMax> values{};
     std::size_t count = 0;
     std::vector<int> vector() const { return {values.begin(), values.begin() + count}; }
-};
-
-// Numbers by 64-bit key in an open-addressing table: the element names and prefixes by
-// (prefix, subscript).
-class PairTable {
-  public:
-    std::optional<std::uint32_t> find(std::uint64_t key) const {
-        if (size_ == 0) return std::nullopt;
-        std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
-            const Slot& s = slots_[i];
-            if (!s.used) return std::nullopt;
-            if (s.key == key) return s.value;
-        }
-    }
-    // Adds the key with the value unless it is there; gives the value kept.
-    std::uint32_t insert(std::uint64_t key, std::uint32_t value);
-    std::size_t size() const { return size_; }
-    std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
-    void clear() {
-        slots_ = {};
-        size_ = 0;
-    }
-
-  private:
-    struct Slot {
-        std::uint64_t key = 0;
-        std::uint32_t value = 0;
-        bool used = false;
-    };
-    static std::size_t slotOf(std::uint64_t key, std::size_t mask) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    }
-    std::vector<Slot> slots_;
-    std::size_t size_ = 0;
 };
 
 enum class FormKind : std::uint8_t {

@@ -43,48 +43,6 @@ ScriptValue* ScriptInterpreter::requiredVariable(const VariableSlot& slot) {
     return variable;
 }
 
-namespace {
-
-std::uint64_t pairKey(std::uint32_t parent, int index) {
-    return (std::uint64_t{parent} << 32) | static_cast<std::uint32_t>(index);
-}
-
-}  // namespace
-
-// The name id of base[s1][s2]..., if that name was ever made. Found names are remembered
-// by (prefix, subscript) pairs, the prefixes numbered apart from names, so that a look-up
-// builds no text; names not found are not remembered (an element may be declared later).
-std::optional<std::uint32_t> ScriptInterpreter::elementNameId(std::uint32_t base,
-                                                              const int* subscripts,
-                                                              std::size_t count) {
-    std::uint32_t parent = base;
-    std::size_t last = count - 1;
-    bool known = true;
-    for (std::size_t k = 0; k < last && known; ++k) {
-        auto prefix = elementPrefixes_.find(pairKey(parent, subscripts[k]));
-        known = prefix.has_value();
-        if (known) parent = *prefix;
-    }
-    if (known) {
-        if (auto id = elementNames_.find(pairKey(parent, subscripts[last]))) return id;
-    }
-    std::vector<int> all(subscripts, subscripts + count);
-    auto id = names_.find(elementName(names_.name(base), all));
-    if (id) rememberElementName(base, all, *id);
-    return id;
-}
-
-void ScriptInterpreter::rememberElementName(std::uint32_t base, const std::vector<int>& subscripts,
-                                            std::uint32_t id) {
-    std::uint32_t parent = base;
-    for (std::size_t k = 0; k + 1 < subscripts.size(); ++k) {
-        parent = elementPrefixes_.insert(
-            pairKey(parent, subscripts[k]),
-            kFirstPrefixId + static_cast<std::uint32_t>(elementPrefixes_.size()));
-    }
-    elementNames_.insert(pairKey(parent, subscripts.back()), id);
-}
-
 // Reads the subscripts as parseArrayRef does and finds the element they name; null when no
 // such variable exists, with the subscripts left in `subscripts`.
 ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscripts) {
@@ -96,7 +54,9 @@ ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscript
         }
         subscripts.values[subscripts.count++] = subscript;
     }
-    auto id = elementNameId(f.slot.word.nameId(), subscripts.values.data(), subscripts.count);
+    std::optional<std::uint32_t> id = f.slot.word.nameId();
+    for (std::size_t k = 0; id && k < subscripts.count; ++k)
+        id = names_.findElement(*id, subscripts.values[k]);
     return id ? findVariable(*id) : nullptr;
 }
 

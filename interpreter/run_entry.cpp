@@ -82,8 +82,6 @@ void ScriptInterpreter::clearRun() {
     scopePath_.reset();
     formsEnabled_ = false;
     forms_.clear();
-    elementNames_.clear();
-    elementPrefixes_.clear();
     lexer_.release();
     names_.clear();
     running_ = false;

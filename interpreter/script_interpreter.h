@@ -241,10 +241,6 @@ class ScriptInterpreter {
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     ScriptValue* slotVariable(const VariableSlot& slot);
     ScriptValue* requiredVariable(const VariableSlot& slot);
-    std::optional<std::uint32_t> elementNameId(std::uint32_t base, const int* subscripts,
-                                               std::size_t count);
-    void rememberElementName(std::uint32_t base, const std::vector<int>& subscripts,
-                             std::uint32_t id);
     ScriptValue* formElement(const Form& f, Subscripts& subscripts);
     ScriptValue* requiredElement(const Form& f);
     ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
@@ -271,11 +267,6 @@ class ScriptInterpreter {
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
     FormCache forms_;
-    // Element names by (prefix, subscript): the last subscript gives a name id, the others a
-    // prefix number from kFirstPrefixId on.
-    static constexpr std::uint32_t kFirstPrefixId = 0x80000000u;
-    PairTable elementNames_;
-    PairTable elementPrefixes_;
 };
 
 }  // namespace numiko

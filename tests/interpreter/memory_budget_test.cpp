@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "int f(int n) { int a[1000]; return f(n + 1); } int main() { return f(0); }",
                    "error 17 a["},
         BudgetCase{"GlobalArrays",
-                   "int a[20000]; int b[20000]; int c[20000]; int main() { return 1; }",
+                   "int a[30000]; int b[30000]; int c[30000]; int main() { return 1; }",
                    "error 17 c["},
         BudgetCase{"StringGrowingInALoop",
                    "int main() { string s; while (1) { s = s + \"0123456789\"; } return 0; }",
