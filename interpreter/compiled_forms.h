@@ -72,6 +72,13 @@ struct VariableSlot {
     mutable ScriptValue* variable = nullptr;
 };
 
+// The elements of one row (the variables parent[0], parent[1], ... as one scope finds them),
+// remembered by subscript while no variable is added.
+struct ElementRow {
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::vector<ScriptValue*> variables;
+};
+
 struct Form {
     FormKind kind = FormKind::Constant;
     bool pure = false;  // reading it twice gives the same value and changes nothing
@@ -82,6 +89,10 @@ struct Form {
     Token token;           // operators: the operator; calls: the name; first token of the text
     ScriptValue constant;  // constants
     VariableSlot slot;     // variables and variable targets
+    // Element forms: the row their last subscript was read in, for that parent and scope.
+    mutable ElementRow* row = nullptr;
+    mutable std::uint32_t rowParent = 0;
+    mutable std::uint32_t rowScope = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
     const Form* a = nullptr;
     const Form* b = nullptr;

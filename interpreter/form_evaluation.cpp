@@ -48,16 +48,44 @@ ScriptValue* ScriptInterpreter::requiredVariable(const VariableSlot& slot) {
 ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscripts) {
     subscripts.count = 0;
     for (const Form* s : f.subscripts) {
-        int subscript = toInt(evalForm(*s));
+        int subscript = formInt(*s);
         if (subscript < 0) {
             throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
         }
         subscripts.values[subscripts.count++] = subscript;
     }
-    std::optional<std::uint32_t> id = f.slot.word.nameId();
-    for (std::size_t k = 0; id && k < subscripts.count; ++k)
-        id = names_.findElement(*id, subscripts.values[k]);
-    return id ? findVariable(*id) : nullptr;
+    std::optional<std::uint32_t> parent = f.slot.word.nameId();
+    for (std::size_t k = 0; parent && k + 1 < subscripts.count; ++k)
+        parent = names_.findElement(*parent, subscripts.values[k]);
+    if (!parent) return nullptr;
+    // The last subscript picks the element from its row, which remembers what was found.
+    const std::uint32_t scope = scopePath_.current();
+    if (f.row == nullptr || f.rowParent != *parent || f.rowScope != scope) {
+        f.row = &elementRows_[(std::uint64_t{scope} << 32) | *parent];
+        f.rowParent = *parent;
+        f.rowScope = scope;
+    }
+    ElementRow& row = *f.row;
+    if (row.generation != variables_.generation()) {
+        elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
+        std::vector<ScriptValue*>().swap(row.variables);
+        row.generation = variables_.generation();
+    }
+    const auto last = static_cast<std::size_t>(subscripts.values[subscripts.count - 1]);
+    if (last < row.variables.size() && row.variables[last] != nullptr) {
+        return row.variables[last];
+    }
+    std::optional<std::uint32_t> id = names_.findElement(*parent, static_cast<int>(last));
+    ScriptValue* variable = id ? findVariable(*id) : nullptr;
+    if (variable != nullptr && last < kMaxRowLength) {
+        if (last >= row.variables.size()) {
+            elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
+            row.variables.resize(last + 1, nullptr);
+            elementRowBytes_ += row.variables.capacity() * sizeof(ScriptValue*);
+        }
+        row.variables[last] = variable;
+    }
+    return variable;
 }
 
 ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscripts) const {
@@ -78,6 +106,72 @@ ScriptValue* ScriptInterpreter::requiredElement(const Form& f) {
     return variable;
 }
 
+// The operands of a binary form, left first. Variables, elements and constants are read in
+// place (the left one only when nothing to its right can change it); others are computed
+// into the copies.
+std::pair<const ScriptValue*, const ScriptValue*> ScriptInterpreter::binaryOperands(
+    const Form& f, ScriptValue& leftCopy, ScriptValue& rightCopy) {
+    auto inPlace = [&](const Form& operand) -> const ScriptValue* {
+        switch (operand.kind) {
+            case FormKind::Constant:
+                return &operand.constant;
+            case FormKind::Variable:
+                return requiredVariable(operand.slot);
+            case FormKind::Element:
+                return operand.pure ? requiredElement(operand) : nullptr;
+            default:
+                return nullptr;
+        }
+    };
+    const ScriptValue* left =
+        f.b->pure || f.a->kind == FormKind::Constant ? inPlace(*f.a) : nullptr;
+    if (left == nullptr) {
+        leftCopy = evalForm(*f.a);
+        left = &leftCopy;
+    }
+    const ScriptValue* right = inPlace(*f.b);
+    if (right == nullptr) {
+        rightCopy = evalForm(*f.b);
+        right = &rightCopy;
+    }
+    return {left, right};
+}
+
+// toInt of the form's value; an int operation of int operands gives its int directly.
+int ScriptInterpreter::formInt(const Form& f) {
+    if (f.kind == FormKind::Variable) {
+        const ScriptValue* v = requiredVariable(f.slot);
+        if (v->is(ValueType::Int)) return v->asInt();
+        return toInt(*v);
+    }
+    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+        ScriptValue leftCopy;
+        ScriptValue rightCopy;
+        auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
+        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
+            return intOutcome(f.op, f.token.text(), left->asInt(), right->asInt());
+        }
+        return toInt(applyBinary(f.op, f.token.text(), *left, *right,
+                                 resultTypeOf(f.rule, *left, *right), radix_));
+    }
+    return toInt(evalForm(f));
+}
+
+// conditionTruth of the form's value, a comparison of ints without making the value.
+bool ScriptInterpreter::formTruth(const Form& f) {
+    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+        ScriptValue leftCopy;
+        ScriptValue rightCopy;
+        auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
+        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
+            return intOutcome(f.op, f.token.text(), left->asInt(), right->asInt()) != 0;
+        }
+        return conditionTruth(applyBinary(f.op, f.token.text(), *left, *right,
+                                          resultTypeOf(f.rule, *left, *right), radix_));
+    }
+    return conditionTruth(evalForm(f));
+}
+
 ScriptValue ScriptInterpreter::evalForm(const Form& f) {
     switch (f.kind) {
         case FormKind::Constant:
@@ -95,25 +189,9 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             return before;
         }
         case FormKind::Binary: {
-            // The left operand is read in place when nothing to its right can change it.
             ScriptValue leftCopy;
-            const ScriptValue* left = &leftCopy;
-            if (f.b->pure && f.a->kind == FormKind::Variable) {
-                left = requiredVariable(f.a->slot);
-            } else if (f.a->kind == FormKind::Constant) {
-                left = &f.a->constant;
-            } else {
-                leftCopy = evalForm(*f.a);
-            }
             ScriptValue rightCopy;
-            const ScriptValue* right = &rightCopy;
-            if (f.b->kind == FormKind::Variable) {
-                right = requiredVariable(f.b->slot);
-            } else if (f.b->kind == FormKind::Constant) {
-                right = &f.b->constant;
-            } else {
-                rightCopy = evalForm(*f.b);
-            }
+            auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
             ValueType resultType = resultTypeOf(f.rule, *left, *right);
             if (left->is(ValueType::Int) && right->is(ValueType::Int) &&
                 f.op < BinaryOp::LogicalAnd) {
@@ -302,7 +380,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
             }
             case StepKind::If: {
                 std::size_t at = 0;
-                if (conditionTruth(evalForm(*s.form))) {
+                if (formTruth(*s.form)) {
                     BlockResult r = runBlock(*s.body, at);
                     if (r != BlockResult::Normal) return r;
                 } else if (s.orElse != nullptr) {
@@ -318,7 +396,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                 for (;;) {
                     checkStop();
                     checkMemory(isFor ? std::string_view("for") : std::string_view("while"));
-                    if (!conditionTruth(evalForm(*s.form))) break;
+                    if (!formTruth(*s.form)) break;
                     std::size_t at = 0;
                     BlockResult r = runBlock(*s.body, at);
                     if (r == BlockResult::Return) return r;

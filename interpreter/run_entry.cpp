@@ -82,6 +82,8 @@ void ScriptInterpreter::clearRun() {
     scopePath_.reset();
     formsEnabled_ = false;
     forms_.clear();
+    elementRows_ = {};
+    elementRowBytes_ = 0;
     lexer_.release();
     names_.clear();
     running_ = false;

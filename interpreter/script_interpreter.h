@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "interpreter/array_ref.h"
@@ -233,6 +234,11 @@ class ScriptInterpreter {
     const ExpressionForm* expressionFormAt(std::size_t position, int bound);
     const Block* blockFormAt(std::size_t position);
     ScriptValue evalForm(const Form& f);
+    std::pair<const ScriptValue*, const ScriptValue*> binaryOperands(const Form& f,
+                                                                     ScriptValue& leftCopy,
+                                                                     ScriptValue& rightCopy);
+    int formInt(const Form& f);
+    bool formTruth(const Form& f);
     ScriptValue assignForm(const Form& f);
     ScriptValue assignElementForm(const Form& f);
     ScriptValue compoundForm(const Form& f);
@@ -267,6 +273,11 @@ class ScriptInterpreter {
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
     FormCache forms_;
+    // Rows of elements by (scope, parent name), for element forms; rows longer than any array
+    // are not kept.
+    static constexpr std::size_t kMaxRowLength = std::size_t{1} << 20;
+    std::unordered_map<std::uint64_t, ElementRow> elementRows_;
+    std::size_t elementRowBytes_ = 0;
 };
 
 }  // namespace numiko

@@ -391,6 +391,10 @@ ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
     return ScriptValue::ofWholeFloat(outcome.asInt());
 }
 
+int intOutcome(BinaryOp op, std::string_view opText, int left, int right) {
+    return computeInt(op, opText, left, right).asInt();
+}
+
 void appendInPlace(ScriptValue& text, const ScriptValue& more) {
     if (more.is(ValueType::String)) {
         if (text.asString().size() + more.asString().size() > kMaxTextLength) {

@@ -54,6 +54,8 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
 // is int or float: the same outcome without the general dispatch.
 ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
                       ValueType resultType);
+// The int that intBinary's outcome gives as an int or as a condition.
+int intOutcome(BinaryOp op, std::string_view opText, int left, int right);
 
 // text + more for a string value text, stored into text by extending its own text: the
 // cost is that of what is appended, so a string built piece by piece takes linear time.

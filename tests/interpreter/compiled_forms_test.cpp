@@ -452,6 +452,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"LocalDeclaredLaterShadowsGlobal",
                  "int g = 5; int main() { int i; string t; for (i = 0; i < 3; i++) { t = t + g "
                  "+ \",\"; int g = 10 + i; t = t + g + \";\"; } return t; }"},
+        FormCase{"LocalArrayDeclaredLaterShadowsGlobalElements",
+                 "int g[3]; int main() { int i; string t; g[1] = 7; for (i = 0; i < 3; i++) { "
+                 "t = t + g[1] + \",\"; int g[3]; g[1] = 20 + i; t = t + g[1] + \";\"; } "
+                 "return t; }"},
+        FormCase{"ElementsOfEachRecursiveCall",
+                 "int f(int n) { int a[2]; int i; a[0] = n; for (i = 0; i < 2; i++) { if (n > 0) "
+                 "{ a[1] = a[1] + f(n - 1); } } return a[0] + a[1]; } int main() { return f(4); }"},
         FormCase{"LengthsOfArraysAndRows",
                  "int main() { int m[2][3]; int i; int j; string t; for (i = 0; i < m.length; "
                  "i++) { for (j = 0; j < m[i].length; j++) { m[i][j] = i + j; t = t + "
