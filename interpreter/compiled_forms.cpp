@@ -185,6 +185,7 @@ class FormCompiler {
         Form* f = make(FormKind::Binary);
         f->op = run_.operatorOf(op);
         f->token = op;
+        f->text = op.text();
         f->a = left;
         f->b = right;
         f->rule = rule;
@@ -245,6 +246,7 @@ class FormCompiler {
             Form* f = make(FormKind::Assign);
             f->slot.word = target;
             f->token = target;
+            f->text = target.text();
             std::size_t appendEnd = 0;
             f->append = appendToItself(target, cursor, appendEnd);
             std::size_t at = cursor;
@@ -256,6 +258,7 @@ class FormCompiler {
         Form* f = make(element ? FormKind::CompoundElement : FormKind::Compound);
         f->op = run_.operatorOf(op);
         f->token = op;
+        f->text = op.text();
         f->slot.word = target;
         f->subscripts = std::move(subscripts);
         f->a = evaluate(cursor, ScriptInterpreter::kNoBound);
@@ -283,6 +286,7 @@ class FormCompiler {
         Form* f = make(FormKind::AssignElement);
         f->slot.word = target;
         f->token = target;
+        f->text = target.text();
         f->subscripts = std::move(subscripts);
         Token t = peek(cursor);
         std::size_t at = cursor;
@@ -489,6 +493,7 @@ class FormCompiler {
         if (it == run_.functions_.end()) decline();
         Form* f = make(FormKind::Call);
         f->token = name;
+        f->text = name.text();
         f->function = &it->second;
         if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
         for (;;) {
@@ -519,6 +524,7 @@ class FormCompiler {
     const Form* builtin(const Token& name, std::size_t& cursor) {
         Form* f = make(FormKind::Builtin);
         f->token = name;
+        f->text = name.text();
         if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
         skipParenthesised(cursor);
         f->end = cursor;

@@ -85,10 +85,11 @@ struct Form {
     BinaryOp op = BinaryOp::Add;
     ResultRule rule = ResultRule::Float;
     ArrayAssignment arrayAssignment = ArrayAssignment::Fill;
-    int delta = 0;         // increments: +1 or -1
-    Token token;           // operators: the operator; calls: the name; first token of the text
-    ScriptValue constant;  // constants
-    VariableSlot slot;     // variables and variable targets
+    int delta = 0;          // increments: +1 or -1
+    Token token;            // operators: the operator; calls: the name; first token of the text
+    std::string_view text;  // the token's text, read once
+    ScriptValue constant;   // constants
+    VariableSlot slot;      // variables and variable targets
     // Element forms: the row their last subscript was read in, for that parent and scope.
     mutable ElementRow* row = nullptr;
     mutable std::uint32_t rowParent = 0;

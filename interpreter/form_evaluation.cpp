@@ -11,7 +11,8 @@
 namespace numiko {
 namespace {
 
-ValueType resultTypeOf(ResultRule rule, const ScriptValue& a, const ScriptValue& b) {
+[[gnu::always_inline]] inline ValueType resultTypeOf(ResultRule rule, const ScriptValue& a,
+                                                     const ScriptValue& b) {
     switch (rule) {
         case ResultRule::LeftType:
             return a.type();
@@ -21,6 +22,11 @@ ValueType resultTypeOf(ResultRule rule, const ScriptValue& a, const ScriptValue&
         default:
             return ValueType::Float;
     }
+}
+
+// An int, a char or a float held as a whole number.
+bool isWholeOperand(const ScriptValue& v) {
+    return v.is(ValueType::Int) || v.is(ValueType::Char) || v.wholeFloat() != nullptr;
 }
 
 }  // namespace
@@ -149,10 +155,10 @@ int ScriptInterpreter::formInt(const Form& f) {
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
         if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
-            return intOutcome(f.op, f.token.text(), left->asInt(), right->asInt());
+            return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
-        return toInt(applyBinary(f.op, f.token.text(), *left, *right,
-                                 resultTypeOf(f.rule, *left, *right), radix_));
+        return toInt(
+            applyBinary(f.op, f.text, *left, *right, resultTypeOf(f.rule, *left, *right), radix_));
     }
     return toInt(evalForm(f));
 }
@@ -164,14 +170,16 @@ bool ScriptInterpreter::formTruth(const Form& f) {
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
         if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
-            return intOutcome(f.op, f.token.text(), left->asInt(), right->asInt()) != 0;
+            return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
         }
-        return conditionTruth(applyBinary(f.op, f.token.text(), *left, *right,
-                                          resultTypeOf(f.rule, *left, *right), radix_));
+        return conditionTruth(
+            applyBinary(f.op, f.text, *left, *right, resultTypeOf(f.rule, *left, *right), radix_));
     }
     return conditionTruth(evalForm(f));
 }
 
+// The forms met most often are run here; the others in formOther, so that this routine
+// stays small.
 ScriptValue ScriptInterpreter::evalForm(const Form& f) {
     switch (f.kind) {
         case FormKind::Constant:
@@ -184,21 +192,47 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
         case FormKind::PostIncrementElement: {
             ScriptValue* variable =
                 f.kind == FormKind::PostIncrement ? requiredVariable(f.slot) : requiredElement(f);
+            if (variable->is(ValueType::Int)) {
+                const int before = variable->asInt();
+                *variable = ScriptValue::ofInt(
+                    static_cast<int>(static_cast<std::uint32_t>(before) + f.delta));
+                return ScriptValue::ofInt(before);
+            }
             ScriptValue before = *variable;
             *variable = increment(before, f.delta);
             return before;
         }
-        case FormKind::Binary: {
-            ScriptValue leftCopy;
-            ScriptValue rightCopy;
-            auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
-            ValueType resultType = resultTypeOf(f.rule, *left, *right);
-            if (left->is(ValueType::Int) && right->is(ValueType::Int) &&
-                f.op < BinaryOp::LogicalAnd) {
-                return intBinary(f.op, f.token.text(), left->asInt(), right->asInt(), resultType);
-            }
-            return applyBinary(f.op, f.token.text(), *left, *right, resultType, radix_);
+        case FormKind::Binary:
+            return binaryForm(f);
+        case FormKind::Assign:
+            return assignForm(f);
+        default:
+            return otherForm(f);
+    }
+}
+
+ScriptValue ScriptInterpreter::binaryForm(const Form& f) {
+    ScriptValue leftCopy;
+    ScriptValue rightCopy;
+    auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
+    ValueType resultType = resultTypeOf(f.rule, *left, *right);
+    if (f.op < BinaryOp::LogicalAnd) {
+        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
+            return intBinary(f.op, f.text, left->asInt(), right->asInt(), resultType);
         }
+        // Whole numbers, one of them a float: the float arithmetic's own shortcut.
+        if (isWholeOperand(*left) && isWholeOperand(*right) &&
+            (left->wholeFloat() != nullptr || right->wholeFloat() != nullptr)) {
+            if (auto v = wholeFloatOp(f.op, *left, *right, resultType, radix_)) {
+                return std::move(*v);
+            }
+        }
+    }
+    return applyBinary(f.op, f.text, *left, *right, resultType, radix_);
+}
+
+ScriptValue ScriptInterpreter::otherForm(const Form& f) {
+    switch (f.kind) {
         case FormKind::Negate:
             return negate(evalForm(*f.a));
         case FormKind::Not:
@@ -224,8 +258,6 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             ScriptValue whenFalse = evalForm(*f.c);
             return truthByType(condition) ? std::move(whenTrue) : std::move(whenFalse);
         }
-        case FormKind::Assign:
-            return assignForm(f);
         case FormKind::AssignElement:
             return assignElementForm(f);
         case FormKind::Compound:
@@ -235,8 +267,9 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             return callForm(f, true);
         case FormKind::Builtin:
             return builtinForm(f);
+        default:
+            return evalForm(f);
     }
-    return ScriptValue();
 }
 
 ScriptValue ScriptInterpreter::assignForm(const Form& f) {
@@ -306,8 +339,7 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
         appendInPlace(*variable, right);
         return *variable;
     }
-    ScriptValue result =
-        applyBinary(f.op, f.token.text(), *variable, right, variable->type(), radix_);
+    ScriptValue result = applyBinary(f.op, f.text, *variable, right, variable->type(), radix_);
     *variable = result;
     return result;
 }
@@ -338,7 +370,7 @@ ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
         if (text) checkMemory(f.argumentFirst[i].text());
     }
     span.end = arguments_.size();
-    callFunction(function, f.token.nameId(), f.token.text(), span);
+    callFunction(function, f.token.nameId(), f.text, span);
     if (!takeResult) return ScriptValue();
     if (function.returnType == ValueType::Void) return ScriptValue::ofInt(0);
     return popValue();
@@ -348,7 +380,7 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
     std::size_t cursor = f.token.end();
     ScriptValue v = callBuiltinAt(f.token, cursor);
     // Every built-in reads its arguments up to its own ")".
-    if (cursor != f.end) throw CInterpreterException(ErrorCode::Syntax, f.token.text());
+    if (cursor != f.end) throw CInterpreterException(ErrorCode::Syntax, f.text);
     return v;
 }
 
@@ -395,7 +427,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                 if (isFor) evalForm(*s.init);
                 for (;;) {
                     checkStop();
-                    checkMemory(isFor ? std::string_view("for") : std::string_view("while"));
+                    checkLoopMemory(isFor ? std::string_view("for") : std::string_view("while"));
                     if (!formTruth(*s.form)) break;
                     std::size_t at = 0;
                     BlockResult r = runBlock(*s.body, at);

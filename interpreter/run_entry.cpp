@@ -82,6 +82,7 @@ void ScriptInterpreter::clearRun() {
     scopePath_.reset();
     formsEnabled_ = false;
     forms_.clear();
+    lastLoopMemory_ = {};
     elementRows_ = {};
     elementRowBytes_ = 0;
     lexer_.release();

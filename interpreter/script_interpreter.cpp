@@ -31,8 +31,7 @@ std::size_t ScriptInterpreter::memoryInUse() const {
     std::int64_t owned = ScriptValue::ownedBytesOnThisThread() - ownedAtStart_;
     std::size_t stacks = (valueStack_.capacity() + arguments_.capacity()) * sizeof(ScriptValue);
     return static_cast<std::size_t>(std::max<std::int64_t>(owned, 0)) + variables_.bytes() +
-           names_.bytes() + stacks + forms_.bytes() +
-           elementRowBytes_ + elementRows_.size() * 64;
+           names_.bytes() + stacks + forms_.bytes() + elementRowBytes_ + elementRows_.size() * 64;
 }
 
 void ScriptInterpreter::failMemory(std::string_view detail) {

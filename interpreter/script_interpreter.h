@@ -95,6 +95,16 @@ class ScriptInterpreter {
     void checkMemory(std::string_view detail) const {
         if (memoryInUse() > memoryBudget_) failMemory(detail);
     }
+    // checkMemory for each round of a loop: skipped while nothing that can grow without
+    // bound (the values' texts and numbers, the variables, the stacks) has changed since the
+    // last round that checked.
+    void checkLoopMemory(std::string_view detail) {
+        const LoopMemorySign sign{ScriptValue::ownedBytesOnThisThread(), variables_.size(),
+                                  valueStack_.capacity(), arguments_.capacity()};
+        if (sign == lastLoopMemory_) return;
+        checkMemory(detail);
+        lastLoopMemory_ = sign;
+    }
     // The run's console: printf, puts, scanf and getchar talk through it.
     ConsoleChannel& console() { return console_; }
 
@@ -234,6 +244,8 @@ class ScriptInterpreter {
     const ExpressionForm* expressionFormAt(std::size_t position, int bound);
     const Block* blockFormAt(std::size_t position);
     ScriptValue evalForm(const Form& f);
+    ScriptValue binaryForm(const Form& f);
+    [[gnu::noinline]] ScriptValue otherForm(const Form& f);
     std::pair<const ScriptValue*, const ScriptValue*> binaryOperands(const Form& f,
                                                                      ScriptValue& leftCopy,
                                                                      ScriptValue& rightCopy);
@@ -270,6 +282,14 @@ class ScriptInterpreter {
     std::size_t memoryBudget_ = kDefaultMemoryBudget;
     std::int64_t ownedAtStart_ = 0;  // ScriptValue::ownedBytesOnThisThread when the run began
     ConsoleChannel console_;
+    struct LoopMemorySign {
+        std::int64_t owned = -1;
+        std::size_t variables = 0;
+        std::size_t values = 0;
+        std::size_t arguments = 0;
+        bool operator==(const LoopMemorySign&) const = default;
+    };
+    LoopMemorySign lastLoopMemory_;
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
     FormCache forms_;

@@ -48,7 +48,7 @@ class ScriptValue {
             copyOwned(other);
         }
     }
-    ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) {
+    [[gnu::always_inline]] ScriptValue(ScriptValue&& other) noexcept : slot_(other.slot_) {
         scalar_ = other.scalar_;
         other.slot_ = Slot::Int;  // the pointer, if any, now belongs to this value
     }
@@ -59,17 +59,17 @@ class ScriptValue {
         }
         return *this;
     }
-    ScriptValue& operator=(ScriptValue&& other) noexcept {
+    [[gnu::always_inline]] ScriptValue& operator=(ScriptValue&& other) noexcept {
         if (this != &other) {
-            if (!isScalar()) release();
+            if (!isScalar() && pointer_ != nullptr) release();
             slot_ = other.slot_;
             scalar_ = other.scalar_;
             other.slot_ = Slot::Int;
         }
         return *this;
     }
-    ~ScriptValue() {
-        if (!isScalar()) release();
+    [[gnu::always_inline]] ~ScriptValue() {
+        if (!isScalar() && pointer_ != nullptr) release();
     }
 
     static ScriptValue ofInt(int v) { return ScriptValue(Slot::Int, static_cast<std::int64_t>(v)); }

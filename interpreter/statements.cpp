@@ -132,7 +132,7 @@ BlockResult ScriptInterpreter::runLoop(std::string_view keyword, std::size_t& cu
         checkStop();
         // Straight code takes bounded memory; only loops, and calls through their new
         // variables and text arguments, can grow it without end.
-        checkMemory(keyword);
+        checkLoopMemory(keyword);
         cursor = test;
         if (!conditionTruth(evaluate(cursor))) break;
         cursor = body;
