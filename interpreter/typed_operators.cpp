@@ -228,6 +228,12 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
         case BinaryOp::Subtract:
             outcome = *x - *y;
             break;
+        case BinaryOp::Remainder:
+            // The truncated remainder, with the dividend's sign; a zero divisor is left to
+            // the arithmetic, which reports it.
+            if (*y == 0) return std::nullopt;
+            outcome = *x % *y;
+            break;
         case BinaryOp::Multiply:
             if (*x >= kSmallFactorLimit || *x <= -kSmallFactorLimit || *y >= kSmallFactorLimit ||
                 *y <= -kSmallFactorLimit) {
@@ -279,8 +285,10 @@ BigNumber integerPartOp(BinaryOp op, std::string_view opText, const BigNumber& a
     return BigNumber::fromBigInteger(v.value_or(BigInteger()));
 }
 
+}  // namespace
+
 // Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
-ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue& l,
+ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& l,
                          const ScriptValue& r) {
     BigNumber a = toFloat(l);
     BigNumber b = toFloat(r);
@@ -300,6 +308,8 @@ ScriptValue computeFloat(BinaryOp op, std::string_view opText, const ScriptValue
     if (isComparison(op)) return ScriptValue::ofInt(compareFloat(op, a, b) ? 1 : 0);
     return ScriptValue::ofFloat(integerPartOp(op, opText, a, b, toInt(r)));
 }
+
+namespace {
 
 ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
                         ValueType resultType, int radix) {
@@ -365,7 +375,7 @@ ScriptValue applyTyped(BinaryOp op, std::string_view opText, const ScriptValue& 
             if (auto fast = wholeFloatOp(op, left, right, resultType, radix)) {
                 return std::move(*fast);
             }
-            outcome = computeFloat(op, opText, left, right);
+            outcome = floatArithmetic(op, opText, left, right);
             break;
     }
     if (outcome.type() == resultType) return outcome;

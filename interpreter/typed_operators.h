@@ -57,6 +57,12 @@ ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
 // The int that intBinary's outcome gives as an int or as a condition.
 int intOutcome(BinaryOp op, std::string_view opText, int left, int right);
 
+// The float arithmetic on the decimals of both operands, without the shortcut: what
+// applyBinary computes for float operands the shortcut declines (before the conversion to
+// the result type).
+ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& left,
+                            const ScriptValue& right);
+
 // text + more for a string value text, stored into text by extending its own text: the
 // cost is that of what is appended, so a string built piece by piece takes linear time.
 void appendInPlace(ScriptValue& text, const ScriptValue& more);

@@ -67,6 +67,16 @@ TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
                       BigNumber::less(a, b));
             EXPECT_EQ(shortcut(BinaryOp::Equal, l, r, ValueType::Int)->asInt(),
                       BigNumber::equal(a, b));
+            if (!b.isZero()) {
+                auto remainder = shortcut(BinaryOp::Remainder, l, r);
+                ASSERT_TRUE(remainder.has_value());
+                EXPECT_TRUE(sameNumber(
+                    remainder->asFloat(),
+                    floatArithmetic(BinaryOp::Remainder, "%", l, r).asFloat()));
+            } else {
+                // A zero divisor is left to the arithmetic, which reports it.
+                EXPECT_FALSE(shortcut(BinaryOp::Remainder, l, r).has_value());
+            }
             // An int result wraps as the conversion of the decimal sum does.
             EXPECT_EQ(shortcut(BinaryOp::Add, l, r, ValueType::Int)->asInt(),
                       toInt(ScriptValue::ofFloat(BigNumber::add(a, b))));
