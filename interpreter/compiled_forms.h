@@ -25,7 +25,7 @@ struct FunctionEntry;
 // The subscripts of one element reference, without allocating.
 struct Subscripts {
     static constexpr std::size_t kMax = 20;
-    std::array<int, kMax> values{};
+    std::array<int, kMax> values;  // the first count are set
     std::size_t count = 0;
     std::vector<int> vector() const { return {values.begin(), values.begin() + count}; }
 };

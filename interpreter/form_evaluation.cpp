@@ -1,6 +1,7 @@
 // Running compiled forms: each case does what the reading routine it was compiled from does
 // when it reads that text, in the same order and with the same errors.
 #include <string>
+#include <tuple>
 
 #include "interpreter/compiled_forms.h"
 #include "interpreter/script_interpreter.h"
@@ -31,22 +32,15 @@ bool isWholeOperand(const ScriptValue& v) {
 
 }  // namespace
 
-ScriptValue* ScriptInterpreter::slotVariable(const VariableSlot& slot) {
-    if (slot.generation == variables_.generation() && slot.scope == scopePath_.current()) {
-        return slot.variable;
-    }
+ScriptValue* ScriptInterpreter::lookUpSlot(const VariableSlot& slot) {
     slot.variable = findVariable(slot.word.nameId());
     slot.generation = variables_.generation();
     slot.scope = scopePath_.current();
     return slot.variable;
 }
 
-ScriptValue* ScriptInterpreter::requiredVariable(const VariableSlot& slot) {
-    ScriptValue* variable = slotVariable(slot);
-    if (variable == nullptr) {
-        throw CInterpreterException(ErrorCode::UndeclaredVariable, slot.word.text());
-    }
-    return variable;
+void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
+    throw CInterpreterException(ErrorCode::UndeclaredVariable, slot.word.text());
 }
 
 // Reads the subscripts as parseArrayRef does and finds the element they name; null when no
@@ -143,6 +137,14 @@ std::pair<const ScriptValue*, const ScriptValue*> ScriptInterpreter::binaryOpera
     return {left, right};
 }
 
+// A variable's or constant's value in place (reading a variable may raise "undeclared", as
+// reading its value would); null for other forms.
+const ScriptValue* ScriptInterpreter::plainOperand(const Form& f) {
+    if (f.kind == FormKind::Variable) return requiredVariable(f.slot);
+    if (f.kind == FormKind::Constant) return &f.constant;
+    return nullptr;
+}
+
 // toInt of the form's value; an int operation of int operands gives its int directly.
 int ScriptInterpreter::formInt(const Form& f) {
     if (f.kind == FormKind::Variable) {
@@ -151,9 +153,15 @@ int ScriptInterpreter::formInt(const Form& f) {
         return toInt(*v);
     }
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+        // i + 1, i * n: two plain operands read in place.
+        const ScriptValue* left = plainOperand(*f.a);
+        const ScriptValue* right = left != nullptr ? plainOperand(*f.b) : nullptr;
+        if (right != nullptr && left->is(ValueType::Int) && right->is(ValueType::Int)) {
+            return intOutcome(f.op, f.text, left->asInt(), right->asInt());
+        }
         ScriptValue leftCopy;
         ScriptValue rightCopy;
-        auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
+        std::tie(left, right) = binaryOperands(f, leftCopy, rightCopy);
         if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
@@ -166,6 +174,12 @@ int ScriptInterpreter::formInt(const Form& f) {
 // conditionTruth of the form's value, a comparison of ints without making the value.
 bool ScriptInterpreter::formTruth(const Form& f) {
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+        const ScriptValue* plainLeft = plainOperand(*f.a);
+        const ScriptValue* plainRight = plainLeft != nullptr ? plainOperand(*f.b) : nullptr;
+        if (plainRight != nullptr && plainLeft->is(ValueType::Int) &&
+            plainRight->is(ValueType::Int)) {
+            return intOutcome(f.op, f.text, plainLeft->asInt(), plainRight->asInt()) != 0;
+        }
         ScriptValue leftCopy;
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);

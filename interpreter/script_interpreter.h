@@ -250,6 +250,7 @@ class ScriptInterpreter {
                                                                      ScriptValue& leftCopy,
                                                                      ScriptValue& rightCopy);
     int formInt(const Form& f);
+    const ScriptValue* plainOperand(const Form& f);
     bool formTruth(const Form& f);
     ScriptValue assignForm(const Form& f);
     ScriptValue assignElementForm(const Form& f);
@@ -257,8 +258,20 @@ class ScriptInterpreter {
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
-    ScriptValue* slotVariable(const VariableSlot& slot);
-    ScriptValue* requiredVariable(const VariableSlot& slot);
+    // The variable a slot names, remembered while no variable is added and the same call runs.
+    ScriptValue* slotVariable(const VariableSlot& slot) {
+        if (slot.generation == variables_.generation() && slot.scope == scopePath_.current()) {
+            return slot.variable;
+        }
+        return lookUpSlot(slot);
+    }
+    ScriptValue* requiredVariable(const VariableSlot& slot) {
+        ScriptValue* variable = slotVariable(slot);
+        if (variable == nullptr) failUndeclared(slot);
+        return variable;
+    }
+    ScriptValue* lookUpSlot(const VariableSlot& slot);
+    [[noreturn]] static void failUndeclared(const VariableSlot& slot);
     ScriptValue* formElement(const Form& f, Subscripts& subscripts);
     ScriptValue* requiredElement(const Form& f);
     ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
