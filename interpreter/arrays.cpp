@@ -39,12 +39,6 @@ void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
     }
 }
 
-std::vector<int> joined(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> out = a;
-    out.insert(out.end(), b.begin(), b.end());
-    return out;
-}
-
 }  // namespace
 
 std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
@@ -81,6 +75,20 @@ std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
         ref.elementName += ref.member;
     }
     return ref;
+}
+
+// The variable named base[prefix...][index...], found as findVariableNamed finds it by its
+// text, without making the text.
+ScriptValue* ScriptInterpreter::elementVariable(std::optional<std::uint32_t> base,
+                                                const std::vector<int>& prefix,
+                                                const std::vector<int>& index) {
+    for (int i : prefix) {
+        if (base) base = names_.findElement(*base, i);
+    }
+    for (int i : index) {
+        if (base) base = names_.findElement(*base, i);
+    }
+    return base ? findVariable(*base) : nullptr;
 }
 
 bool ScriptInterpreter::refersToArray(const ArrayRef& ref) {
@@ -145,8 +153,9 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
     out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
     for (int d : dims)
         out.push_back(ScriptValue::ofInt(d));
+    const auto base = names_.find(ref.baseName);
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v = findVariableNamed(elementName(ref.baseName, joined(prefix, index)));
+        const ScriptValue* v = elementVariable(base, prefix, index);
         out.push_back(v ? *v : ScriptValue());
     });
 }
@@ -191,9 +200,10 @@ void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
         throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
     }
     std::vector<int> prefix = target.prefix();
+    const auto base = names_.find(target.baseName);
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
         ScriptValue v = popValue();
-        storeVariable(elementName(target.baseName, joined(prefix, index)), v);
+        if (ScriptValue* variable = elementVariable(base, prefix, index)) storeInto(*variable, v);
     });
 }
 
@@ -204,18 +214,23 @@ ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef&
         throw CInterpreterException(ErrorCode::BadArrayAssignment, source.baseName);
     }
     std::vector<int> targetPrefix = target.prefix();
+    const auto sourceBase = names_.find(source.baseName);
+    const auto targetBase = names_.find(target.baseName);
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v =
-            findVariableNamed(elementName(source.baseName, joined(sourcePrefix, index)));
-        if (v) storeVariable(elementName(target.baseName, joined(targetPrefix, index)), *v);
+        const ScriptValue* v = elementVariable(sourceBase, sourcePrefix, index);
+        if (v == nullptr) return;
+        if (ScriptValue* to = elementVariable(targetBase, targetPrefix, index)) storeInto(*to, *v);
     });
     return ScriptValue::ofInt(static_cast<int>(target.subscripts.size()));
 }
 
 ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptValue& value) {
     std::vector<int> prefix = target.prefix();
+    const auto base = names_.find(target.baseName);
     forEachIndex(*this, arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
-        storeVariable(elementName(target.baseName, joined(prefix, index)), value);
+        if (ScriptValue* variable = elementVariable(base, prefix, index)) {
+            storeInto(*variable, value);
+        }
     });
     return value;
 }

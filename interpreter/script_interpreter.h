@@ -155,6 +155,8 @@ class ScriptInterpreter {
     std::vector<int> arrayShape(const std::string& base, const std::vector<int>& prefix);
     void pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out);
     void assignReturnedArray(const ArrayRef& target);
+    ScriptValue* elementVariable(std::optional<std::uint32_t> base, const std::vector<int>& prefix,
+                                 const std::vector<int>& index);
 
   private:
     friend class FormCompiler;
