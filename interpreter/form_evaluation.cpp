@@ -353,6 +353,10 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
         appendInPlace(*variable, right);
         return *variable;
     }
+    if (variable->is(ValueType::Int) && right.is(ValueType::Int) && f.op < BinaryOp::LogicalAnd) {
+        *variable = intBinary(f.op, f.text, variable->asInt(), right.asInt(), ValueType::Int);
+        return *variable;
+    }
     ScriptValue result = applyBinary(f.op, f.text, *variable, right, variable->type(), radix_);
     *variable = result;
     return result;

@@ -289,7 +289,7 @@ BigNumber integerPartOp(BinaryOp op, std::string_view opText, const BigNumber& a
 
 // Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
 ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& l,
-                         const ScriptValue& r) {
+                            const ScriptValue& r) {
     BigNumber a = toFloat(l);
     BigNumber b = toFloat(r);
     switch (op) {
@@ -401,7 +401,7 @@ ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
     return ScriptValue::ofWholeFloat(outcome.asInt());
 }
 
-int intOutcome(BinaryOp op, std::string_view opText, int left, int right) {
+int intOutcomeOf(BinaryOp op, std::string_view opText, int left, int right) {
     return computeInt(op, opText, left, right).asInt();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -54,8 +55,32 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
 // is int or float: the same outcome without the general dispatch.
 ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
                       ValueType resultType);
-// The int that intBinary's outcome gives as an int or as a condition.
-int intOutcome(BinaryOp op, std::string_view opText, int left, int right);
+// The int that intBinary's outcome gives as an int or as a condition; the commonest
+// operators inline, the others through intOutcomeOf.
+int intOutcomeOf(BinaryOp op, std::string_view opText, int left, int right);
+inline int intOutcome(BinaryOp op, std::string_view opText, int left, int right) {
+    const auto wrap = [](std::uint32_t v) { return static_cast<int>(v); };
+    switch (op) {
+        case BinaryOp::Add:
+            return wrap(static_cast<std::uint32_t>(left) + static_cast<std::uint32_t>(right));
+        case BinaryOp::Subtract:
+            return wrap(static_cast<std::uint32_t>(left) - static_cast<std::uint32_t>(right));
+        case BinaryOp::Equal:
+            return left == right ? 1 : 0;
+        case BinaryOp::NotEqual:
+            return left != right ? 1 : 0;
+        case BinaryOp::Less:
+            return left < right ? 1 : 0;
+        case BinaryOp::Greater:
+            return left > right ? 1 : 0;
+        case BinaryOp::LessEqual:
+            return left <= right ? 1 : 0;
+        case BinaryOp::GreaterEqual:
+            return left >= right ? 1 : 0;
+        default:
+            return intOutcomeOf(op, opText, left, right);
+    }
+}
 
 // The float arithmetic on the decimals of both operands, without the shortcut: what
 // applyBinary computes for float operands the shortcut declines (before the conversion to

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "interpreter/interpreter_exception.h"
 #include "interpreter/small_decimal.h"
 #include "interpreter/typed_operators.h"
 #include "interpreter/value_conversion.h"
@@ -70,9 +72,8 @@ TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
             if (!b.isZero()) {
                 auto remainder = shortcut(BinaryOp::Remainder, l, r);
                 ASSERT_TRUE(remainder.has_value());
-                EXPECT_TRUE(sameNumber(
-                    remainder->asFloat(),
-                    floatArithmetic(BinaryOp::Remainder, "%", l, r).asFloat()));
+                EXPECT_TRUE(sameNumber(remainder->asFloat(),
+                                       floatArithmetic(BinaryOp::Remainder, "%", l, r).asFloat()));
             } else {
                 // A zero divisor is left to the arithmetic, which reports it.
                 EXPECT_FALSE(shortcut(BinaryOp::Remainder, l, r).has_value());
@@ -80,6 +81,37 @@ TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
             // An int result wraps as the conversion of the decimal sum does.
             EXPECT_EQ(shortcut(BinaryOp::Add, l, r, ValueType::Int)->asInt(),
                       toInt(ScriptValue::ofFloat(BigNumber::add(a, b))));
+        }
+    }
+}
+
+// The int shortcuts of the compiled forms against the general operator routine: every
+// operator on ints at the edges where wrapping, shifting and division change their rules.
+TEST(IntShortcutTest, MatchesTheGeneralOperators) {
+    const int values[] = {0, 1, -1, 2, 7, -7, 31, 32, -32, 1000, 2147483647, -2147483647 - 1};
+    for (int op = static_cast<int>(BinaryOp::Add); op < static_cast<int>(BinaryOp::LogicalAnd);
+         ++op) {
+        const auto binary = static_cast<BinaryOp>(op);
+        for (int a : values) {
+            for (int b : values) {
+                SCOPED_TRACE(std::to_string(op) + ": " + std::to_string(a) + ", " +
+                             std::to_string(b));
+                const ScriptValue l = ScriptValue::ofInt(a);
+                const ScriptValue r = ScriptValue::ofInt(b);
+                if ((binary == BinaryOp::Divide || binary == BinaryOp::Remainder) && b == 0) {
+                    EXPECT_THROW(intOutcome(binary, "/", a, b), CInterpreterException);
+                    EXPECT_THROW(applyBinary(binary, "/", l, r, ValueType::Int, 10),
+                                 CInterpreterException);
+                    continue;
+                }
+                const ScriptValue asInt = applyBinary(binary, "op", l, r, ValueType::Int, 10);
+                EXPECT_EQ(intOutcome(binary, "op", a, b), asInt.asInt());
+                EXPECT_EQ(intBinary(binary, "op", a, b, ValueType::Int).asInt(), asInt.asInt());
+                const ScriptValue asFloat = applyBinary(binary, "op", l, r, ValueType::Float, 10);
+                EXPECT_TRUE(sameNumber(intBinary(binary, "op", a, b, ValueType::Float).asFloat(),
+                                       asFloat.asFloat()));
+                EXPECT_EQ(intOutcome(binary, "op", a, b) != 0, conditionTruth(asFloat));
+            }
         }
     }
 }
