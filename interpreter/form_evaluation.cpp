@@ -39,6 +39,10 @@ ScriptValue* ScriptInterpreter::lookUpSlot(const VariableSlot& slot) {
     return slot.variable;
 }
 
+void ScriptInterpreter::failSubscript(int subscript) {
+    throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
+}
+
 void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
     throw CInterpreterException(ErrorCode::UndeclaredVariable, slot.word.text());
 }
@@ -46,14 +50,13 @@ void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
 // Reads the subscripts as parseArrayRef does and finds the element they name; null when no
 // such variable exists, with the subscripts left in `subscripts`.
 ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscripts) {
-    subscripts.count = 0;
-    for (const Form* s : f.subscripts) {
-        int subscript = formInt(*s);
-        if (subscript < 0) {
-            throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
-        }
-        subscripts.values[subscripts.count++] = subscript;
+    const std::size_t count = f.subscripts.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const int subscript = formInt(*f.subscripts[k]);
+        if (subscript < 0) failSubscript(subscript);
+        subscripts.values[k] = subscript;
     }
+    subscripts.count = count;
     std::optional<std::uint32_t> parent = f.slot.word.nameId();
     for (std::size_t k = 0; parent && k + 1 < subscripts.count; ++k)
         parent = names_.findElement(*parent, subscripts.values[k]);

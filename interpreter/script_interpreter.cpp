@@ -93,12 +93,8 @@ ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
     return variableForUpdate(name);
 }
 
-void ScriptInterpreter::storeInto(ScriptValue& variable, const ScriptValue& value) {
-    if (variable.type() == value.type()) {
-        variable = value;
-    } else {
-        variable = convertValue(value, variable.type(), radix_);
-    }
+void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue& value) {
+    variable = convertValue(value, variable.type(), radix_);
 }
 
 ScriptValue* ScriptInterpreter::variableForUpdate(std::string_view name) {

@@ -238,7 +238,14 @@ class ScriptInterpreter {
     ScriptValue* findVariable(std::uint32_t nameId);
     ScriptValue* findVariable(const Token& word);  // remembers the answer for the name
     ScriptValue* findVariableNamed(const std::string& name);
-    void storeInto(ScriptValue& variable, const ScriptValue& value);
+    void storeInto(ScriptValue& variable, const ScriptValue& value) {
+        if (variable.type() == value.type()) {
+            variable = value;
+        } else {
+            storeConverted(variable, value);
+        }
+    }
+    void storeConverted(ScriptValue& variable, const ScriptValue& value);
     void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
     std::uint32_t scopeId(Scope scope) const;
 
@@ -274,6 +281,7 @@ class ScriptInterpreter {
     }
     ScriptValue* lookUpSlot(const VariableSlot& slot);
     [[noreturn]] static void failUndeclared(const VariableSlot& slot);
+    [[noreturn]] static void failSubscript(int subscript);
     ScriptValue* formElement(const Form& f, Subscripts& subscripts);
     ScriptValue* requiredElement(const Form& f);
     ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
