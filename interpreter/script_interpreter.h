@@ -268,13 +268,13 @@ class ScriptInterpreter {
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     // The variable a slot names, remembered while no variable is added and the same call runs.
-    ScriptValue* slotVariable(const VariableSlot& slot) {
+    [[gnu::always_inline]] ScriptValue* slotVariable(const VariableSlot& slot) {
         if (slot.generation == variables_.generation() && slot.scope == scopePath_.current()) {
             return slot.variable;
         }
         return lookUpSlot(slot);
     }
-    ScriptValue* requiredVariable(const VariableSlot& slot) {
+    [[gnu::always_inline]] ScriptValue* requiredVariable(const VariableSlot& slot) {
         ScriptValue* variable = slotVariable(slot);
         if (variable == nullptr) failUndeclared(slot);
         return variable;

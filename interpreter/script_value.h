@@ -90,9 +90,9 @@ class ScriptValue {
     static ScriptValue zeroOf(ValueType type);
 
     ValueType type() const {
-        constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::String, ValueType::Char,
-                                        ValueType::Double, ValueType::BigInt, ValueType::Float,
-                                        ValueType::Float};
+        static constexpr ValueType kTypes[] = {
+            ValueType::Int,    ValueType::String, ValueType::Char, ValueType::Double,
+            ValueType::BigInt, ValueType::Float,  ValueType::Float};
         return kTypes[static_cast<int>(slot_)];
     }
     bool is(ValueType t) const { return type() == t; }

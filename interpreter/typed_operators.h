@@ -58,7 +58,8 @@ ScriptValue intBinary(BinaryOp op, std::string_view opText, int left, int right,
 // The int that intBinary's outcome gives as an int or as a condition; the commonest
 // operators inline, the others through intOutcomeOf.
 int intOutcomeOf(BinaryOp op, std::string_view opText, int left, int right);
-inline int intOutcome(BinaryOp op, std::string_view opText, int left, int right) {
+[[gnu::always_inline]] inline int intOutcome(BinaryOp op, std::string_view opText, int left,
+                                             int right) {
     const auto wrap = [](std::uint32_t v) { return static_cast<int>(v); };
     switch (op) {
         case BinaryOp::Add:
