@@ -409,72 +409,43 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
     stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
         checkStop();
-        const std::size_t mark = valueStack_.size();
         switch (s.kind) {
-            case StepKind::Expression:
+            case StepKind::Expression: {
+                const std::size_t mark = valueStack_.size();
                 evalForm(*s.form);
                 dropValuesAbove(mark);
                 break;
-            case StepKind::Call:
+            }
+            case StepKind::Call: {
+                const std::size_t mark = valueStack_.size();
                 callForm(*s.form, false);
                 dropValuesAbove(mark);
                 break;
-            case StepKind::Reread: {
-                std::size_t at = s.start;
-                Token first = nextToken(at);
-                int depth = s.depth;
-                executeStatement(first, at, depth);
-                if (at != s.end) {
-                    // Read otherwise than expected: the rest of the block is read as text.
-                    cursor = at;
-                    return blockRest(cursor, s.depth);
-                }
-                break;
             }
+            case StepKind::Reread:
+                if (!rereadStep(s, cursor)) return blockRest(cursor, s.depth);
+                break;
             case StepKind::If: {
                 std::size_t at = 0;
-                if (formTruth(*s.form)) {
-                    BlockResult r = runBlock(*s.body, at);
-                    if (r != BlockResult::Normal) return r;
-                } else if (s.orElse != nullptr) {
-                    BlockResult r = runBlock(*s.orElse, at);
+                const Block* branch = formTruth(*s.form) ? s.body : s.orElse;
+                if (branch != nullptr) {
+                    BlockResult r = runBlock(*branch, at);
                     if (r != BlockResult::Normal) return r;
                 }
                 break;
             }
             case StepKind::While:
-            case StepKind::For: {
-                bool isFor = s.kind == StepKind::For;
-                if (isFor) evalForm(*s.init);
-                for (;;) {
-                    checkStop();
-                    checkLoopMemory(isFor ? std::string_view("for") : std::string_view("while"));
-                    if (!formTruth(*s.form)) break;
-                    std::size_t at = 0;
-                    BlockResult r = runBlock(*s.body, at);
-                    if (r == BlockResult::Return) return r;
-                    if (r == BlockResult::Break) break;
-                    if (isFor) evalForm(*s.step);
-                }
+            case StepKind::For:
+                if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
                 break;
-            }
             case StepKind::ReturnVoid:
                 return BlockResult::Return;
             case StepKind::ReturnValue:
                 pushValue(evalForm(*s.form));
                 return BlockResult::Return;
-            case StepKind::ReturnElement: {
-                Subscripts subscripts;
-                if (formElement(*s.init, subscripts) == nullptr) {
-                    ArrayRef ref = formArrayRef(*s.init, subscripts);
-                    if (refersToArray(ref)) {
-                        returnArray(ref);
-                        return BlockResult::Return;
-                    }
-                }
-                pushValue(evalForm(*s.form));
+            case StepKind::ReturnElement:
+                returnElementStep(s);
                 return BlockResult::Return;
-            }
             case StepKind::Break:
                 return BlockResult::Break;
             case StepKind::Continue:
@@ -483,6 +454,48 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
     }
     cursor = block.end;
     return BlockResult::Normal;
+}
+
+// A built-in call or declaration read from the text; false (with the cursor where the
+// reading ended) when it ended elsewhere than expected, so the rest of the block is read as
+// text.
+bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
+    std::size_t at = s.start;
+    Token first = nextToken(at);
+    int depth = s.depth;
+    executeStatement(first, at, depth);
+    if (at == s.end) return true;
+    cursor = at;
+    return false;
+}
+
+// A for or while loop: Return when its body returned, else Normal.
+BlockResult ScriptInterpreter::runLoopStep(const Step& s) {
+    const bool isFor = s.kind == StepKind::For;
+    if (isFor) evalForm(*s.init);
+    for (;;) {
+        checkStop();
+        checkLoopMemory(isFor ? std::string_view("for") : std::string_view("while"));
+        if (!formTruth(*s.form)) break;
+        std::size_t at = 0;
+        BlockResult r = runBlock(*s.body, at);
+        if (r == BlockResult::Return) return r;
+        if (r == BlockResult::Break) break;
+        if (isFor) evalForm(*s.step);
+    }
+    return BlockResult::Normal;
+}
+
+void ScriptInterpreter::returnElementStep(const Step& s) {
+    Subscripts subscripts;
+    if (formElement(*s.init, subscripts) == nullptr) {
+        ArrayRef ref = formArrayRef(*s.init, subscripts);
+        if (refersToArray(ref)) {
+            returnArray(ref);
+            return;
+        }
+    }
+    pushValue(evalForm(*s.form));
 }
 
 }  // namespace numiko

@@ -267,6 +267,9 @@ class ScriptInterpreter {
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
+    bool rereadStep(const Step& s, std::size_t& cursor);
+    BlockResult runLoopStep(const Step& s);
+    void returnElementStep(const Step& s);
     // The variable a slot names, remembered while no variable is added and the same call runs.
     [[gnu::always_inline]] ScriptValue* slotVariable(const VariableSlot& slot) {
         if (slot.generation == variables_.generation() && slot.scope == scopePath_.current()) {
