@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "interpreter/expression_grammar.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -45,43 +46,15 @@ std::size_t FormCache::bytes() const {
            (expressions_.size() + blocksByPosition_.size()) * 48;
 }
 
+using namespace grammar;
+
 namespace {
 
-constexpr int kAdditiveBound = 4;
-constexpr int kMultiplicativeBound = 3;
-constexpr int kPrefixBound = 2;
-constexpr int kShiftLevel = 7;
 // Deeper or longer text is left to the reading evaluator, which guards its own stack.
 constexpr int kMaxNesting = 64;
 constexpr int kMaxForms = 4096;
 
 struct Declined {};
-
-constexpr TokenKind kLevelKinds[] = {
-    TokenKind::LogicalOr, TokenKind::LogicalAnd, TokenKind::BitOr,      TokenKind::BitXor,
-    TokenKind::BitAnd,    TokenKind::Equality,   TokenKind::Relational, TokenKind::Shift,
-};
-
-int levelOf(TokenKind kind) {
-    for (int level = 0; level <= kShiftLevel; ++level) {
-        if (kLevelKinds[level] == kind) return level;
-    }
-    return -1;
-}
-
-bool stopsAt(int bound, int limit) {
-    return bound >= 0 && bound <= limit;
-}
-
-bool endsOperand(const Token& t) {
-    return t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Semicolon) ||
-           t.is(TokenKind::Comma) || t.is(TokenKind::Bracket, ']') ||
-           t.is(TokenKind::Conditional, ':');
-}
-
-bool isOperand(const Token& t) {
-    return t.isLiteral() || t.is(TokenKind::Word);
-}
 
 bool allPure(const std::vector<const Form*>& forms) {
     for (const Form* f : forms) {

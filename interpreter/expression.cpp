@@ -2,6 +2,7 @@
 // and computing as it reads. The levels from conditional to shift take everything to their
 // right as their right operand (a + b < c is a + (b < c)); only + - and * / % group to the
 // left, through the bound passed down with their right operands.
+#include "interpreter/expression_grammar.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/typed_operators.h"
 #include "interpreter/value_conversion.h"
@@ -9,40 +10,10 @@
 #include "numeric/out_of_domain.h"
 
 namespace numiko {
+
+using namespace grammar;
+
 namespace {
-
-constexpr int kAdditiveBound = 4;
-constexpr int kMultiplicativeBound = 3;
-constexpr int kPrefixBound = 2;
-
-// Binary levels from the loosest; the shift level is followed by the additive level.
-constexpr TokenKind kLevelKinds[] = {
-    TokenKind::LogicalOr, TokenKind::LogicalAnd, TokenKind::BitOr,      TokenKind::BitXor,
-    TokenKind::BitAnd,    TokenKind::Equality,   TokenKind::Relational, TokenKind::Shift,
-};
-constexpr int kShiftLevel = 7;
-
-bool stopsAt(int bound, int limit) {
-    return bound >= 0 && bound <= limit;
-}
-
-// The binary level an operator token belongs to, or -1.
-int levelOf(TokenKind kind) {
-    for (int level = 0; level <= kShiftLevel; ++level) {
-        if (kLevelKinds[level] == kind) return level;
-    }
-    return -1;
-}
-
-bool endsOperand(const Token& t) {
-    return t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Semicolon) ||
-           t.is(TokenKind::Comma) || t.is(TokenKind::Bracket, ']') ||
-           t.is(TokenKind::Conditional, ':');
-}
-
-bool isOperand(const Token& t) {
-    return t.isLiteral() || t.is(TokenKind::Word);
-}
 
 ValueType additiveType(const ScriptValue& a, const ScriptValue& b) {
     return a.is(ValueType::String) || b.is(ValueType::String) ? ValueType::String
