@@ -78,7 +78,13 @@ ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscript
     if (last < row.variables.size() && row.variables[last] != nullptr) {
         return row.variables[last];
     }
-    std::optional<std::uint32_t> id = names_.findElement(*parent, static_cast<int>(last));
+    return elementMissedInRow(row, *parent, last);
+}
+
+// The element parent[last] looked up by name, remembered in the row when found.
+ScriptValue* ScriptInterpreter::elementMissedInRow(ElementRow& row, std::uint32_t parent,
+                                                   std::size_t last) {
+    std::optional<std::uint32_t> id = names_.findElement(parent, static_cast<int>(last));
     ScriptValue* variable = id ? findVariable(*id) : nullptr;
     if (variable != nullptr && last < kMaxRowLength) {
         if (last >= row.variables.size()) {
@@ -153,18 +159,24 @@ int ScriptInterpreter::formInt(const Form& f) {
     if (f.kind == FormKind::Variable) {
         const ScriptValue* v = requiredVariable(f.slot);
         if (v->is(ValueType::Int)) return v->asInt();
-        return toInt(*v);
-    }
-    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+    } else if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         // i + 1, i * n: two plain operands read in place.
         const ScriptValue* left = plainOperand(*f.a);
         const ScriptValue* right = left != nullptr ? plainOperand(*f.b) : nullptr;
         if (right != nullptr && left->is(ValueType::Int) && right->is(ValueType::Int)) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
+    }
+    return formIntInGeneral(f);
+}
+
+// formInt for what its shortcuts do not take; reading a variable or constant again changes
+// nothing.
+int ScriptInterpreter::formIntInGeneral(const Form& f) {
+    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         ScriptValue leftCopy;
         ScriptValue rightCopy;
-        std::tie(left, right) = binaryOperands(f, leftCopy, rightCopy);
+        auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
         if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
@@ -177,12 +189,18 @@ int ScriptInterpreter::formInt(const Form& f) {
 // conditionTruth of the form's value, a comparison of ints without making the value.
 bool ScriptInterpreter::formTruth(const Form& f) {
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
-        const ScriptValue* plainLeft = plainOperand(*f.a);
-        const ScriptValue* plainRight = plainLeft != nullptr ? plainOperand(*f.b) : nullptr;
-        if (plainRight != nullptr && plainLeft->is(ValueType::Int) &&
-            plainRight->is(ValueType::Int)) {
-            return intOutcome(f.op, f.text, plainLeft->asInt(), plainRight->asInt()) != 0;
+        const ScriptValue* left = plainOperand(*f.a);
+        const ScriptValue* right = left != nullptr ? plainOperand(*f.b) : nullptr;
+        if (right != nullptr && left->is(ValueType::Int) && right->is(ValueType::Int)) {
+            return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
         }
+    }
+    return formTruthInGeneral(f);
+}
+
+// formTruth for what its shortcut does not take.
+bool ScriptInterpreter::formTruthInGeneral(const Form& f) {
+    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         ScriptValue leftCopy;
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);

@@ -259,8 +259,12 @@ class ScriptInterpreter {
                                                                      ScriptValue& leftCopy,
                                                                      ScriptValue& rightCopy);
     int formInt(const Form& f);
+    [[gnu::noinline]] int formIntInGeneral(const Form& f);
     const ScriptValue* plainOperand(const Form& f);
     bool formTruth(const Form& f);
+    [[gnu::noinline]] bool formTruthInGeneral(const Form& f);
+    [[gnu::noinline]] ScriptValue* elementMissedInRow(ElementRow& row, std::uint32_t parent,
+                                                      std::size_t last);
     ScriptValue assignForm(const Form& f);
     ScriptValue assignElementForm(const Form& f);
     ScriptValue compoundForm(const Form& f);
