@@ -1,8 +1,6 @@
 // Arrays: families of variables named by their subscripts, with int ".length" variables for
 // the sizes. One layout carries an array as call arguments and as a return value: the
 // number of dimensions, the sizes, then the elements in row-major order.
-#include <functional>
-
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
 #include "interpreter/value_text.h"
@@ -25,8 +23,8 @@ long long elementCount(const std::vector<int>& dims) {
 
 // Calls f with every index vector of the shape, last subscript fastest. A million elements
 // take seconds, so a stop request is honoured between any two of them.
-void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
-                  const std::function<void(std::vector<int>&)>& f) {
+template <class Visit>
+void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims, Visit&& f) {
     if (elementCount(dims) == 0) return;
     std::vector<int> index(dims.size(), 0);
     for (;;) {

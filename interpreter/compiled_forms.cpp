@@ -20,6 +20,7 @@ const ExpressionForm* FormCache::expression(std::size_t position, int bound, boo
 
 void FormCache::putExpression(std::size_t position, int bound, const ExpressionForm* form) {
     expressions_[key(position, bound)] = form;
+    bytes_ += kIndexEntryBytes;
 }
 
 const Block* FormCache::block(std::size_t position, bool& known) const {
@@ -30,6 +31,7 @@ const Block* FormCache::block(std::size_t position, bool& known) const {
 
 void FormCache::putBlock(std::size_t position, const Block* block) {
     blocksByPosition_[position] = block;
+    bytes_ += kIndexEntryBytes;
 }
 
 void FormCache::clear() {
@@ -38,12 +40,7 @@ void FormCache::clear() {
     forms_ = {};
     blocks_ = {};
     expressionForms_ = {};
-}
-
-std::size_t FormCache::bytes() const {
-    return forms_.size() * sizeof(Form) + blocks_.size() * sizeof(Block) +
-           expressionForms_.size() * sizeof(ExpressionForm) +
-           (expressions_.size() + blocksByPosition_.size()) * 48;
+    bytes_ = 0;
 }
 
 using namespace grammar;

@@ -157,14 +157,24 @@ class FormCache {
     const Block* block(std::size_t position, bool& known) const;
     void putBlock(std::size_t position, const Block* block);
 
-    Form* newForm() { return &forms_.emplace_back(); }
-    Block* newBlock() { return &blocks_.emplace_back(); }
-    ExpressionForm* newExpression() { return &expressionForms_.emplace_back(); }
+    Form* newForm() {
+        bytes_ += sizeof(Form);
+        return &forms_.emplace_back();
+    }
+    Block* newBlock() {
+        bytes_ += sizeof(Block);
+        return &blocks_.emplace_back();
+    }
+    ExpressionForm* newExpression() {
+        bytes_ += sizeof(ExpressionForm);
+        return &expressionForms_.emplace_back();
+    }
     void clear();
-    // About what the forms take.
-    std::size_t bytes() const;
+    // About what the forms take, and their index by position.
+    std::size_t bytes() const { return bytes_; }
 
   private:
+    static constexpr std::size_t kIndexEntryBytes = 48;  // a hash node and its bucket
     static std::uint64_t key(std::size_t position, int bound) {
         return (std::uint64_t{position} << 8) | static_cast<std::uint8_t>(bound);
     }
@@ -173,6 +183,7 @@ class FormCache {
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace numiko

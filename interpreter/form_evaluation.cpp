@@ -357,18 +357,16 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
 
 ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
     ScriptValue* variable = nullptr;
-    std::string element;
     if (f.kind == FormKind::CompoundElement) {
         Subscripts subscripts;
         variable = formElement(f, subscripts);
-        if (variable == nullptr) element = formArrayRef(f, subscripts).elementName;
+        if (variable == nullptr) {
+            throw CInterpreterException(ErrorCode::UndeclaredVariable,
+                                        formArrayRef(f, subscripts).elementName);
+        }
     } else {
-        variable = slotVariable(f.slot);
+        variable = requiredVariable(f.slot);
     }
-    std::string_view name = f.kind == FormKind::CompoundElement && variable == nullptr
-                                ? std::string_view(element)
-                                : f.slot.word.text();
-    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
     ScriptValue right = evalForm(*f.a);
     if (variable->is(ValueType::String) && f.op == BinaryOp::Add) {
         appendInPlace(*variable, right);
