@@ -102,8 +102,11 @@ class DataFileTest : public testing::Test {
     ~DataFileTest() override { std::filesystem::remove(path); }
     void write(std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-    std::string path =
-        (std::filesystem::temp_directory_path() / "numiko_scientific_data_test.csv").string();
+    // One file per test: ctest runs the tests of this fixture at the same time.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        (std::string("numiko_scientific_data_") +
+                         testing::UnitTest::GetInstance()->current_test_info()->name() + ".csv"))
+                           .string();
     ScientificCalculator calculator{
         [](const EvaluationRequest&) { return EvaluationOutcome::failure(1, ""); }};
 };
