@@ -170,19 +170,8 @@ int ScriptInterpreter::formInt(const Form& f) {
     return formIntInGeneral(f);
 }
 
-// formInt for what its shortcuts do not take; reading a variable or constant again changes
-// nothing.
+// formInt for what its shortcuts do not take.
 int ScriptInterpreter::formIntInGeneral(const Form& f) {
-    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
-        ScriptValue leftCopy;
-        ScriptValue rightCopy;
-        auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
-        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
-            return intOutcome(f.op, f.text, left->asInt(), right->asInt());
-        }
-        return toInt(
-            applyBinary(f.op, f.text, *left, *right, resultTypeOf(f.rule, *left, *right), radix_));
-    }
     return toInt(evalForm(f));
 }
 
