@@ -1,6 +1,8 @@
 // Arrays: families of variables named by their subscripts, with int ".length" variables for
 // the sizes. One layout carries an array as call arguments and as a return value: the
 // number of dimensions, the sizes, then the elements in row-major order.
+#include <algorithm>
+
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
 #include "interpreter/value_text.h"
@@ -89,6 +91,26 @@ ScriptValue* ScriptInterpreter::elementVariable(std::optional<std::uint32_t> bas
     return base ? findVariable(*base) : nullptr;
 }
 
+ScriptValue* ScriptInterpreter::walkElement(ElementWalk& walk, const std::vector<int>& index) {
+    if (index.empty()) return elementVariable(walk.base, walk.prefix, index);
+    const auto outerEnd = index.end() - 1;
+    if (!walk.found || !std::equal(index.begin(), outerEnd, walk.outer.begin(), walk.outer.end())) {
+        std::optional<std::uint32_t> parent = walk.base;
+        for (int i : walk.prefix) {
+            if (parent) parent = names_.findElement(*parent, i);
+        }
+        for (auto it = index.begin(); it != outerEnd; ++it) {
+            if (parent) parent = names_.findElement(*parent, *it);
+        }
+        walk.outer.assign(index.begin(), outerEnd);
+        walk.parent = parent;
+        walk.row = parent ? &currentRow(*parent) : nullptr;
+        walk.found = true;
+    }
+    if (!walk.parent || index.back() < 0) return nullptr;
+    return elementInRow(*walk.row, *walk.parent, static_cast<std::size_t>(index.back()));
+}
+
 bool ScriptInterpreter::refersToArray(const ArrayRef& ref) {
     if (ref.hasEmptySubscript()) return true;
     return findVariableNamed(ref.elementName) == nullptr &&
@@ -151,9 +173,9 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
     out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
     for (int d : dims)
         out.push_back(ScriptValue::ofInt(d));
-    const auto base = names_.find(ref.baseName);
+    ElementWalk walk{names_.find(ref.baseName), prefix};
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v = elementVariable(base, prefix, index);
+        const ScriptValue* v = walkElement(walk, index);
         out.push_back(v ? *v : ScriptValue());
     });
 }
@@ -198,10 +220,10 @@ void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
         throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
     }
     std::vector<int> prefix = target.prefix();
-    const auto base = names_.find(target.baseName);
+    ElementWalk walk{names_.find(target.baseName), prefix};
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
         ScriptValue v = popValue();
-        if (ScriptValue* variable = elementVariable(base, prefix, index)) storeInto(*variable, v);
+        if (ScriptValue* variable = walkElement(walk, index)) storeInto(*variable, std::move(v));
     });
 }
 
@@ -212,23 +234,21 @@ ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef&
         throw CInterpreterException(ErrorCode::BadArrayAssignment, source.baseName);
     }
     std::vector<int> targetPrefix = target.prefix();
-    const auto sourceBase = names_.find(source.baseName);
-    const auto targetBase = names_.find(target.baseName);
+    ElementWalk from{names_.find(source.baseName), sourcePrefix};
+    ElementWalk to{names_.find(target.baseName), targetPrefix};
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v = elementVariable(sourceBase, sourcePrefix, index);
+        const ScriptValue* v = walkElement(from, index);
         if (v == nullptr) return;
-        if (ScriptValue* to = elementVariable(targetBase, targetPrefix, index)) storeInto(*to, *v);
+        if (ScriptValue* variable = walkElement(to, index)) storeInto(*variable, *v);
     });
     return ScriptValue::ofInt(static_cast<int>(target.subscripts.size()));
 }
 
 ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptValue& value) {
     std::vector<int> prefix = target.prefix();
-    const auto base = names_.find(target.baseName);
+    ElementWalk walk{names_.find(target.baseName), prefix};
     forEachIndex(*this, arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
-        if (ScriptValue* variable = elementVariable(base, prefix, index)) {
-            storeInto(*variable, value);
-        }
+        if (ScriptValue* variable = walkElement(walk, index)) storeInto(*variable, value);
     });
     return value;
 }

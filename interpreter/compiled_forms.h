@@ -73,7 +73,7 @@ struct VariableSlot {
 };
 
 // The elements of one row (the variables parent[0], parent[1], ... as one scope finds them),
-// remembered by subscript while no variable is added.
+// remembered by subscript while no variable with an element name is added.
 struct ElementRow {
     std::uint64_t generation = ~std::uint64_t{0};
     std::vector<ScriptValue*> variables;
@@ -94,6 +94,10 @@ struct Form {
     mutable ElementRow* row = nullptr;
     mutable std::uint32_t rowParent = 0;
     mutable std::uint32_t rowScope = 0;
+    // Element forms of more than one subscript: the first subscript met last and the number
+    // of the element name it gave.
+    mutable int firstSubscript = -1;
+    mutable std::uint32_t firstParent = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
     const Form* a = nullptr;
     const Form* b = nullptr;

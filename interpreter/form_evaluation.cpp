@@ -10,6 +10,9 @@
 #include "interpreter/value_text.h"
 
 namespace numiko {
+
+static_assert(VariableStore::kElementNameBit == NameTable::kElementBit);
+
 namespace {
 
 [[gnu::always_inline]] inline ValueType resultTypeOf(ResultRule rule, const ScriptValue& a,
@@ -27,7 +30,7 @@ namespace {
 
 // An int, a char or a float held as a whole number.
 bool isWholeOperand(const ScriptValue& v) {
-    return v.is(ValueType::Int) || v.is(ValueType::Char) || v.wholeFloat() != nullptr;
+    return v.isInt() || v.is(ValueType::Char) || v.wholeFloat() != nullptr;
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
 
 // Reads the subscripts as parseArrayRef does and finds the element they name; null when no
 // such variable exists, with the subscripts left in `subscripts`.
-ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscripts) {
+ScriptValue* ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& subscripts) {
     const std::size_t count = f.subscripts.size();
     for (std::size_t k = 0; k < count; ++k) {
         const int subscript = formInt(*f.subscripts[k]);
@@ -57,8 +60,26 @@ ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscript
         subscripts.values[k] = subscript;
     }
     subscripts.count = count;
+    return elementOfSubscripts(f, subscripts);
+}
+
+// The element the read subscripts name, through the form's row.
+ScriptValue* ScriptInterpreter::elementOfSubscripts(const Form& f, const Subscripts& subscripts) {
     std::optional<std::uint32_t> parent = f.slot.word.nameId();
-    for (std::size_t k = 0; parent && k + 1 < subscripts.count; ++k)
+    if (subscripts.count > 1) {
+        // An element name, once made, keeps its number for the run: the form remembers the
+        // one its first subscript named last.
+        if (subscripts.values[0] == f.firstSubscript) {
+            parent = f.firstParent;
+        } else {
+            parent = names_.findElement(*parent, subscripts.values[0]);
+            if (parent) {
+                f.firstSubscript = subscripts.values[0];
+                f.firstParent = *parent;
+            }
+        }
+    }
+    for (std::size_t k = 1; parent && k + 1 < subscripts.count; ++k)
         parent = names_.findElement(*parent, subscripts.values[k]);
     if (!parent) return nullptr;
     // The last subscript picks the element from its row, which remembers what was found.
@@ -68,17 +89,37 @@ ScriptValue* ScriptInterpreter::formElement(const Form& f, Subscripts& subscript
         f.rowParent = *parent;
         f.rowScope = scope;
     }
-    ElementRow& row = *f.row;
-    if (row.generation != variables_.generation()) {
+    const auto last = static_cast<std::size_t>(subscripts.values[subscripts.count - 1]);
+    return elementInRow(*f.row, *parent, last);
+}
+
+// The row of parent's elements as the current scope finds them.
+ElementRow& ScriptInterpreter::currentRow(std::uint32_t parent) {
+    return elementRows_[(std::uint64_t{scopePath_.current()} << 32) | parent];
+}
+
+// The element parent[last] through its row, emptied first when an element name was added
+// since it was filled.
+ScriptValue* ScriptInterpreter::elementInRow(ElementRow& row, std::uint32_t parent,
+                                             std::size_t last) {
+    if (row.generation != variables_.elementGeneration()) {
         elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
         std::vector<ScriptValue*>().swap(row.variables);
-        row.generation = variables_.generation();
+        row.generation = variables_.elementGeneration();
     }
-    const auto last = static_cast<std::size_t>(subscripts.values[subscripts.count - 1]);
     if (last < row.variables.size() && row.variables[last] != nullptr) {
         return row.variables[last];
     }
-    return elementMissedInRow(row, *parent, last);
+    return elementMissedInRow(row, parent, last);
+}
+
+// formElement of a one-subscript form once its subscript is read.
+ScriptValue* ScriptInterpreter::elementAtSubscript(const Form& f, int subscript,
+                                                   Subscripts& subscripts) {
+    if (subscript < 0) failSubscript(subscript);
+    subscripts.values[0] = subscript;
+    subscripts.count = 1;
+    return elementOfSubscripts(f, subscripts);
 }
 
 // The element parent[last] looked up by name, remembered in the row when found.
@@ -105,14 +146,9 @@ ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscr
     return ref;
 }
 
-ScriptValue* ScriptInterpreter::requiredElement(const Form& f) {
-    Subscripts subscripts;
-    ScriptValue* variable = formElement(f, subscripts);
-    if (variable == nullptr) {
-        throw CInterpreterException(ErrorCode::UndeclaredVariable,
-                                    formArrayRef(f, subscripts).elementName);
-    }
-    return variable;
+void ScriptInterpreter::failUndeclaredElement(const Form& f, const Subscripts& subscripts) {
+    throw CInterpreterException(ErrorCode::UndeclaredVariable,
+                                formArrayRef(f, subscripts).elementName);
 }
 
 // The operands of a binary form, left first. Variables, elements and constants are read in
@@ -146,24 +182,34 @@ std::pair<const ScriptValue*, const ScriptValue*> ScriptInterpreter::binaryOpera
     return {left, right};
 }
 
-// A variable's or constant's value in place (reading a variable may raise "undeclared", as
-// reading its value would); null for other forms.
+// A variable's, constant's or element's value in place (reading a variable may raise
+// "undeclared", as reading its value would); null for other forms, and for elements whose
+// subscripts could change something.
 const ScriptValue* ScriptInterpreter::plainOperand(const Form& f) {
-    if (f.kind == FormKind::Variable) return requiredVariable(f.slot);
-    if (f.kind == FormKind::Constant) return &f.constant;
-    return nullptr;
+    switch (f.kind) {
+        case FormKind::Variable:
+            return requiredVariable(f.slot);
+        case FormKind::Constant:
+            return &f.constant;
+        case FormKind::Element:
+            return f.pure ? requiredElement(f) : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
-// toInt of the form's value; an int operation of int operands gives its int directly.
-int ScriptInterpreter::formInt(const Form& f) {
-    if (f.kind == FormKind::Variable) {
-        const ScriptValue* v = requiredVariable(f.slot);
-        if (v->is(ValueType::Int)) return v->asInt();
-    } else if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
+// formInt beyond a plain int variable: int elements and int operations of plain operands
+// directly, the rest through the value.
+int ScriptInterpreter::formIntOther(const Form& f) {
+    if (f.kind == FormKind::Element && f.pure) {
+        const ScriptValue* v = requiredElement(f);
+        return v->isInt() ? v->asInt() : toInt(*v);
+    }
+    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         // i + 1, i * n: two plain operands read in place.
-        const ScriptValue* left = plainOperand(*f.a);
-        const ScriptValue* right = left != nullptr ? plainOperand(*f.b) : nullptr;
-        if (right != nullptr && left->is(ValueType::Int) && right->is(ValueType::Int)) {
+        const ScriptValue* left = plainOperandInline(*f.a);
+        const ScriptValue* right = left != nullptr ? plainOperandInline(*f.b) : nullptr;
+        if (right != nullptr && left->isInt() && right->isInt()) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
     }
@@ -178,22 +224,49 @@ int ScriptInterpreter::formIntInGeneral(const Form& f) {
 // conditionTruth of the form's value, a comparison of ints without making the value.
 bool ScriptInterpreter::formTruth(const Form& f) {
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
-        const ScriptValue* left = plainOperand(*f.a);
-        const ScriptValue* right = left != nullptr ? plainOperand(*f.b) : nullptr;
-        if (right != nullptr && left->is(ValueType::Int) && right->is(ValueType::Int)) {
+        const ScriptValue* left = plainOperandInline(*f.a);
+        const ScriptValue* right = left != nullptr ? plainOperandInline(*f.b) : nullptr;
+        if (right != nullptr && left->isInt() && right->isInt()) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
         }
     }
     return formTruthInGeneral(f);
 }
 
+// The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
+// whether its value is kept as an int or as a whole float; false for other forms.
+bool ScriptInterpreter::intValued(const Form& f, int& out) {
+    if (f.kind == FormKind::Binary) {
+        if (f.op >= BinaryOp::LogicalAnd) return false;
+        const ScriptValue* left = plainOperandInline(*f.a);
+        if (left == nullptr || !left->isInt()) return false;
+        const ScriptValue* right = plainOperandInline(*f.b);
+        if (right == nullptr || !right->isInt()) return false;
+        out = intOutcome(f.op, f.text, left->asInt(), right->asInt());
+        return true;
+    }
+    const ScriptValue* v = plainOperandInline(f);
+    if (v == nullptr || !v->isInt()) return false;
+    out = v->asInt();
+    return true;
+}
+
 // formTruth for what its shortcut does not take.
 bool ScriptInterpreter::formTruthInGeneral(const Form& f) {
+    if (f.kind == FormKind::Binary && f.op >= BinaryOp::Equal && f.op <= BinaryOp::GreaterEqual) {
+        // i < n - 1: a comparison of whole numbers is the comparison of the ints they came
+        // from, in whichever type the general path would compare them.
+        int left = 0;
+        int right = 0;
+        if (intValued(*f.a, left) && intValued(*f.b, right)) {
+            return intOutcome(f.op, f.text, left, right) != 0;
+        }
+    }
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         ScriptValue leftCopy;
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
-        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
+        if (left->isInt() && right->isInt()) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
         }
         return conditionTruth(
@@ -216,7 +289,7 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
         case FormKind::PostIncrementElement: {
             ScriptValue* variable =
                 f.kind == FormKind::PostIncrement ? requiredVariable(f.slot) : requiredElement(f);
-            if (variable->is(ValueType::Int)) {
+            if (variable->isInt()) {
                 const int before = variable->asInt();
                 *variable = ScriptValue::ofInt(
                     static_cast<int>(static_cast<std::uint32_t>(before) + f.delta));
@@ -229,9 +302,56 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
         case FormKind::Binary:
             return binaryForm(f);
         case FormKind::Assign:
-            return assignForm(f);
+            return assignForm(f, true);
         default:
             return otherForm(f);
+    }
+}
+
+// evalForm for a statement, whose value nobody reads: stores into int variables and elements
+// go without making the value.
+void ScriptInterpreter::execForm(const Form& f) {
+    if (!execIntStore(f)) evalForm(f);
+}
+
+// The int shortcuts of execForm; false when the form takes the general path. Storing any
+// value into an int keeps toInt of it, which formInt gives; the right side is read only when
+// it is pure, so that looking at the target first changes nothing.
+bool ScriptInterpreter::execIntStore(const Form& f) {
+    switch (f.kind) {
+        case FormKind::Assign: {
+            if (f.append == nullptr && f.a->pure) {
+                ScriptValue* variable = slotVariable(f.slot);
+                if (variable != nullptr && variable->isInt()) {
+                    *variable = ScriptValue::ofInt(formInt(*f.a));
+                    return true;
+                }
+            }
+            assignForm(f, false);
+            return true;
+        }
+        case FormKind::AssignElement:
+            assignElementForm(f, false);
+            return true;
+        case FormKind::Compound: {
+            if (f.op >= BinaryOp::LogicalAnd) return false;
+            ScriptValue* variable = requiredVariable(f.slot);
+            if (!variable->isInt()) return false;
+            const ScriptValue* right = plainOperand(*f.a);
+            if (right == nullptr || !right->isInt()) return false;
+            *variable =
+                ScriptValue::ofInt(intOutcome(f.op, f.text, variable->asInt(), right->asInt()));
+            return true;
+        }
+        case FormKind::PostIncrement: {
+            ScriptValue* variable = requiredVariable(f.slot);
+            if (!variable->isInt()) return false;
+            *variable = ScriptValue::ofInt(
+                static_cast<int>(static_cast<std::uint32_t>(variable->asInt()) + f.delta));
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -241,7 +361,7 @@ ScriptValue ScriptInterpreter::binaryForm(const Form& f) {
     auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
     ValueType resultType = resultTypeOf(f.rule, *left, *right);
     if (f.op < BinaryOp::LogicalAnd) {
-        if (left->is(ValueType::Int) && right->is(ValueType::Int)) {
+        if (left->isInt() && right->isInt()) {
             return intBinary(f.op, f.text, left->asInt(), right->asInt(), resultType);
         }
         // Whole numbers, one of them a float: the float arithmetic's own shortcut.
@@ -283,7 +403,7 @@ ScriptValue ScriptInterpreter::otherForm(const Form& f) {
             return truthByType(condition) ? std::move(whenTrue) : std::move(whenFalse);
         }
         case FormKind::AssignElement:
-            return assignElementForm(f);
+            return assignElementForm(f, true);
         case FormKind::Compound:
         case FormKind::CompoundElement:
             return compoundForm(f);
@@ -296,21 +416,30 @@ ScriptValue ScriptInterpreter::otherForm(const Form& f) {
     }
 }
 
-ScriptValue ScriptInterpreter::assignForm(const Form& f) {
+// wanted: whether the caller reads the value (a statement does not).
+ScriptValue ScriptInterpreter::assignForm(const Form& f, bool wanted) {
     if (f.append != nullptr) {
         ScriptValue* variable = slotVariable(f.slot);
         if (variable != nullptr && variable->is(ValueType::String)) {
             ScriptValue more = evalForm(*f.append);
             appendInPlace(*variable, more);
-            return *variable;
+            return wanted ? *variable : ScriptValue();
         }
     }
     ScriptValue right = evalForm(*f.a);
-    if (ScriptValue* variable = slotVariable(f.slot)) storeInto(*variable, right);
+    if (ScriptValue* variable = slotVariable(f.slot)) {
+        if (!wanted) {
+            storeInto(*variable, std::move(right));
+            return ScriptValue();
+        }
+        storeInto(*variable, right);
+    }
     return right;
 }
 
-ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
+// wanted: whether the caller reads the value; a statement does not, so an int element takes
+// its int without the value being made.
+ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
     Subscripts subscripts;
     ScriptValue* variable = formElement(f, subscripts);
     if (variable == nullptr) {
@@ -339,7 +468,15 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f) {
         if (ScriptValue* later = findVariableNamed(ref.elementName)) storeInto(*later, right);
         return right;
     }
+    if (!wanted && f.a->pure && variable->isInt()) {
+        *variable = ScriptValue::ofInt(formInt(*f.a));
+        return ScriptValue();
+    }
     ScriptValue right = evalForm(*f.a);
+    if (!wanted) {
+        storeInto(*variable, std::move(right));
+        return ScriptValue();
+    }
     storeInto(*variable, right);
     return right;
 }
@@ -361,7 +498,7 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
         appendInPlace(*variable, right);
         return *variable;
     }
-    if (variable->is(ValueType::Int) && right.is(ValueType::Int) && f.op < BinaryOp::LogicalAnd) {
+    if (variable->isInt() && right.isInt() && f.op < BinaryOp::LogicalAnd) {
         *variable = intBinary(f.op, f.text, variable->asInt(), right.asInt(), ValueType::Int);
         return *variable;
     }
@@ -417,7 +554,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
         switch (s.kind) {
             case StepKind::Expression: {
                 const std::size_t mark = valueStack_.size();
-                evalForm(*s.form);
+                execForm(*s.form);
                 dropValuesAbove(mark);
                 break;
             }
@@ -477,7 +614,7 @@ bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
 // A for or while loop: Return when its body returned, else Normal.
 BlockResult ScriptInterpreter::runLoopStep(const Step& s) {
     const bool isFor = s.kind == StepKind::For;
-    if (isFor) evalForm(*s.init);
+    if (isFor) execForm(*s.init);
     for (;;) {
         checkStop();
         checkLoopMemory(isFor ? std::string_view("for") : std::string_view("while"));
@@ -486,7 +623,7 @@ BlockResult ScriptInterpreter::runLoopStep(const Step& s) {
         BlockResult r = runBlock(*s.body, at);
         if (r == BlockResult::Return) return r;
         if (r == BlockResult::Break) break;
-        if (isFor) evalForm(*s.step);
+        if (isFor) execForm(*s.step);
     }
     return BlockResult::Normal;
 }

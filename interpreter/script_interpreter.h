@@ -157,6 +157,19 @@ class ScriptInterpreter {
     void assignReturnedArray(const ArrayRef& target);
     ScriptValue* elementVariable(std::optional<std::uint32_t> base, const std::vector<int>& prefix,
                                  const std::vector<int>& index);
+    // The elements of one array (base, then prefix's subscripts) visited with the last
+    // subscript fastest: the row of the subscripts before the last is found once per row.
+    struct ElementWalk {
+        ElementWalk(std::optional<std::uint32_t> arrayBase, const std::vector<int>& arrayPrefix)
+            : base(arrayBase), prefix(arrayPrefix) {}
+        std::optional<std::uint32_t> base;
+        const std::vector<int>& prefix;
+        std::vector<int> outer;  // the subscripts before the last, of the row found
+        bool found = false;
+        std::optional<std::uint32_t> parent;
+        ElementRow* row = nullptr;
+    };
+    ScriptValue* walkElement(ElementWalk& walk, const std::vector<int>& index);
 
   private:
     friend class FormCompiler;
@@ -245,6 +258,13 @@ class ScriptInterpreter {
             storeConverted(variable, value);
         }
     }
+    void storeInto(ScriptValue& variable, ScriptValue&& value) {
+        if (variable.type() == value.type()) {
+            variable = std::move(value);
+        } else {
+            storeConverted(variable, value);
+        }
+    }
     void storeConverted(ScriptValue& variable, const ScriptValue& value);
     void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
     std::uint32_t scopeId(Scope scope) const;
@@ -253,20 +273,44 @@ class ScriptInterpreter {
     const ExpressionForm* expressionFormAt(std::size_t position, int bound);
     const Block* blockFormAt(std::size_t position);
     ScriptValue evalForm(const Form& f);
+    void execForm(const Form& f);
+    bool execIntStore(const Form& f);
     ScriptValue binaryForm(const Form& f);
     [[gnu::noinline]] ScriptValue otherForm(const Form& f);
     std::pair<const ScriptValue*, const ScriptValue*> binaryOperands(const Form& f,
                                                                      ScriptValue& leftCopy,
                                                                      ScriptValue& rightCopy);
-    int formInt(const Form& f);
+    // toInt of the form's value; a plain int variable inline, the rest in formIntOther.
+    [[gnu::always_inline]] int formInt(const Form& f) {
+        if (f.kind == FormKind::Variable) {
+            const ScriptValue* v = slotVariable(f.slot);
+            if (v != nullptr && v->isInt()) return v->asInt();
+        } else if (f.kind == FormKind::Constant && f.constant.isInt()) {
+            return f.constant.asInt();
+        }
+        return formIntOther(f);
+    }
+    int formIntOther(const Form& f);
     [[gnu::noinline]] int formIntInGeneral(const Form& f);
     const ScriptValue* plainOperand(const Form& f);
+    // plainOperand with a remembered variable and a constant answered inline.
+    [[gnu::always_inline]] const ScriptValue* plainOperandInline(const Form& f) {
+        if (f.kind == FormKind::Constant) return &f.constant;
+        if (f.kind == FormKind::Variable && f.slot.variable != nullptr &&
+            f.slot.generation == variables_.generation() && f.slot.scope == scopePath_.current()) {
+            return f.slot.variable;
+        }
+        return plainOperand(f);
+    }
     bool formTruth(const Form& f);
+    bool intValued(const Form& f, int& out);
     [[gnu::noinline]] bool formTruthInGeneral(const Form& f);
+    ElementRow& currentRow(std::uint32_t parent);
+    ScriptValue* elementInRow(ElementRow& row, std::uint32_t parent, std::size_t last);
     [[gnu::noinline]] ScriptValue* elementMissedInRow(ElementRow& row, std::uint32_t parent,
                                                       std::size_t last);
-    ScriptValue assignForm(const Form& f);
-    ScriptValue assignElementForm(const Form& f);
+    ScriptValue assignForm(const Form& f, bool wanted);
+    ScriptValue assignElementForm(const Form& f, bool wanted);
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
@@ -289,8 +333,31 @@ class ScriptInterpreter {
     ScriptValue* lookUpSlot(const VariableSlot& slot);
     [[noreturn]] static void failUndeclared(const VariableSlot& slot);
     [[noreturn]] static void failSubscript(int subscript);
-    ScriptValue* formElement(const Form& f, Subscripts& subscripts);
-    ScriptValue* requiredElement(const Form& f);
+    // The element a form names, null when there is none (its subscripts left in
+    // `subscripts`). A one-subscript form whose row holds the element is answered inline.
+    [[gnu::always_inline]] ScriptValue* formElement(const Form& f, Subscripts& subscripts) {
+        if (f.subscripts.size() != 1) return formElementInGeneral(f, subscripts);
+        const int subscript = formInt(*f.subscripts[0]);
+        const ElementRow* row = f.row;
+        if (row != nullptr && f.rowScope == scopePath_.current() &&
+            row->generation == variables_.elementGeneration() &&
+            static_cast<unsigned>(subscript) < row->variables.size()) {
+            // A one-subscript form's row always has the array itself as its parent.
+            if (ScriptValue* v = row->variables[static_cast<unsigned>(subscript)]) return v;
+        }
+        return elementAtSubscript(f, subscript, subscripts);
+    }
+    [[gnu::always_inline]] ScriptValue* requiredElement(const Form& f) {
+        Subscripts subscripts;
+        ScriptValue* variable = formElement(f, subscripts);
+        if (variable == nullptr) failUndeclaredElement(f, subscripts);
+        return variable;
+    }
+    [[gnu::noinline]] ScriptValue* formElementInGeneral(const Form& f, Subscripts& subscripts);
+    [[gnu::noinline]] ScriptValue* elementAtSubscript(const Form& f, int subscript,
+                                                      Subscripts& subscripts);
+    ScriptValue* elementOfSubscripts(const Form& f, const Subscripts& subscripts);
+    [[noreturn]] void failUndeclaredElement(const Form& f, const Subscripts& subscripts);
     ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);

@@ -1,5 +1,8 @@
 #include "interpreter/script_value.h"
 
+#include <cstddef>
+#include <new>
+
 #include "interpreter/small_decimal.h"
 
 namespace numiko {
@@ -11,6 +14,72 @@ thread_local std::int64_t tOwnedBytes = 0;
 
 std::int64_t textBytes(const std::string& text) {
     return static_cast<std::int64_t>(sizeof(SharedText) + text.capacity());
+}
+
+// Decimals are made and released at every step of float arithmetic, so their blocks are
+// kept for reuse on the thread that released them, up to a few thousand, instead of going
+// back to the general allocator each time. The list itself has no destructor, so a value
+// released while the thread or the program ends still finds it; the closer empties it when
+// the thread ends, and blocks released after that go straight back.
+union DecimalBlock {
+    DecimalBlock* next;
+    alignas(BigNumber) unsigned char bytes[sizeof(BigNumber)];
+};
+
+struct DecimalBlockList {
+    DecimalBlock* first;
+    std::size_t count;
+    bool closed;
+};
+
+constexpr std::size_t kKeptDecimalBlocks = 4096;
+thread_local DecimalBlockList tDecimalBlocks{nullptr, 0, false};
+
+struct DecimalBlockCloser {
+    bool armed = false;
+    DecimalBlockCloser() = default;
+    DecimalBlockCloser(const DecimalBlockCloser&) = delete;
+    DecimalBlockCloser& operator=(const DecimalBlockCloser&) = delete;
+    ~DecimalBlockCloser() {
+        DecimalBlockList& list = tDecimalBlocks;
+        list.closed = true;
+        while (list.first != nullptr) {
+            DecimalBlock* next = list.first->next;
+            ::operator delete(static_cast<void*>(list.first));
+            list.first = next;
+        }
+        list.count = 0;
+    }
+};
+thread_local DecimalBlockCloser tDecimalBlockCloser;
+
+BigNumber* makeDecimal(const BigNumber& v) {
+    DecimalBlockList& list = tDecimalBlocks;
+    void* block = list.first;
+    if (block != nullptr) {
+        list.first = list.first->next;
+        --list.count;
+    } else {
+        block = ::operator new(sizeof(DecimalBlock));
+    }
+    return new (block) BigNumber(v);
+}
+
+void releaseDecimal(BigNumber* v) noexcept {
+    v->~BigNumber();
+    DecimalBlockList& list = tDecimalBlocks;
+    if (list.closed || list.count >= kKeptDecimalBlocks) {
+        ::operator delete(static_cast<void*>(v));
+        return;
+    }
+    if (list.first == nullptr) {
+        // The first block kept on this thread: make sure the closer will run.
+        tDecimalBlockCloser.armed = true;
+    }
+    auto* block = reinterpret_cast<DecimalBlock*>(v);
+    block->next = list.first;
+    list.first = block;
+    ++list.count;
 }
 
 }  // namespace
@@ -34,7 +103,7 @@ ScriptValue ScriptValue::ofBigInt(const BigInteger& v) {
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
     if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
     tOwnedBytes += sizeof(BigNumber);
-    return ScriptValue(Slot::Decimal, static_cast<void*>(new BigNumber(v)));
+    return ScriptValue(Slot::Decimal, static_cast<void*>(makeDecimal(v)));
 }
 
 void ScriptValue::appendText(std::string_view more) {
@@ -85,7 +154,7 @@ void ScriptValue::copyOwned(const ScriptValue& other) {
             break;
         default:
             tOwnedBytes += sizeof(BigNumber);
-            pointer_ = new BigNumber(*other.decimalFloat());
+            pointer_ = makeDecimal(*other.decimalFloat());
             break;
     }
 }
@@ -106,7 +175,7 @@ void ScriptValue::release() noexcept {
             break;
         default:
             tOwnedBytes -= sizeof(BigNumber);
-            delete static_cast<BigNumber*>(pointer_);
+            releaseDecimal(static_cast<BigNumber*>(pointer_));
             break;
     }
 }

@@ -96,6 +96,7 @@ class ScriptValue {
         return kTypes[static_cast<int>(slot_)];
     }
     bool is(ValueType t) const { return type() == t; }
+    bool isInt() const { return slot_ == Slot::Int; }
 
     // Field access; the caller checks the type first.
     int asInt() const { return static_cast<int>(scalar_); }

@@ -285,13 +285,10 @@ BigNumber integerPartOp(BinaryOp op, std::string_view opText, const BigNumber& a
     return BigNumber::fromBigInteger(v.value_or(BigInteger()));
 }
 
-}  // namespace
-
-// Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
-ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& l,
-                            const ScriptValue& r) {
-    BigNumber a = toFloat(l);
-    BigNumber b = toFloat(r);
+// The float arithmetic on two decimals; r is the right operand's value, whose int the
+// integer operators take.
+ScriptValue decimalArithmetic(BinaryOp op, std::string_view opText, const BigNumber& a,
+                              const BigNumber& b, const ScriptValue& r) {
     switch (op) {
         case BinaryOp::Add:
             return ScriptValue::ofFloat(BigNumber::add(a, b));
@@ -307,6 +304,20 @@ ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptVa
     }
     if (isComparison(op)) return ScriptValue::ofInt(compareFloat(op, a, b) ? 1 : 0);
     return ScriptValue::ofFloat(integerPartOp(op, opText, a, b, toInt(r)));
+}
+
+}  // namespace
+
+// Operands the shortcut declined: decimals, or whole numbers of double or bigint variables.
+// A decimal operand is used as it is; only other types are converted.
+ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& l,
+                            const ScriptValue& r) {
+    const BigNumber* a = l.decimalFloat();
+    const BigNumber* b = r.decimalFloat();
+    if (a != nullptr && b != nullptr) return decimalArithmetic(op, opText, *a, *b, r);
+    if (a != nullptr) return decimalArithmetic(op, opText, *a, toFloat(r), r);
+    if (b != nullptr) return decimalArithmetic(op, opText, toFloat(l), *b, r);
+    return decimalArithmetic(op, opText, toFloat(l), toFloat(r), r);
 }
 
 namespace {

@@ -69,6 +69,7 @@ bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptVal
     e.key = k;
     e.index = static_cast<std::uint32_t>(values_.size());
     ++generation_;
+    if ((nameId & kElementNameBit) != 0) ++elementGeneration_;
     if (values_.size() * 2 > table_.size()) grow();
     return true;
 }
@@ -85,6 +86,7 @@ void VariableStore::clear() {
     table_.assign(64, Entry{});
     values_.clear();
     ++generation_;
+    ++elementGeneration_;
 }
 
 }  // namespace numiko

@@ -50,6 +50,10 @@ class VariableStore {
     void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.
     std::uint64_t generation() const { return generation_; }
+    // Changes whenever a variable with an element name (marked by kElementNameBit) is added:
+    // only those can change what an element look-up finds.
+    static constexpr std::uint32_t kElementNameBit = 0x80000000u;
+    std::uint64_t elementGeneration() const { return elementGeneration_; }
 
   private:
     struct Entry {
@@ -65,6 +69,7 @@ class VariableStore {
     std::vector<Entry> table_;  // size is a power of two
     std::deque<ScriptValue> values_;
     std::uint64_t generation_ = 0;
+    std::uint64_t elementGeneration_ = 0;
 };
 
 }  // namespace numiko

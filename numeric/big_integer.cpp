@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "numeric/division_by_zero.h"
 #include "numeric/limb_division.h"
@@ -65,14 +68,55 @@ std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
 
 // ---- addition and subtraction ------------------------------------------------------------
 
-BigInteger& BigInteger::operator+=(const BigInteger& b) {
-    const int n = std::max(used_, b.used_);
+namespace {
+
+// a[i] += b[i] for the first n limbs; gives the carry out of the last.
+u64 addLimbs(u64* a, const u64* b, int n) {
+#if defined(__x86_64__)
+    unsigned char carry = 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned long long sum;
+        carry = _addcarry_u64(carry, a[i], b[i], &sum);
+        a[i] = sum;
+    }
+    return carry;
+#else
     u64 carry = 0;
     for (int i = 0; i < n; ++i) {
-        const u128 s = (u128)limbs_[i] + b.limbs_[i] + carry;
-        limbs_[i] = static_cast<u64>(s);
+        const u128 s = (u128)a[i] + b[i] + carry;
+        a[i] = static_cast<u64>(s);
         carry = static_cast<u64>(s >> 64);
     }
+    return carry;
+#endif
+}
+
+// a[i] -= b[i] for the first n limbs; gives the borrow out of the last.
+u64 subtractLimbs(u64* a, const u64* b, int n) {
+#if defined(__x86_64__)
+    unsigned char borrow = 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned long long difference;
+        borrow = _subborrow_u64(borrow, a[i], b[i], &difference);
+        a[i] = difference;
+    }
+    return borrow;
+#else
+    u64 borrow = 0;
+    for (int i = 0; i < n; ++i) {
+        const u128 d = (u128)a[i] - b[i] - borrow;
+        a[i] = static_cast<u64>(d);
+        borrow = static_cast<u64>(d >> 64) & 1;
+    }
+    return borrow;
+#endif
+}
+
+}  // namespace
+
+BigInteger& BigInteger::operator+=(const BigInteger& b) {
+    const int n = std::max(used_, b.used_);
+    const u64 carry = addLimbs(limbs_.data(), b.limbs_.data(), n);
     if (n < kLimbs) {
         limbs_[n] = carry;
         trimFrom(n + 1);
@@ -84,12 +128,7 @@ BigInteger& BigInteger::operator+=(const BigInteger& b) {
 
 BigInteger& BigInteger::operator-=(const BigInteger& b) {
     const int n = std::max(used_, b.used_);
-    u64 borrow = 0;
-    for (int i = 0; i < n; ++i) {
-        const u128 d = (u128)limbs_[i] - b.limbs_[i] - borrow;
-        limbs_[i] = static_cast<u64>(d);
-        borrow = static_cast<u64>(d >> 64) & 1;
-    }
+    const u64 borrow = subtractLimbs(limbs_.data(), b.limbs_.data(), n);
     // Wrapping below zero sets every limb above the operands.
     if (borrow != 0) std::fill(limbs_.begin() + n, limbs_.end(), ~u64{0});
     trimFrom(borrow != 0 ? kLimbs : n);

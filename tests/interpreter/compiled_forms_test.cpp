@@ -354,6 +354,69 @@ INSTANTIATE_TEST_SUITE_P(
                  "r[] = make(); return r[1][2] * 100 + r[0][1]; }"}),
     caseName);
 
+// Statements that store into ints, comparisons of int operations and element rows take
+// shortcuts; each case pairs them with values where the shortcut must give way.
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"IntTargetsTakeEveryType",
+                 "int main() { int i; int n; int a[3]; char c = 'x'; double d = -2.75; bigint b = "
+                 "4294967301; float f = -3.5; string s = \"12\"; string t; for (i = 0; i < 3; "
+                 "i++) { n = c; t = t + n; n = d; t = t + n; n = b; t = t + n; n = f * i; t = t + "
+                 "n; n = s; t = t + n; n = i + 0.5; t = t + n; n = 2147483647 + i; t = t + n; "
+                 "a[i] = f * i; a[0] = s; a[1] = b + i; a[2] = a[1] * 65536; t = t + a[0] + a[1] "
+                 "+ a[2] + \",\"; } return t; }"},
+        FormCase{"NonIntTargetsOfStatements",
+                 "int main() { int i; float f; char c; double d; string s; float m[2][2]; for (i "
+                 "= 0; i < 3; i++) { f = i / 3.0; c = 66 + i; d = i / 4; s = f; m[1][i % 2] = f + "
+                 "m[1][0]; } return \"\" + f + c + d + s + m[1][0] + m[1][1]; }"},
+        FormCase{"IntStoreWithDivisionByZero",
+                 "int main() { int i; int n = 5; int a[3]; for (i = 0; i < 3; i++) { a[i] = 4 / "
+                 "(2 - i); n = a[i] % (1 - i); } return n; }"},
+        FormCase{"IntStoreWithUndeclaredRightSide",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 2) { n = q + 1; "
+                 "} n = i; } return n; }"},
+        FormCase{"CompoundOnIntsWithOtherTypes",
+                 "int main() { int i; int n = 1; int a[2]; char c = 'a'; float f = 0.5; string t; "
+                 "for (i = 0; i < 4; i++) { n += c; n -= i; n *= 70000; n += f; a[i % 2] += n; "
+                 "n %= 1000; n <<= 1; n >>= i; t = t + n + \",\"; } return t + a[0] + a[1]; }"},
+        FormCase{"CompoundWithDivisionByZero",
+                 "int main() { int i; int n = 100; for (i = 3; i > -2; i--) { n /= i; } return "
+                 "n; }"},
+        FormCase{"PostIncrementStatementsOnOtherTypes",
+                 "int main() { int i; char c = 'a'; float f = 0.5; double d = 1; bigint b = 1; "
+                 "string s = \"s\"; for (i = 0; i < 3; i++) { c++; f++; d--; b++; s++; } return "
+                 "\"\" + c + f + d + b + s; }"},
+        FormCase{"ComparisonsOfIntOperations",
+                 "int main() { int i; int n = 2147483647; int k = 3; string t; for (i = -1; i < "
+                 "4; i++) { t = t + (i < k - 1) + (i <= k / 2) + (i == k % 2) + (n + i < 0) + (i "
+                 "> n * 2) + (i != k << 1) + (i >= k & 1) + (k - i == i + 1); if (i < k - 1) { t "
+                 "= t + \"a\"; } while (k < i + 2) { k++; } } return t + k; }"},
+        FormCase{"ComparisonsThatMustGiveWay",
+                 "int main() { int i; char c = 'a'; float f = 2.5; string s = \"b\"; string t; "
+                 "for (i = 0; i < 3; i++) { if (c < c + i) { t = t + \"c\"; } if (i < f - 1) { "
+                 "t = t + \"f\"; } if (s < s + i) { t = t + \"s\"; } if (i < 7 / 2) { t = t + "
+                 "\"d\"; } if (i && i - 1) { t = t + \"l\"; } } return t; }"},
+        FormCase{"ComparisonWithDivisionByZero",
+                 "int main() { int i; int n; for (i = 2; i > -1; i--) { if (n < 6 / i) { n++; } } "
+                 "return n; }"},
+        FormCase{"ElementRowsAfterScalarAndElementDeclarations",
+                 "int a[3]; int main() { int i; string t; a[0] = 1; a[1] = 2; for (i = 0; i < 3; "
+                 "i++) { t = t + a[i % 2]; int k = i; t = t + a[1] + k; if (i == 1) { int a[3]; "
+                 "a[1] = 9; } t = t + a[1] + \";\"; } return t; }"},
+        FormCase{"RowsOfTwoDimensionalArraysAcrossCalls",
+                 "int m[3][3]; int f(int k) { int i; float t; for (i = 0; i < 3; i++) { t = t * "
+                 "10 + m[k][i]; } return t; } int g() { int m[3][3]; int i; for (i = 0; i < 3; "
+                 "i++) { m[1][i] = 7; } return f(1) + m[1][2]; } int main() { int i; int j; for (i "
+                 "= 0; i < 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; } } return "
+                 "\"\" + f(1) + \",\" + g() + \",\" + f(2) + f(0); }"},
+        FormCase{"WholeArraysOfDifferentShapes",
+                 "int main() { int a[4]; int b[2]; float m[2][3]; float n[3][2]; int i; float t; "
+                 "for (i = 0; i < 4; i++) { a[i] = i + 1; } for (i = 0; i < 2; i++) { b[] = a[]; "
+                 "m[] = 2.5; m[1] = a[]; n[] = m[]; n[2] = b[]; t = t + b[1] + m[0][2] + m[1][2] + "
+                 "n[1][1] + n[2][0]; a[] = b[]; } return t; }"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Calls, CompiledFormsCase,
     ::testing::Values(
