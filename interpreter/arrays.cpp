@@ -134,6 +134,43 @@ void ScriptInterpreter::declareArray(Scope scope, const ArrayRef& ref, const Scr
     declareArrayOfShape(scope, ref.baseName, ref.subscripts, nullptr, initial);
 }
 
+ScriptInterpreter::RowFill::RowFill(ScriptInterpreter& run, int rowLength)
+    : run_(run),
+      rowLength_(rowLength > 0 && static_cast<std::size_t>(rowLength) <= kMaxRowLength
+                     ? static_cast<std::size_t>(rowLength)
+                     : 0),
+      startGeneration_(run.variables_.elementGeneration()) {}
+
+void ScriptInterpreter::RowFill::add(std::uint32_t parent, int last, ScriptValue* variable) {
+    if (rowLength_ == 0 || variable == nullptr) return;
+    if (row_ == nullptr || parent != parent_) {
+        row_ = &run_.currentRow(parent);
+        parent_ = parent;
+        std::size_t& bytes = run_.elementRowBytes_;
+        bytes -= row_->variables.capacity() * sizeof(ScriptValue*);
+        if (row_->generation != startGeneration_) {
+            // Filled before an element name was added: nothing in it can be trusted.
+            std::vector<ScriptValue*>().swap(row_->variables);
+            row_->generation = startGeneration_;
+        }
+        if (row_->variables.size() < rowLength_) row_->variables.resize(rowLength_, nullptr);
+        bytes += row_->variables.capacity() * sizeof(ScriptValue*);
+        rows_.push_back(row_);
+    }
+    row_->variables[static_cast<std::size_t>(last)] = variable;
+}
+
+// The rows were right before the declaration began; with its elements in them they are
+// right after it too. A declaration cut short leaves them behind the count, to be emptied
+// at their next use.
+void ScriptInterpreter::RowFill::finish() {
+    for (ElementRow* row : rows_) {
+        if (row->generation == startGeneration_) {
+            row->generation = run_.variables_.elementGeneration();
+        }
+    }
+}
+
 // Declares every element (from elements in row-major order when given, else fill) and the
 // ".length" variable of every level.
 void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base,
@@ -148,14 +185,22 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
     }
     std::size_t next = 0;
     const std::uint32_t baseId = names_.intern(base);
+    // A local array's elements are what the current scope finds under their names, so
+    // their rows are filled as they are declared instead of at each element's first use.
+    RowFill rows(*this, scope == Scope::Local && !sizes.empty() ? sizes.back() : 0);
     forEachIndex(*this, sizes, [&](std::vector<int>& index) {
         const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
         ++next;
+        std::uint32_t parent = baseId;
         std::uint32_t id = baseId;
-        for (int i : index)
+        for (int i : index) {
+            parent = id;
             id = names_.element(id, i);
-        declareVariable(scope, id, v);
+        }
+        ScriptValue* variable = declareVariable(scope, id, v);
+        if (!index.empty()) rows.add(parent, index.back(), variable);
     });
+    rows.finish();
     // Lengths: m.length, then m[i].length for every prefix of every inner level.
     declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));
     for (std::size_t level = 1; level < sizes.size(); ++level) {

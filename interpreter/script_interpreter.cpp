@@ -110,12 +110,15 @@ void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& 
     if (ScriptValue* variable = variableForUpdate(name)) storeInto(*variable, value);
 }
 
-void ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
-                                        const ScriptValue& value) {
+ScriptValue* ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
+                                                const ScriptValue& value) {
     // New variables are where a run's memory grows fastest: arrays, locals of deep calls.
-    if (variables_.declare(scopeId(scope), nameId, value) && memoryInUse() > memoryBudget_) {
+    ScriptValue* variable = nullptr;
+    if (variables_.declare(scopeId(scope), nameId, value, &variable) &&
+        memoryInUse() > memoryBudget_) {
         failMemory(names_.name(nameId));
     }
+    return variable;
 }
 
 void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,

@@ -266,7 +266,7 @@ class ScriptInterpreter {
         }
     }
     void storeConverted(ScriptValue& variable, const ScriptValue& value);
-    void declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
+    ScriptValue* declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
     std::uint32_t scopeId(Scope scope) const;
 
     // Compiled forms (compiled_forms.cpp, form_evaluation.cpp).
@@ -306,6 +306,22 @@ class ScriptInterpreter {
     bool intValued(const Form& f, int& out);
     [[gnu::noinline]] bool formTruthInGeneral(const Form& f);
     ElementRow& currentRow(std::uint32_t parent);
+    // Fills the current scope's element rows while an array is declared, rows of rowLength
+    // (0: none); finish marks them current once every element is declared.
+    class RowFill {
+      public:
+        RowFill(ScriptInterpreter& run, int rowLength);
+        void add(std::uint32_t parent, int last, ScriptValue* variable);
+        void finish();
+
+      private:
+        ScriptInterpreter& run_;
+        std::size_t rowLength_;
+        std::uint64_t startGeneration_;
+        std::uint32_t parent_ = 0;
+        ElementRow* row_ = nullptr;
+        std::vector<ElementRow*> rows_;
+    };
     ScriptValue* elementInRow(ElementRow& row, std::uint32_t parent, std::size_t last);
     [[gnu::noinline]] ScriptValue* elementMissedInRow(ElementRow& row, std::uint32_t parent,
                                                       std::size_t last);

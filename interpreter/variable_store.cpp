@@ -58,14 +58,18 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
     return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
-bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value) {
+bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value,
+                            ScriptValue** where) {
     std::uint64_t k = key(scope, nameId);
     Entry& e = entryFor(k);
     if (e.index != 0) {
-        values_[e.index - 1] = std::move(value);
+        ScriptValue& variable = values_[e.index - 1];
+        variable = std::move(value);
+        if (where != nullptr) *where = &variable;
         return false;
     }
     values_.push_back(std::move(value));
+    if (where != nullptr) *where = &values_.back();
     e.key = k;
     e.index = static_cast<std::uint32_t>(values_.size());
     ++generation_;

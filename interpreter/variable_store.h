@@ -40,8 +40,10 @@ class VariableStore {
   public:
     VariableStore() { clear(); }
     ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
-    // Replaces a variable of the same key; true when the variable is new.
-    bool declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value);
+    // Replaces a variable of the same key; true when the variable is new. where, when
+    // given, receives the variable.
+    bool declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value,
+                 ScriptValue** where = nullptr);
     std::size_t size() const { return values_.size(); }
     // What the table and the values themselves take (not what the values own).
     std::size_t bytes() const {
