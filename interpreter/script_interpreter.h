@@ -300,6 +300,9 @@ class ScriptInterpreter {
             f.slot.generation == variables_.generation() && f.slot.scope == scopePath_.current()) {
             return f.slot.variable;
         }
+        if (f.kind == FormKind::Element && f.pure && f.subscripts.size() == 1) {
+            return requiredElement(f);
+        }
         return plainOperand(f);
     }
     bool formTruth(const Form& f);
