@@ -547,55 +547,63 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
     return v;
 }
 
+// Expression statements and ifs, met most often, are run here; the other steps in
+// otherStep, so that this routine, entered for every loop round, stays small.
 BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
     stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
         checkStop();
-        switch (s.kind) {
-            case StepKind::Expression: {
-                const std::size_t mark = valueStack_.size();
-                execForm(*s.form);
-                dropValuesAbove(mark);
-                break;
-            }
-            case StepKind::Call: {
-                const std::size_t mark = valueStack_.size();
-                callForm(*s.form, false);
-                dropValuesAbove(mark);
-                break;
-            }
-            case StepKind::Reread:
-                if (!rereadStep(s, cursor)) return blockRest(cursor, s.depth);
-                break;
-            case StepKind::If: {
+        if (s.kind == StepKind::Expression) {
+            const std::size_t mark = valueStack_.size();
+            execForm(*s.form);
+            dropValuesAbove(mark);
+        } else if (s.kind == StepKind::If) {
+            const Block* branch = formTruth(*s.form) ? s.body : s.orElse;
+            if (branch != nullptr) {
                 std::size_t at = 0;
-                const Block* branch = formTruth(*s.form) ? s.body : s.orElse;
-                if (branch != nullptr) {
-                    BlockResult r = runBlock(*branch, at);
-                    if (r != BlockResult::Normal) return r;
-                }
-                break;
+                BlockResult r = runBlock(*branch, at);
+                if (r != BlockResult::Normal) return r;
             }
-            case StepKind::While:
-            case StepKind::For:
-                if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
-                break;
-            case StepKind::ReturnVoid:
-                return BlockResult::Return;
-            case StepKind::ReturnValue:
-                pushValue(evalForm(*s.form));
-                return BlockResult::Return;
-            case StepKind::ReturnElement:
-                returnElementStep(s);
-                return BlockResult::Return;
-            case StepKind::Break:
-                return BlockResult::Break;
-            case StepKind::Continue:
-                return BlockResult::Continue;
+        } else {
+            std::optional<BlockResult> end = otherStep(s, cursor);
+            if (end) return *end;
         }
     }
     cursor = block.end;
     return BlockResult::Normal;
+}
+
+// A step other than an expression or an if; what the block returns when the step ends it.
+std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size_t& cursor) {
+    switch (s.kind) {
+        case StepKind::Call: {
+            const std::size_t mark = valueStack_.size();
+            callForm(*s.form, false);
+            dropValuesAbove(mark);
+            return std::nullopt;
+        }
+        case StepKind::Reread:
+            if (!rereadStep(s, cursor)) return blockRest(cursor, s.depth);
+            return std::nullopt;
+        case StepKind::While:
+        case StepKind::For:
+            if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
+            return std::nullopt;
+        case StepKind::ReturnVoid:
+            return BlockResult::Return;
+        case StepKind::ReturnValue:
+            pushValue(evalForm(*s.form));
+            return BlockResult::Return;
+        case StepKind::ReturnElement:
+            returnElementStep(s);
+            return BlockResult::Return;
+        case StepKind::Break:
+            return BlockResult::Break;
+        case StepKind::Continue:
+            return BlockResult::Continue;
+        default:
+            return std::nullopt;
+    }
 }
 
 // A built-in call or declaration read from the text; false (with the cursor where the

@@ -334,6 +334,7 @@ class ScriptInterpreter {
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
+    [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool rereadStep(const Step& s, std::size_t& cursor);
     BlockResult runLoopStep(const Step& s);
     void returnElementStep(const Step& s);
