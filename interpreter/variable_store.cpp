@@ -69,12 +69,13 @@ bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptVal
         return false;
     }
     values_.push_back(std::move(value));
+    ++count_;
     if (where != nullptr) *where = &values_.back();
     e.key = k;
-    e.index = static_cast<std::uint32_t>(values_.size());
+    e.index = static_cast<std::uint32_t>(count_);
     ++generation_;
     if ((nameId & kElementNameBit) != 0) ++elementGeneration_;
-    if (values_.size() * 2 > table_.size()) grow();
+    if (count_ * 2 > table_.size()) grow();
     return true;
 }
 
@@ -89,6 +90,7 @@ void VariableStore::grow() {
 void VariableStore::clear() {
     table_.assign(64, Entry{});
     values_.clear();
+    count_ = 0;
     ++generation_;
     ++elementGeneration_;
 }

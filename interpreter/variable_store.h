@@ -44,10 +44,10 @@ class VariableStore {
     // given, receives the variable.
     bool declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value,
                  ScriptValue** where = nullptr);
-    std::size_t size() const { return values_.size(); }
+    std::size_t size() const { return count_; }
     // What the table and the values themselves take (not what the values own).
     std::size_t bytes() const {
-        return values_.size() * sizeof(ScriptValue) + table_.size() * sizeof(Entry);
+        return count_ * sizeof(ScriptValue) + table_.size() * sizeof(Entry);
     }
     void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.
@@ -70,6 +70,7 @@ class VariableStore {
 
     std::vector<Entry> table_;  // size is a power of two
     std::deque<ScriptValue> values_;
+    std::size_t count_ = 0;  // values_.size(), kept to be read cheaply at every loop round
     std::uint64_t generation_ = 0;
     std::uint64_t elementGeneration_ = 0;
 };
