@@ -231,6 +231,7 @@ class FormCompiler {
         f->text = op.text();
         f->slot.word = target;
         f->subscripts = std::move(subscripts);
+        f->pureSubscripts = allPure(f->subscripts);
         f->a = evaluate(cursor, ScriptInterpreter::kNoBound);
         return f;
     }
@@ -258,6 +259,7 @@ class FormCompiler {
         f->token = target;
         f->text = target.text();
         f->subscripts = std::move(subscripts);
+        f->pureSubscripts = allPure(f->subscripts);
         Token t = peek(cursor);
         std::size_t at = cursor;
         f->a = evaluate(at, ScriptInterpreter::kNoBound);
@@ -359,6 +361,7 @@ class FormCompiler {
                 Form* f = make(FormKind::PreIncrementElement);
                 f->slot.word = named;
                 f->subscripts = arrayRef(cursor);
+                f->pureSubscripts = allPure(f->subscripts);
                 f->delta = delta;
                 return f;
             }
@@ -411,7 +414,8 @@ class FormCompiler {
             f = make(FormKind::Element);
             f->slot.word = word;
             f->subscripts = arrayRef(cursor);
-            f->pure = allPure(f->subscripts);
+            f->pureSubscripts = allPure(f->subscripts);
+            f->pure = f->pureSubscripts;
         } else {
             f = make(FormKind::Variable);
             f->slot.word = word;

@@ -81,7 +81,8 @@ struct ElementRow {
 
 struct Form {
     FormKind kind = FormKind::Constant;
-    bool pure = false;  // reading it twice gives the same value and changes nothing
+    bool pure = false;            // reading it twice gives the same value and changes nothing
+    bool pureSubscripts = false;  // element forms: every subscript is pure
     BinaryOp op = BinaryOp::Add;
     ResultRule rule = ResultRule::Float;
     ArrayAssignment arrayAssignment = ArrayAssignment::Fill;

@@ -356,6 +356,22 @@ class ScriptInterpreter {
     // The element a form names, null when there is none (its subscripts left in
     // `subscripts`). A one-subscript form whose row holds the element is answered inline.
     [[gnu::always_inline]] ScriptValue* formElement(const Form& f, Subscripts& subscripts) {
+        if (f.subscripts.size() == 2 && f.pureSubscripts) {
+            // m[i][j] in the row it named last time; pure subscripts may be read again by
+            // the general path when the shortcut gives way.
+            const int first = formInt(*f.subscripts[0]);
+            if (first == f.firstSubscript) {
+                const int last = formInt(*f.subscripts[1]);
+                const ElementRow* row = f.row;
+                if (row != nullptr && f.rowParent == f.firstParent &&
+                    f.rowScope == scopePath_.current() &&
+                    row->generation == variables_.elementGeneration() &&
+                    static_cast<unsigned>(last) < row->variables.size()) {
+                    if (ScriptValue* v = row->variables[static_cast<unsigned>(last)]) return v;
+                }
+            }
+            return formElementInGeneral(f, subscripts);
+        }
         if (f.subscripts.size() != 1) return formElementInGeneral(f, subscripts);
         const int subscript = formInt(*f.subscripts[0]);
         const ElementRow* row = f.row;

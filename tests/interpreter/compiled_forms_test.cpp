@@ -410,6 +410,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "i++) { m[1][i] = 7; } return f(1) + m[1][2]; } int main() { int i; int j; for (i "
                  "= 0; i < 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; } } return "
                  "\"\" + f(1) + \",\" + g() + \",\" + f(2) + f(0); }"},
+        FormCase{"TwoDimensionalReadsWritesAndUpdates",
+                 "int main() { int m[3][3]; float f[2][2]; int i; int j; string t; for (i = 0; i "
+                 "< 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; m[i][j]++; m[j][i] "
+                 "+= m[i][j]; f[i % 2][j % 2] = f[i % 2][j % 2] + m[i][j] / 2.0; } t = t + m[i][0] "
+                 "+ m[i][2] + \",\"; } return t + f[1][1]; }"},
+        FormCase{"TwoDimensionalPastTheEdge",
+                 "int main() { int m[2][2]; int i; int j; float t; for (i = 0; i < 3; i++) { for "
+                 "(j = 0; j < 2; j++) { t = t + m[i][j]; } } return t; }"},
+        FormCase{"TwoDimensionalNegativeFirstSubscript",
+                 "int main() { int m[2][2]; int i; float t; for (i = 1; i > -2; i--) { t = t + "
+                 "m[i][1]; } return t; }"},
+        FormCase{"TwoDimensionalNegativeLastSubscript",
+                 "int main() { int m[2][2]; int i; float t; for (i = 1; i > -2; i--) { t = t + "
+                 "m[1][i]; } return t; }"},
         FormCase{"WholeArraysOfDifferentShapes",
                  "int main() { int a[4]; int b[2]; float m[2][3]; float n[3][2]; int i; float t; "
                  "for (i = 0; i < 4; i++) { a[i] = i + 1; } for (i = 0; i < 2; i++) { b[] = a[]; "
