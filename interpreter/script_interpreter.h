@@ -287,6 +287,14 @@ class ScriptInterpreter {
             if (v != nullptr && v->isInt()) return v->asInt();
         } else if (f.kind == FormKind::Constant && f.constant.isInt()) {
             return f.constant.asInt();
+        } else if (f.kind == FormKind::Binary && f.a->kind == FormKind::Variable &&
+                   f.b->kind == FormKind::Constant && f.b->constant.isInt() &&
+                   (f.op == BinaryOp::Add || f.op == BinaryOp::Subtract)) {
+            // i + 1, i - 1
+            const ScriptValue* v = slotVariable(f.a->slot);
+            if (v != nullptr && v->isInt()) {
+                return intOutcome(f.op, f.text, v->asInt(), f.b->constant.asInt());
+            }
         }
         return formIntOther(f);
     }

@@ -410,6 +410,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "i++) { m[1][i] = 7; } return f(1) + m[1][2]; } int main() { int i; int j; for (i "
                  "= 0; i < 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; } } return "
                  "\"\" + f(1) + \",\" + g() + \",\" + f(2) + f(0); }"},
+        FormCase{"SubscriptsOfVariablesAndConstants",
+                 "int main() { int a[5]; int i; float f = 1.5; char c = 1; string t; for (i = 0; "
+                 "i < 3; i++) { a[i + 1] = a[i] + 2; a[f + 1] = a[c + 1] + a[f - 1]; a[i - 0] += "
+                 "a[2 + i]; t = t + a[i] + a[i + 1] + \",\"; f = f + 0.5; } return t; }"},
+        FormCase{"SubscriptThatWrapsAround",
+                 "int main() { int a[3]; int i = 2147483645; int k; string t; for (k = 0; k < 3; "
+                 "k++) { i++; t = t + a[i - 2147483646]; if (k == 1) { t = t + a[i + 1]; } } "
+                 "return t; }"},
         FormCase{"TwoDimensionalReadsWritesAndUpdates",
                  "int main() { int m[3][3]; float f[2][2]; int i; int j; string t; for (i = 0; i "
                  "< 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; m[i][j]++; m[j][i] "
