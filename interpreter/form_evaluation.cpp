@@ -212,6 +212,15 @@ int ScriptInterpreter::formIntOther(const Form& f) {
         if (right != nullptr && left->isInt() && right->isInt()) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt());
         }
+        // s + i % 7: a sum or difference of whole numbers is exact in the float arithmetic
+        // the general path takes (the operands are 32-bit), and toInt keeps its low 32 bits,
+        // which is what int arithmetic gives.
+        int l = 0;
+        int r = 0;
+        if ((f.op == BinaryOp::Add || f.op == BinaryOp::Subtract) && intValued(*f.a, l) &&
+            intValued(*f.b, r)) {
+            return intOutcome(f.op, f.text, l, r);
+        }
     }
     return formIntInGeneral(f);
 }

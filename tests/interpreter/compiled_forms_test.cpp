@@ -410,6 +410,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "i++) { m[1][i] = 7; } return f(1) + m[1][2]; } int main() { int i; int j; for (i "
                  "= 0; i < 3; i++) { for (j = 0; j < 3; j++) { m[i][j] = i * 3 + j; } } return "
                  "\"\" + f(1) + \",\" + g() + \",\" + f(2) + f(0); }"},
+        FormCase{"IntSumsOfIntOperations",
+                 "int main() { int i; int s = 2147483000; int n; char c = 'a'; float f = 7.5; "
+                 "string t; for (i = 0; i < 4; i++) { s = s + i * 300; n = n - i % 3; n = n + i / "
+                 "2; n = n + f % 2; n = n - (i < 2); n = n + i << 2; c = c + i % 3; t = t + s + "
+                 "\",\" + n + c + \";\"; } return t; }"},
+        FormCase{"IntSumWithDivisionByZero",
+                 "int main() { int i; int s; for (i = 3; i > -2; i--) { s = s + 12 % i; } return "
+                 "s; }"},
         FormCase{"SubscriptsOfVariablesAndConstants",
                  "int main() { int a[5]; int i; float f = 1.5; char c = 1; string t; for (i = 0; "
                  "i < 3; i++) { a[i + 1] = a[i] + 2; a[f + 1] = a[c + 1] + a[f - 1]; a[i - 0] += "
