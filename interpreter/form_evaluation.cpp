@@ -556,8 +556,8 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
     return v;
 }
 
-// Expression statements and ifs, met most often, are run here; the other steps in
-// otherStep, so that this routine, entered for every loop round, stays small.
+// Expression statements, ifs and returned values, met most often, are run here; the other
+// steps in otherStep, so that this routine, entered for every loop round, stays small.
 BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
     stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
@@ -573,6 +573,9 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                 BlockResult r = runBlock(*branch, at);
                 if (r != BlockResult::Normal) return r;
             }
+        } else if (s.kind == StepKind::ReturnValue) {
+            pushValue(evalForm(*s.form));
+            return BlockResult::Return;
         } else {
             std::optional<BlockResult> end = otherStep(s, cursor);
             if (end) return *end;
@@ -582,7 +585,8 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
     return BlockResult::Normal;
 }
 
-// A step other than an expression or an if; what the block returns when the step ends it.
+// A step other than an expression, an if or a returned value; what the block returns when
+// the step ends it.
 std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size_t& cursor) {
     switch (s.kind) {
         case StepKind::Call: {
@@ -599,9 +603,6 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
             return std::nullopt;
         case StepKind::ReturnVoid:
-            return BlockResult::Return;
-        case StepKind::ReturnValue:
-            pushValue(evalForm(*s.form));
             return BlockResult::Return;
         case StepKind::ReturnElement:
             returnElementStep(s);
