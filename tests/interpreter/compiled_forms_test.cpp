@@ -749,6 +749,10 @@ class ProgramGenerator {
             case 2:
                 if (chance(10)) return chance(30) ? "0 - 1" : std::to_string(limit);  // no element
                 return std::to_string(below(limit));
+            case 3:
+                // A counter and a constant, one past the end now and then.
+                if (loopDepth_ > 0) return counter() + (chance(50) ? " + 1" : " - 0");
+                return std::to_string(below(limit));
             default:
                 return loopDepth_ > 0 && chance(50) ? counter() : std::to_string(below(limit));
         }
