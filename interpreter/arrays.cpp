@@ -79,32 +79,33 @@ std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
 
 // The variable named base[prefix...][index...], found as findVariableNamed finds it by its
 // text, without making the text.
-ScriptValue* ScriptInterpreter::elementVariable(std::optional<std::uint32_t> base,
-                                                const std::vector<int>& prefix,
-                                                const std::vector<int>& index) {
+// The element name base[prefix...][index...] when it was made.
+std::optional<std::uint32_t> ScriptInterpreter::elementNameOf(std::optional<std::uint32_t> base,
+                                                              const std::vector<int>& prefix,
+                                                              std::span<const int> index) const {
     for (int i : prefix) {
         if (base) base = names_.findElement(*base, i);
     }
     for (int i : index) {
         if (base) base = names_.findElement(*base, i);
     }
-    return base ? findVariable(*base) : nullptr;
+    return base;
+}
+
+ScriptValue* ScriptInterpreter::elementVariable(std::optional<std::uint32_t> base,
+                                                const std::vector<int>& prefix,
+                                                const std::vector<int>& index) {
+    const std::optional<std::uint32_t> id = elementNameOf(base, prefix, index);
+    return id ? findVariable(*id) : nullptr;
 }
 
 ScriptValue* ScriptInterpreter::walkElement(ElementWalk& walk, const std::vector<int>& index) {
     if (index.empty()) return elementVariable(walk.base, walk.prefix, index);
-    const auto outerEnd = index.end() - 1;
-    if (!walk.found || !std::equal(index.begin(), outerEnd, walk.outer.begin(), walk.outer.end())) {
-        std::optional<std::uint32_t> parent = walk.base;
-        for (int i : walk.prefix) {
-            if (parent) parent = names_.findElement(*parent, i);
-        }
-        for (auto it = index.begin(); it != outerEnd; ++it) {
-            if (parent) parent = names_.findElement(*parent, *it);
-        }
-        walk.outer.assign(index.begin(), outerEnd);
-        walk.parent = parent;
-        walk.row = parent ? &currentRow(*parent) : nullptr;
+    const std::span<const int> outer(index.data(), index.size() - 1);
+    if (!walk.found || !std::ranges::equal(outer, walk.outer)) {
+        walk.outer.assign(outer.begin(), outer.end());
+        walk.parent = elementNameOf(walk.base, walk.prefix, outer);
+        walk.row = walk.parent ? &currentRow(*walk.parent) : nullptr;
         walk.found = true;
     }
     if (!walk.parent || index.back() < 0) return nullptr;
@@ -146,15 +147,9 @@ void ScriptInterpreter::RowFill::add(std::uint32_t parent, int last, ScriptValue
     if (row_ == nullptr || parent != parent_) {
         row_ = &run_.currentRow(parent);
         parent_ = parent;
-        std::size_t& bytes = run_.elementRowBytes_;
-        bytes -= row_->variables.capacity() * sizeof(ScriptValue*);
-        if (row_->generation != startGeneration_) {
-            // Filled before an element name was added: nothing in it can be trusted.
-            std::vector<ScriptValue*>().swap(row_->variables);
-            row_->generation = startGeneration_;
-        }
-        if (row_->variables.size() < rowLength_) row_->variables.resize(rowLength_, nullptr);
-        bytes += row_->variables.capacity() * sizeof(ScriptValue*);
+        // Filled before an element name was added: nothing in it can be trusted.
+        if (row_->generation != startGeneration_) run_.emptyRow(*row_, startGeneration_);
+        run_.lengthenRow(*row_, rowLength_);
         rows_.push_back(row_);
     }
     row_->variables[static_cast<std::size_t>(last)] = variable;

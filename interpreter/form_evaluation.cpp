@@ -103,9 +103,7 @@ ElementRow& ScriptInterpreter::currentRow(std::uint32_t parent) {
 ScriptValue* ScriptInterpreter::elementInRow(ElementRow& row, std::uint32_t parent,
                                              std::size_t last) {
     if (row.generation != variables_.elementGeneration()) {
-        elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
-        std::vector<ScriptValue*>().swap(row.variables);
-        row.generation = variables_.elementGeneration();
+        emptyRow(row, variables_.elementGeneration());
     }
     if (last < row.variables.size() && row.variables[last] != nullptr) {
         return row.variables[last];
@@ -128,14 +126,25 @@ ScriptValue* ScriptInterpreter::elementMissedInRow(ElementRow& row, std::uint32_
     std::optional<std::uint32_t> id = names_.findElement(parent, static_cast<int>(last));
     ScriptValue* variable = id ? findVariable(*id) : nullptr;
     if (variable != nullptr && last < kMaxRowLength) {
-        if (last >= row.variables.size()) {
-            elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
-            row.variables.resize(last + 1, nullptr);
-            elementRowBytes_ += row.variables.capacity() * sizeof(ScriptValue*);
-        }
+        lengthenRow(row, last + 1);
         row.variables[last] = variable;
     }
     return variable;
+}
+
+// Forgets what the row remembers; it is right as of generation.
+void ScriptInterpreter::emptyRow(ElementRow& row, std::uint64_t generation) {
+    elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
+    std::vector<ScriptValue*>().swap(row.variables);
+    row.generation = generation;
+}
+
+// Makes room in the row for at least length elements, counted in the run's memory.
+void ScriptInterpreter::lengthenRow(ElementRow& row, std::size_t length) {
+    if (row.variables.size() >= length) return;
+    elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
+    row.variables.resize(length, nullptr);
+    elementRowBytes_ += row.variables.capacity() * sizeof(ScriptValue*);
 }
 
 ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscripts) const {
@@ -206,12 +215,9 @@ int ScriptInterpreter::formIntOther(const Form& f) {
         return v->isInt() ? v->asInt() : toInt(*v);
     }
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
-        // i + 1, i * n: two plain operands read in place.
-        const ScriptValue* left = plainOperandInline(*f.a);
-        const ScriptValue* right = left != nullptr ? plainOperandInline(*f.b) : nullptr;
-        if (right != nullptr && left->isInt() && right->isInt()) {
-            return intOutcome(f.op, f.text, left->asInt(), right->asInt());
-        }
+        // i + 1, i * n: two plain int operands read in place.
+        int value = 0;
+        if (intValued(f, value)) return value;
         // s + i % 7: a sum or difference of whole numbers is exact in the float arithmetic
         // the general path takes (the operands are 32-bit), and toInt keeps its low 32 bits,
         // which is what int arithmetic gives.
@@ -232,32 +238,9 @@ int ScriptInterpreter::formIntInGeneral(const Form& f) {
 
 // conditionTruth of the form's value, a comparison of ints without making the value.
 bool ScriptInterpreter::formTruth(const Form& f) {
-    if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
-        const ScriptValue* left = plainOperandInline(*f.a);
-        const ScriptValue* right = left != nullptr ? plainOperandInline(*f.b) : nullptr;
-        if (right != nullptr && left->isInt() && right->isInt()) {
-            return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
-        }
-    }
+    int value = 0;
+    if (f.kind == FormKind::Binary && intValued(f, value)) return value != 0;
     return formTruthInGeneral(f);
-}
-
-// The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
-// whether its value is kept as an int or as a whole float; false for other forms.
-bool ScriptInterpreter::intValued(const Form& f, int& out) {
-    if (f.kind == FormKind::Binary) {
-        if (f.op >= BinaryOp::LogicalAnd) return false;
-        const ScriptValue* left = plainOperandInline(*f.a);
-        if (left == nullptr || !left->isInt()) return false;
-        const ScriptValue* right = plainOperandInline(*f.b);
-        if (right == nullptr || !right->isInt()) return false;
-        out = intOutcome(f.op, f.text, left->asInt(), right->asInt());
-        return true;
-    }
-    const ScriptValue* v = plainOperandInline(f);
-    if (v == nullptr || !v->isInt()) return false;
-    out = v->asInt();
-    return true;
 }
 
 // formTruth for what its shortcut does not take.
@@ -437,13 +420,20 @@ ScriptValue ScriptInterpreter::assignForm(const Form& f, bool wanted) {
     }
     ScriptValue right = evalForm(*f.a);
     if (ScriptValue* variable = slotVariable(f.slot)) {
-        if (!wanted) {
-            storeInto(*variable, std::move(right));
-            return ScriptValue();
-        }
-        storeInto(*variable, right);
+        return storeAssigned(*variable, std::move(right), wanted);
     }
     return right;
+}
+
+// An assignment's store: the value moves into the variable when the caller does not read it.
+ScriptValue ScriptInterpreter::storeAssigned(ScriptValue& variable, ScriptValue&& right,
+                                             bool wanted) {
+    if (!wanted) {
+        storeInto(variable, std::move(right));
+        return ScriptValue();
+    }
+    storeInto(variable, right);
+    return std::move(right);
 }
 
 // wanted: whether the caller reads the value; a statement does not, so an int element takes
@@ -481,13 +471,7 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
         *variable = ScriptValue::ofInt(formInt(*f.a));
         return ScriptValue();
     }
-    ScriptValue right = evalForm(*f.a);
-    if (!wanted) {
-        storeInto(*variable, std::move(right));
-        return ScriptValue();
-    }
-    storeInto(*variable, right);
-    return right;
+    return storeAssigned(*variable, evalForm(*f.a), wanted);
 }
 
 ScriptValue ScriptInterpreter::compoundForm(const Form& f) {

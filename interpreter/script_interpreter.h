@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -170,6 +171,9 @@ class ScriptInterpreter {
         ElementRow* row = nullptr;
     };
     ScriptValue* walkElement(ElementWalk& walk, const std::vector<int>& index);
+    std::optional<std::uint32_t> elementNameOf(std::optional<std::uint32_t> base,
+                                               const std::vector<int>& prefix,
+                                               std::span<const int> index) const;
 
   private:
     friend class FormCompiler;
@@ -314,7 +318,23 @@ class ScriptInterpreter {
         return plainOperand(f);
     }
     bool formTruth(const Form& f);
-    bool intValued(const Form& f, int& out);
+    // The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
+    // whether its value is kept as an int or as a whole float; false for other forms.
+    [[gnu::always_inline]] bool intValued(const Form& f, int& out) {
+        if (f.kind == FormKind::Binary) {
+            if (f.op >= BinaryOp::LogicalAnd) return false;
+            const ScriptValue* left = plainOperandInline(*f.a);
+            if (left == nullptr || !left->isInt()) return false;
+            const ScriptValue* right = plainOperandInline(*f.b);
+            if (right == nullptr || !right->isInt()) return false;
+            out = intOutcome(f.op, f.text, left->asInt(), right->asInt());
+            return true;
+        }
+        const ScriptValue* v = plainOperandInline(f);
+        if (v == nullptr || !v->isInt()) return false;
+        out = v->asInt();
+        return true;
+    }
     [[gnu::noinline]] bool formTruthInGeneral(const Form& f);
     ElementRow& currentRow(std::uint32_t parent);
     // Fills the current scope's element rows while an array is declared, rows of rowLength
@@ -334,10 +354,23 @@ class ScriptInterpreter {
         std::vector<ElementRow*> rows_;
     };
     ScriptValue* elementInRow(ElementRow& row, std::uint32_t parent, std::size_t last);
+    void emptyRow(ElementRow& row, std::uint64_t generation);
+    void lengthenRow(ElementRow& row, std::size_t length);
+    // The element at last in the form's row when the row is current and holds it; else null.
+    [[gnu::always_inline]] ScriptValue* rememberedElement(const Form& f, int last) {
+        const ElementRow* row = f.row;
+        if (row == nullptr || f.rowScope != scopePath_.current() ||
+            row->generation != variables_.elementGeneration() ||
+            static_cast<unsigned>(last) >= row->variables.size()) {
+            return nullptr;
+        }
+        return row->variables[static_cast<unsigned>(last)];
+    }
     [[gnu::noinline]] ScriptValue* elementMissedInRow(ElementRow& row, std::uint32_t parent,
                                                       std::size_t last);
     ScriptValue assignForm(const Form& f, bool wanted);
     ScriptValue assignElementForm(const Form& f, bool wanted);
+    ScriptValue storeAssigned(ScriptValue& variable, ScriptValue&& right, bool wanted);
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
@@ -368,27 +401,15 @@ class ScriptInterpreter {
             // m[i][j] in the row it named last time; pure subscripts may be read again by
             // the general path when the shortcut gives way.
             const int first = formInt(*f.subscripts[0]);
-            if (first == f.firstSubscript) {
-                const int last = formInt(*f.subscripts[1]);
-                const ElementRow* row = f.row;
-                if (row != nullptr && f.rowParent == f.firstParent &&
-                    f.rowScope == scopePath_.current() &&
-                    row->generation == variables_.elementGeneration() &&
-                    static_cast<unsigned>(last) < row->variables.size()) {
-                    if (ScriptValue* v = row->variables[static_cast<unsigned>(last)]) return v;
-                }
+            if (first == f.firstSubscript && f.rowParent == f.firstParent) {
+                if (ScriptValue* v = rememberedElement(f, formInt(*f.subscripts[1]))) return v;
             }
             return formElementInGeneral(f, subscripts);
         }
         if (f.subscripts.size() != 1) return formElementInGeneral(f, subscripts);
         const int subscript = formInt(*f.subscripts[0]);
-        const ElementRow* row = f.row;
-        if (row != nullptr && f.rowScope == scopePath_.current() &&
-            row->generation == variables_.elementGeneration() &&
-            static_cast<unsigned>(subscript) < row->variables.size()) {
-            // A one-subscript form's row always has the array itself as its parent.
-            if (ScriptValue* v = row->variables[static_cast<unsigned>(subscript)]) return v;
-        }
+        // A one-subscript form's row always has the array itself as its parent.
+        if (ScriptValue* v = rememberedElement(f, subscript)) return v;
         return elementAtSubscript(f, subscript, subscripts);
     }
     [[gnu::always_inline]] ScriptValue* requiredElement(const Form& f) {
