@@ -1,6 +1,9 @@
 #include "shell/key_table.h"
 
 #include <algorithm>
+#include <string>
+
+#include "text/utf8_text.h"
 
 namespace numiko {
 
@@ -10,17 +13,39 @@ const KeyDef* findKey(std::span<const KeyDef> keys, int id) {
     return found == keys.end() ? nullptr : &*found;
 }
 
-const KeyDef* findTypedKey(std::span<const KeyDef> keys, std::string_view typed) {
-    if (typed.empty()) return nullptr;
-    const auto found = std::find_if(keys.begin(), keys.end(), [typed](const KeyDef& key) {
-        return key.action == KeyAction::Insert && key.text == typed;
-    });
-    return found == keys.end() ? nullptr : &*found;
-}
-
 const KeyDef* findKeyWithAction(std::span<const KeyDef> keys, KeyAction action) {
     const auto found = std::find_if(keys.begin(), keys.end(),
                                     [action](const KeyDef& key) { return key.action == action; });
+    return found == keys.end() ? nullptr : &*found;
+}
+
+namespace {
+
+bool isTypedAs(const KeyDef& key, char32_t character) {
+    if (!key.typed.empty()) return decodeUtf8(key.typed).find(character) != std::u32string::npos;
+    const bool ownCaption = (key.action == KeyAction::Insert && key.text == key.caption) ||
+                            key.action == KeyAction::Calculate;
+    return ownCaption && decodeUtf8(key.caption) == std::u32string(1, character);
+}
+
+}  // namespace
+
+const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const TypedKey& typed) {
+    switch (typed.kind) {
+        case TypedKeyKind::Enter:
+            return findKeyWithAction(keys, KeyAction::Calculate);
+        case TypedKeyKind::Backspace:
+            return findKeyWithAction(keys, KeyAction::DeleteLastChar);
+        case TypedKeyKind::Escape:
+            return findKeyWithAction(keys, KeyAction::ClearField);
+        case TypedKeyKind::Character:
+            break;
+    }
+    const std::u32string character = decodeUtf8(typed.character);
+    if (character.size() != 1) return nullptr;
+    const auto found = std::find_if(keys.begin(), keys.end(), [&character](const KeyDef& key) {
+        return isTypedAs(key, character.front());
+    });
     return found == keys.end() ? nullptr : &*found;
 }
 

@@ -44,6 +44,17 @@ struct KeyDef {
     // key with a shifted caption has one; the others act the same in both states.
     KeyAction shiftedAction = KeyAction::Command;
     std::string_view shiftedText = {};
+    // The characters typed on the keyboard that press this key, each one alone ("*xX" for a
+    // multiplication key). Empty: the key's own caption, when the key inserts exactly its
+    // caption or is the "=" key; otherwise no typed character presses it.
+    std::string_view typed = {};
+
+    // The same row, pressed by these typed characters as well.
+    constexpr KeyDef typedAs(std::string_view characters) const {
+        KeyDef row = *this;
+        row.typed = characters;
+        return row;
+    }
 
     std::string_view captionFor(bool shifted) const {
         return shifted && !shiftedCaption.empty() ? shiftedCaption : caption;
@@ -61,7 +72,7 @@ template <typename Id>
 constexpr KeyDef key(Id id, std::string_view caption, KeyAction action, std::string_view text,
                      GridCell cell, std::string_view shiftedCaption = {}) {
     return {static_cast<int>(id), caption, action, text, cell, shiftedCaption,
-            KeyAction::Command,   {}};
+            KeyAction::Command,   {},      {}};
 }
 
 // A key of a keyboard with a second layer: its own caption and action, and those it has while
@@ -70,8 +81,8 @@ template <typename Id>
 constexpr KeyDef layeredKey(Id id, GridCell cell, std::string_view caption, KeyAction action,
                             std::string_view text, std::string_view shiftedCaption,
                             KeyAction shiftedAction, std::string_view shiftedText) {
-    return {static_cast<int>(id), caption,       action,     text, cell,
-            shiftedCaption,       shiftedAction, shiftedText};
+    return {static_cast<int>(id), caption,       action,      text, cell,
+            shiftedCaption,       shiftedAction, shiftedText, {}};
 }
 
 // The row of the key with this id, or null.
@@ -82,9 +93,19 @@ const KeyDef* findKey(std::span<const KeyDef> keys, Id id) {
     return findKey(keys, static_cast<int>(id));
 }
 
-// Hardware keyboard: the Insert key whose text is exactly what was typed ("7", "."), or null.
-const KeyDef* findTypedKey(std::span<const KeyDef> keys, std::string_view typed);
 // The first key that asks for this action ("=" for Calculate), or null.
 const KeyDef* findKeyWithAction(std::span<const KeyDef> keys, KeyAction action);
+
+// A key of the hardware keyboard, as a calculator window hands it to its key table.
+enum class TypedKeyKind { Character, Enter, Backspace, Escape };
+struct TypedKey {
+    TypedKeyKind kind = TypedKeyKind::Character;
+    std::string_view character = {};  // Character: one character, UTF-8
+};
+
+// The one mapping from the keyboard to a screen's keys: Enter presses the "=" key, Backspace
+// "<-", Escape "C", and a character the key that lists it among its typed characters (see
+// KeyDef::typed). Null when no key of the table stands for the typed key.
+const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const TypedKey& typed);
 
 }  // namespace numiko

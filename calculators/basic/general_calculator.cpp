@@ -85,15 +85,9 @@ void GeneralCalculator::recall(int slot) {
 }
 
 std::optional<GeneralControl> generalKeyForTypedText(std::string_view text) {
-    if (text == "*" || text == "x" || text == "X") return GeneralControl::Multiply;
-    if (text == "/" || text == "÷") return GeneralControl::Divide;
-    if (text == "=") return GeneralControl::Evaluate;
-    for (const KeyDef& row : kGeneralKeypad) {
-        if (row.action == KeyAction::Insert && row.caption == text &&
-            row.id != static_cast<int>(GeneralControl::Key00))
-            return static_cast<GeneralControl>(row.id);
-    }
-    return std::nullopt;
+    const KeyDef* row = keypadKeyFor(kGeneralKeypad, {TypedKeyKind::Character, text});
+    if (row == nullptr) return std::nullopt;
+    return static_cast<GeneralControl>(row->id);
 }
 
 }  // namespace numiko

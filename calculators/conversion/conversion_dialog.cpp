@@ -28,8 +28,9 @@ bool ConversionDialog::pressTypedKey(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const std::optional<KeyAction> action = calculatorKeyAction(event);
+    const std::string text = utf8Text(event.text());
     const KeyDef* key = action ? findKeyWithAction(container().keys(), *action)
-                               : findTypedKey(container().keys(), utf8Text(event.text()));
+                               : keypadKeyFor(container().keys(), {TypedKeyKind::Character, text});
     if (key == nullptr) return false;
     KeypadContainerDialog::key(key->id)->click();
     return true;

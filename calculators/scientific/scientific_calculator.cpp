@@ -34,24 +34,6 @@ const ShiftedKey* findShifted(Key key) {
     return found == kShiftedKeys.end() ? nullptr : &*found;
 }
 
-// Typed characters that stand for a key other than a digit.
-struct TypedKey {
-    char32_t typed;
-    Key key;
-};
-constexpr std::array<TypedKey, 10> kTypedKeys{{
-    {U'+', Key::Plus},
-    {U'-', Key::Minus},
-    {U'*', Key::Multiply},
-    {U'/', Key::Divide},
-    {U'(', Key::OpenParen},
-    {U')', Key::CloseParen},
-    {U'.', Key::Point},
-    {U'!', Key::Factorial},
-    {U'%', Key::Percent},
-    {U'^', Key::Power},
-}};
-
 }  // namespace
 
 ScientificCalculator::ScientificCalculator(Evaluator evaluate)
@@ -128,12 +110,14 @@ bool ScientificCalculator::typeCharacter(char32_t c) {
         editor_.insert(std::u32string(1, c));
         return true;
     }
-    for (const TypedKey& typed : kTypedKeys) {
-        if (typed.typed != c) continue;
-        editor_.insert(decodeUtf8(findKey(kScientificKeypad, typed.key)->text));
-        return true;
-    }
-    return false;
+    const std::string typed = encodeUtf8({&c, 1});
+    const KeyDef* key = keypadKeyFor(kScientificKeypad, {TypedKeyKind::Character, typed});
+    // A digit the radix has not is no key at all.
+    if (key == nullptr || key->action != KeyAction::Insert ||
+        digitOf(static_cast<Key>(key->id)) >= 0)
+        return false;
+    editor_.insert(decodeUtf8(key->text));
+    return true;
 }
 
 std::string_view ScientificCalculator::keyCaption(Key key) const {

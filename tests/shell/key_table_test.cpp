@@ -7,32 +7,45 @@
 namespace numiko {
 namespace {
 
-constexpr std::array<KeyDef, 6> kKeys{{
+constexpr std::array kKeys{
     key(10, "0", KeyAction::Insert, "0", {0, 0}),
     key(11, "00", KeyAction::Insert, "00", {0, 1}),
-    key(12, "X", KeyAction::Insert, " * ", {0, 2}),
+    key(12, "X", KeyAction::Insert, " * ", {0, 2}).typedAs("*x÷"),
     key(13, "Slot", KeyAction::MemoryRecall, "7", {0, 3}),
     key(14, "=", KeyAction::Calculate, "", {1, 0}),
     key(15, "=", KeyAction::Calculate, "", {1, 1}),
-}};
+    key(16, "e", KeyAction::Insert, "k", {1, 2}),
+    key(17, "<-", KeyAction::DeleteLastChar, "", {1, 3}),
+    key(18, "C", KeyAction::ClearField, "", {1, 4}),
+};
 
-TEST(KeyTable, TypedTextFindsOnlyTheInsertKeyWithExactlyThatText) {
+TEST(KeyTable, TheKeyboardPressesTheKeyTheTableNames) {
     struct Case {
-        std::string_view typed;
+        TypedKey typed;
         int expected;  // -1: no key
     };
+    using enum TypedKeyKind;
     for (const Case& c : std::initializer_list<Case>{
-             {"0", 10},
-             {"00", 11},
-             {" * ", 12},
-             {"X", -1},  // a caption is not what the key types
-             {"7", -1},  // a memory slot is no typing key
-             {"", -1},   // an empty key text must not match a key without text
-             {"=", -1},
+             {{Character, "0"}, 10},
+             {{Character, "*"}, 12},  // a key's typed characters
+             {{Character, "÷"}, 12},
+             {{Character, "x"}, 12},
+             {{Character, "X"}, -1},  // a caption that is not what the key types
+             {{Character, "e"}, -1},
+             {{Character, "7"}, -1},   // a memory slot is no typing key
+             {{Character, "00"}, -1},  // one typed key is one character
+             {{Character, ""}, -1},
+             {{Character, "="}, 14},  // the first "=" key
+             {{Character, "C"}, -1},
+             {{Enter, ""}, 14},
+             {{Backspace, ""}, 17},
+             {{Escape, ""}, 18},
          }) {
-        const KeyDef* key = findTypedKey(kKeys, c.typed);
-        EXPECT_EQ(key == nullptr ? -1 : key->id, c.expected) << "typed '" << c.typed << "'";
+        const KeyDef* key = keypadKeyFor(kKeys, c.typed);
+        EXPECT_EQ(key == nullptr ? -1 : key->id, c.expected)
+            << "typed '" << c.typed.character << "' kind " << static_cast<int>(c.typed.kind);
     }
+    EXPECT_EQ(keypadKeyFor(std::span<const KeyDef>(kKeys).first(2), {Enter, ""}), nullptr);
 }
 
 TEST(KeyTable, ActionFindsTheFirstKeyThatAsksForIt) {
