@@ -60,6 +60,13 @@ void GeneralCalculator::typeText(std::string_view text) {
     editor_.insert(inserted);
 }
 
+bool GeneralCalculator::typeCharacter(char32_t c) {
+    const std::optional<GeneralControl> key = generalKeyForTypedText(encodeUtf8({&c, 1}));
+    if (!key) return false;
+    press(*key);
+    return true;
+}
+
 void GeneralCalculator::evaluate() {
     EvaluationOutcome outcome;
     try {

@@ -30,6 +30,9 @@ class GeneralCalculator {
     // Pasted text, typed key by key ("1+2" and "1 + 2" alike). Text holding anything that is
     // not a key of the calculator is refused whole, rather than half-typed.
     void typeText(std::string_view text);
+    // A character typed on the keyboard: a key's text goes in at the caret, "=" evaluates.
+    // False when it means nothing here.
+    bool typeCharacter(char32_t c);
     // A click or a cursor key moved the caret; display coordinates.
     void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
     void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
