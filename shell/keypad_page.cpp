@@ -11,6 +11,46 @@ std::string KeypadPage::takeMessage() {
     return message;
 }
 
+TextField* KeypadPage::currentTextField() {
+    return current_ != kNoField && takesKeys(current_) ? findField(current_) : nullptr;
+}
+
+void KeypadPage::InsertKeyText(std::string_view text) {
+    if (TextField* field = currentTextField(); field != nullptr && field->insert(text))
+        fieldChanged(current_);
+}
+
+void KeypadPage::DeleteLastChar() {
+    if (TextField* field = currentTextField(); field != nullptr && field->deleteBackward())
+        fieldChanged(current_);
+}
+
+void KeypadPage::ClearField() {
+    TextField* field = currentTextField();
+    if (field == nullptr) return;
+    field->clear();
+    fieldChanged(current_);
+}
+
+void KeypadPage::focusField(int id) {
+    if (takesKeys(id)) current_ = id;
+}
+
+const TextField* KeypadPage::textField(int id) const {
+    return findField(id);
+}
+
+void KeypadPage::editField(int id, std::string_view text, int caret) {
+    TextField* field = takesKeys(id) ? findField(id) : nullptr;
+    if (field == nullptr) return;
+    current_ = id;
+    if (field->edited(text, caret)) fieldChanged(id);
+}
+
+void KeypadPage::selectInField(int id, int anchor, int caret) {
+    if (TextField* field = findField(id)) field->select(anchor, caret);
+}
+
 std::string KeypadPage::removeGrouping(std::string_view text) {
     std::string plain(text);
     std::erase(plain, ',');

@@ -11,11 +11,6 @@ namespace {
 
 using Id = CurrencyControl;
 
-bool takesKeys(CurrencyControl control) {
-    return control == Id::Amount || control == Id::Rate || control == Id::FirstPrice ||
-           control == Id::SecondPrice;
-}
-
 double priceOf(int index) {
     return currencyTable()[static_cast<std::size_t>(index)].won;
 }
@@ -23,36 +18,36 @@ double priceOf(int index) {
 }  // namespace
 
 CurrencyPage::CurrencyPage() {
+    for (Id id : {Id::Amount, Id::Rate, Id::FirstPrice, Id::SecondPrice})
+        fields_.emplace(id, TextField({.maxLength = kMaxFieldLength}));
     for (const CurrencyRow& row : currencyTable())
         currencies_.emplace_back(row.label);
     setRateFromTable();
 }
 
-void CurrencyPage::InsertKeyText(std::string_view text) {
-    std::string* target = field(current_);
-    if (target == nullptr || !fitsField(*target + std::string(text))) return;
-    *target += text;
-    if (onPrice()) updateRateFromPrices();
+TextField* CurrencyPage::findField(int id) {
+    const auto found = fields_.find(static_cast<Id>(id));
+    return found == fields_.end() ? nullptr : &found->second;
 }
 
-void CurrencyPage::DeleteLastChar() {
-    std::string* target = field(current_);
-    if (target == nullptr) return;
-    dropLastChar(*target);
-    if (onPrice()) updateRateFromPrices();
+void CurrencyPage::fieldChanged(int id) {
+    if (id == static_cast<int>(Id::FirstPrice) || id == static_cast<int>(Id::SecondPrice))
+        updateRateFromPrices();
 }
 
 void CurrencyPage::ClearField() {
-    if (std::string* target = field(current_)) target->clear();
+    if (const std::optional<CurrencyControl> current = currentField()) fields_[*current].clear();
+}
+
+std::optional<CurrencyControl> CurrencyPage::currentField() const {
+    const int id = KeypadPage::currentField();
+    if (id == kNoField) return std::nullopt;
+    return static_cast<CurrencyControl>(id);
 }
 
 void CurrencyPage::Calculate() {
-    if (!current_) return;  // like every key, "=" waits until a field had the focus
+    if (!currentField()) return;  // like every key, "=" waits until a field had the focus
     texts_[Id::Converted] = sixDigitText(readDouble(text(Id::Amount)) * readDouble(text(Id::Rate)));
-}
-
-void CurrencyPage::focusField(CurrencyControl control) {
-    if (takesKeys(control)) current_ = control;
 }
 
 void CurrencyPage::selectFirst(int index) {
@@ -69,42 +64,25 @@ void CurrencyPage::selectSecond(int index) {
 
 const std::string& CurrencyPage::text(CurrencyControl control) const {
     static const std::string kNone;
+    if (const TextField* field = textField(static_cast<int>(control))) return field->text();
     const auto found = texts_.find(control);
     return found == texts_.end() ? kNone : found->second;
 }
 
-std::string* CurrencyPage::field(std::optional<CurrencyControl> control) {
-    if (!control || !takesKeys(*control)) return nullptr;
-    return &texts_[*control];
-}
-
-bool CurrencyPage::onPrice() const {
-    return current_ == Id::FirstPrice || current_ == Id::SecondPrice;
-}
-
 void CurrencyPage::setRateFromTable() {
-    // The fields are written through the keypad operations, as a user would key them in:
-    // each price written updates the rate from the prices on screen at that moment, so the
-    // rate shown in the end is the one the two new prices give.
-    const std::optional<CurrencyControl> kept = current_;
     const double first = priceOf(first_);
     const double second = priceOf(second_);
-    for (const auto& [control, value] :
-         {std::pair{Id::Rate, first / second}, std::pair{Id::FirstPrice, first},
-          std::pair{Id::SecondPrice, second}}) {
-        current_ = control;
-        ClearField();
-        InsertKeyText(sixDigitText(value));
-    }
-    current_ = kept;
-    writeLabels();
+    // The rate follows the prices as shown, as if the user had keyed them in.
+    fields_[Id::FirstPrice].setText(sixDigitText(first));
+    fields_[Id::SecondPrice].setText(sixDigitText(second));
+    updateRateFromPrices();
 }
 
 void CurrencyPage::updateRateFromPrices() {
     const double first = readDouble(text(Id::FirstPrice));
     const double second = readDouble(text(Id::SecondPrice));
     // An empty or zero price leaves no rate to apply rather than dividing by it.
-    texts_[Id::Rate] = sixDigitText(first != 0 && second != 0 ? first / second : 0.0);
+    fields_[Id::Rate].setText(sixDigitText(first != 0 && second != 0 ? first / second : 0.0));
     writeLabels();
 }
 

@@ -21,14 +21,14 @@ class CurrencyPage final : public KeypadPage {
   public:
     CurrencyPage();
 
-    void InsertKeyText(std::string_view text) override;
-    void DeleteLastChar() override;
-    void ClearField() override;  // empties the field, nothing is recomputed
+    // "C" empties the current field and, unlike a typed key, recomputes nothing.
+    void ClearField() override;
     // converted := amount x rate.
     void Calculate() override;
 
     // A field took the focus: keys act on it from now on. The converted amount never does.
-    void focusField(CurrencyControl field);
+    using KeypadPage::focusField;
+    void focusField(CurrencyControl field) { focusField(static_cast<int>(field)); }
     // Another currency: rate and both prices come from the table again.
     void selectFirst(int index);
     void selectSecond(int index);
@@ -36,18 +36,20 @@ class CurrencyPage final : public KeypadPage {
     const std::vector<std::string>& currencies() const { return currencies_; }
     int firstIndex() const { return first_; }
     int secondIndex() const { return second_; }
-    std::optional<CurrencyControl> currentField() const { return current_; }
+    std::optional<CurrencyControl> currentField() const;
     // The text of an edit or a label of the page; empty for any other control.
     const std::string& text(CurrencyControl control) const;
     std::string lastResult() const override { return text(CurrencyControl::Converted); }
 
+  protected:
+    // The four edits that take the focus.
+    TextField* findField(int id) override;
+    void fieldChanged(int id) override;
+
   private:
-    // The field keys act on: one of the four edits that take the focus, else null.
-    std::string* field(std::optional<CurrencyControl> control);
     bool isCurrency(int index) const {
         return index >= 0 && index < static_cast<int>(currencies_.size());
     }
-    bool onPrice() const;
     void setRateFromTable();
     void updateRateFromPrices();
     void writeLabels();
@@ -55,8 +57,8 @@ class CurrencyPage final : public KeypadPage {
     std::vector<std::string> currencies_;
     int first_ = 0;
     int second_ = 0;
-    std::optional<CurrencyControl> current_;
-    std::map<CurrencyControl, std::string> texts_;  // edits and labels by their ids
+    std::map<CurrencyControl, TextField> fields_;
+    std::map<CurrencyControl, std::string> texts_;  // the other edit and the labels
 };
 
 }  // namespace numiko

@@ -10,22 +10,14 @@
 
 namespace numiko {
 
-UnitPage::UnitPage() : kinds_(unitKinds()) {
+UnitPage::UnitPage()
+    : kinds_(unitKinds()), value_({.maxLength = kMaxFieldLength, .grouped = true}) {
     selectKind(0);
+    focusField(static_cast<int>(UnitControl::Value));
 }
 
-void UnitPage::InsertKeyText(std::string_view text) {
-    std::string grouped = regroupDigits(value_ + std::string(text));
-    if (fitsField(grouped)) value_ = std::move(grouped);
-}
-
-void UnitPage::DeleteLastChar() {
-    dropLastChar(value_);
-    value_ = regroupDigits(value_);
-}
-
-void UnitPage::ClearField() {
-    value_.clear();
+TextField* UnitPage::findField(int id) {
+    return id == static_cast<int>(UnitControl::Value) ? &value_ : nullptr;
 }
 
 void UnitPage::Calculate() {
@@ -33,7 +25,7 @@ void UnitPage::Calculate() {
         showMessage(conversion_texts::kValueMissing);
         return;
     }
-    const BigNumber value = BigNumber::parse(removeGrouping(value_));
+    const BigNumber value = BigNumber::parse(removeGrouping(value_.text()));
     const BigNumber converted = convertUnits(value, kinds_[kind_], units_[from_], units_[to_]);
     // Every digit of the product, but without the trailing "." of a whole number: 0 reads as
     // "0" and 1 km as "1,000".

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/conversion/conversion_keys.h"
 #include "shell/keypad_page.h"
 
 namespace numiko {
@@ -16,10 +17,8 @@ class UnitPage final : public KeypadPage {
   public:
     UnitPage();
 
-    // The value field, grouped with "," every three integer digits while typing.
-    void InsertKeyText(std::string_view text) override;
-    void DeleteLastChar() override;
-    void ClearField() override;
+    // Keys go to the value field, grouped with "," every three integer digits while typing;
+    // it is the page's one field, current from the start.
     // Converts the value and shows it grouped in the result field.
     void Calculate() override;
 
@@ -35,9 +34,12 @@ class UnitPage final : public KeypadPage {
     const std::vector<std::string>& units() const { return units_; }  // both lists alike
     int fromIndex() const { return from_; }
     int toIndex() const { return to_; }
-    const std::string& value() const { return value_; }
+    const std::string& value() const { return value_.text(); }
     const std::string& result() const { return result_; }
     std::string lastResult() const override { return removeGrouping(result_); }
+
+  protected:
+    TextField* findField(int id) override;
 
   private:
     bool isUnit(int index) const { return index >= 0 && index < static_cast<int>(units_.size()); }
@@ -47,7 +49,7 @@ class UnitPage final : public KeypadPage {
     int kind_ = 0;
     int from_ = 0;
     int to_ = 0;
-    std::string value_;
+    TextField value_;
     std::string result_;
 };
 

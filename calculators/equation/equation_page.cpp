@@ -23,19 +23,9 @@ constexpr std::array<std::array<std::string_view, kCoefficientCount>, EquationPa
 
 }  // namespace
 
-void EquationPage::InsertKeyText(std::string_view text) {
-    std::string* field = currentText();
-    if (field == nullptr || field->size() + text.size() > kMaxFieldLength) return;
-    *field += text;
-}
-
-void EquationPage::DeleteLastChar() {
-    std::string* field = currentText();
-    if (field != nullptr && !field->empty()) field->pop_back();
-}
-
-void EquationPage::ClearField() {
-    if (std::string* field = currentText()) field->clear();
+EquationPage::EquationPage() {
+    fields_.fill(TextField({.accepted = kFieldCharacters, .maxLength = kMaxFieldLength}));
+    selectDegree(0);
 }
 
 void EquationPage::Calculate() {
@@ -54,7 +44,8 @@ void EquationPage::Calculate() {
 std::string EquationPage::solve() const {
     std::array<BigNumber, kCoefficientCount> k;
     for (int i = 0; i < usedFields(); ++i)
-        k[static_cast<std::size_t>(i)] = BigNumber::parse(fields_[static_cast<std::size_t>(i)]);
+        k[static_cast<std::size_t>(i)] =
+            BigNumber::parse(fields_[static_cast<std::size_t>(i)].text());
     switch (degree_) {
         case 0:
             return equation::solveFirstDegree(k[0], k[1]);
@@ -76,23 +67,23 @@ std::string_view EquationPage::missingFieldMessage() const {
 void EquationPage::selectDegree(int index) {
     if (index < 0 || index >= kDegreeCount) return;
     degree_ = index;
-    for (std::string& field : fields_)
+    for (TextField& field : fields_)
         field.clear();
-    if (current_ && !isEnabled(*current_)) current_.reset();
+    if (currentField() == std::nullopt) resetCurrentField();
 }
 
-void EquationPage::focusField(Coefficient field) {
-    if (isEnabled(field)) current_ = field;
+std::optional<Coefficient> EquationPage::currentField() const {
+    const int id = KeypadPage::currentField();
+    if (id == kNoField || !takesKeys(id)) return std::nullopt;
+    return static_cast<Coefficient>(id);
 }
 
-void EquationPage::editField(Coefficient field, std::string_view text) {
-    if (!isEnabled(field)) return;
-    std::string& kept = fields_[index(field)];
-    kept.clear();
-    for (char c : text) {
-        if (kept.size() == kMaxFieldLength) break;
-        if (kFieldCharacters.find(c) != std::string_view::npos) kept += c;
-    }
+TextField* EquationPage::findField(int id) {
+    return id >= 0 && id < kCoefficientCount ? &fields_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+bool EquationPage::takesKeys(int id) const {
+    return id >= 0 && id < kCoefficientCount && isEnabled(static_cast<Coefficient>(id));
 }
 
 bool EquationPage::isEnabled(Coefficient field) const {
@@ -105,14 +96,10 @@ std::string EquationPage::formula() const {
     std::string text;
     for (int i = 0; i < usedFields(); ++i) {
         const auto at = static_cast<std::size_t>(i);
-        text += fields_[at].empty() ? kLetters[at] : std::string_view(fields_[at]);
+        text += fields_[at].empty() ? kLetters[at] : std::string_view(fields_[at].text());
         text += kTerms[static_cast<std::size_t>(degree_)][at];
     }
     return text;
-}
-
-std::string* EquationPage::currentText() {
-    return current_ ? &fields_[index(*current_)] : nullptr;
 }
 
 std::string EquationPage::lastResult() const {

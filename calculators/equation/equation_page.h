@@ -24,42 +24,45 @@ class EquationPage : public KeypadPage {
     static constexpr int kDegreeCount = 4;  // indices 0 to 3: first to fourth degree
     static constexpr std::size_t kMaxFieldLength = 2048;
 
-    EquationPage() { selectDegree(0); }
+    EquationPage();
 
-    void InsertKeyText(std::string_view text) override;  // "0" .. "9", ".", "-"
-    void DeleteLastChar() override;
-    void ClearField() override;
     void Calculate() override;
 
     // A degree chosen in the list: every field is emptied, and C, D and E are enabled as far
     // as the degree uses them. An index outside the list changes nothing.
     void selectDegree(int index);
-    // A coefficient edit received the focus; a disabled one never becomes current.
-    void focusField(Coefficient field);
-    // The text of a field as typed on the keyboard. Only digits, "." and "-" are kept, and at
-    // most kMaxFieldLength of them.
-    void editField(Coefficient field, std::string_view text);
+    // A coefficient's field id is its index. A disabled field never becomes current.
+    using KeypadPage::editField;
+    using KeypadPage::focusField;
+    void focusField(Coefficient field) { focusField(static_cast<int>(field)); }
+    // The text of a field as typed on the keyboard, caret at its end. Only digits, "." and "-"
+    // are kept, and at most kMaxFieldLength of them.
+    void editField(Coefficient field, std::string_view text) {
+        editField(static_cast<int>(field), text, static_cast<int>(text.size()));
+    }
 
     int degreeIndex() const { return degree_; }
-    const std::string& field(Coefficient field) const { return fields_[index(field)]; }
+    const std::string& field(Coefficient field) const { return fields_[index(field)].text(); }
     bool isEnabled(Coefficient field) const;
-    std::optional<Coefficient> currentField() const { return current_; }
+    std::optional<Coefficient> currentField() const;
     // "Ax² + Bx + C = 0" with each letter replaced by its field's text once there is one.
     std::string formula() const;
     const std::string& result() const { return result_; }
     std::string lastResult() const override;
 
+  protected:
+    TextField* findField(int id) override;
+    bool takesKeys(int id) const override;
+
   private:
     static std::size_t index(Coefficient field) { return static_cast<std::size_t>(field); }
     int usedFields() const { return degree_ + 2; }
-    std::string* currentText();
     // The message for the first empty field the degree uses; empty when all are filled.
     std::string_view missingFieldMessage() const;
     std::string solve() const;
 
     int degree_ = 0;
-    std::array<std::string, kCoefficientCount> fields_;
-    std::optional<Coefficient> current_;
+    std::array<TextField, kCoefficientCount> fields_;
     std::string result_;
 };
 

@@ -20,7 +20,7 @@ const std::string& emptyText() {
 
 FinancialPage::FinancialPage(std::initializer_list<FieldSpec> fields) {
     for (const FieldSpec& spec : fields)
-        fields_[spec.id] = Field{{}, spec.input, spec.money, true};
+        fields_[spec.id] = Field{TextField({.grouped = spec.money}), spec.input, true};
 }
 
 FinancialPage::Field* FinancialPage::find(int id) {
@@ -39,7 +39,7 @@ std::string FinancialPage::lastResult() const {
 
 const std::string& FinancialPage::fieldText(int id) const {
     const Field* field = find(id);
-    return field != nullptr ? field->text : emptyText();
+    return field != nullptr ? field->text.text() : emptyText();
 }
 
 bool FinancialPage::isFieldEnabled(int id) const {
@@ -47,40 +47,22 @@ bool FinancialPage::isFieldEnabled(int id) const {
     return field != nullptr && field->enabled;
 }
 
-void FinancialPage::focusField(int id) {
+bool FinancialPage::takesKeys(int id) const {
     const Field* field = find(id);
-    if (field != nullptr && field->input && field->enabled) current_ = id;
+    return field != nullptr && field->input && field->enabled;
+}
+
+TextField* FinancialPage::findField(int id) {
+    Field* field = find(id);
+    return field != nullptr ? &field->text : nullptr;
 }
 
 void FinancialPage::setFieldText(int id, std::string text) {
-    Field* field = find(id);
-    if (field == nullptr) return;
-    field->text = field->money ? regroupDigits(text) : std::move(text);
+    if (Field* field = find(id)) field->text.setText(text);
 }
 
 void FinancialPage::setFieldEnabled(int id, bool enabled) {
     if (Field* field = find(id)) field->enabled = enabled;
-}
-
-void FinancialPage::edit(std::string text) {
-    setFieldText(current_, std::move(text));
-    inputsChanged();
-}
-
-void FinancialPage::InsertKeyText(std::string_view text) {
-    if (current_ == kNoField) return;
-    edit(fieldText(current_) + std::string(text));
-}
-
-void FinancialPage::DeleteLastChar() {
-    if (current_ == kNoField || fieldText(current_).empty()) return;
-    std::string text = removeGrouping(fieldText(current_));
-    if (!text.empty()) text.pop_back();
-    edit(std::move(text));
-}
-
-void FinancialPage::ClearField() {
-    if (current_ != kNoField) edit({});
 }
 
 void FinancialPage::Calculate() {

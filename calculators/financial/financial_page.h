@@ -17,20 +17,11 @@ namespace numiko {
 
 class FinancialPage : public KeypadPage {
   public:
-    static constexpr int kNoField = -1;
     static constexpr std::size_t kMaxScheduleRows = 1200;
 
-    void InsertKeyText(std::string_view text) override;
-    void DeleteLastChar() override;
-    void ClearField() override;
     // Runs the page's calculation; a missing input or a value the formulas cannot take
     // leaves its message and changes no field.
     void Calculate() final;
-
-    // An edit received the focus: it takes the keypad's keys from now on, unless it is
-    // disabled (the edit of the unknown) or not an input.
-    void focusField(int id);
-    int currentField() const { return current_; }
 
     const std::string& fieldText(int id) const;
     // The answer of the last calculation, while the inputs are unchanged.
@@ -68,7 +59,10 @@ class FinancialPage : public KeypadPage {
 
     void setFieldText(int id, std::string text);
     void setFieldEnabled(int id, bool enabled);
-    void resetCurrentField() { current_ = kNoField; }
+    // Only an enabled input edit takes keys: never the edit of the unknown or a result.
+    bool takesKeys(int id) const override;
+    TextField* findField(int id) override;
+    void fieldChanged(int /*id*/) override { inputsChanged(); }
     // Any change of input makes the last schedule stale.
     void inputsChanged() { calculated_ = false; }
     void markCalculated() { calculated_ = true; }
@@ -78,17 +72,14 @@ class FinancialPage : public KeypadPage {
 
   private:
     struct Field {
-        std::string text;
+        TextField text;
         bool input = false;
-        bool money = false;
         bool enabled = true;
     };
     Field* find(int id);
     const Field* find(int id) const;
-    void edit(std::string text);
 
     std::map<int, Field> fields_;
-    int current_ = kNoField;
     bool calculated_ = false;
 };
 
