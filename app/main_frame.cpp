@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -55,24 +56,31 @@ QString withMnemonic(std::string_view caption, char mnemonic) {
 }  // namespace
 
 void CMainFrame::buildMenu() {
-    std::map<std::string_view, QMenu*> popups;
-    for (const MenuEntry& entry : kMainMenu) {
-        QMenu*& popup = popups[entry.popup];
-        if (popup == nullptr)
-            popup = menuBar()->addMenu(withMnemonic(entry.popup, entry.popupMnemonic));
-        if (entry.separator) {
-            popup->addSeparator();
-            continue;
-        }
-        QAction* action = makeAction(entry.command, withMnemonic(entry.caption, entry.mnemonic));
-        action->setEnabled(entry.command == MenuCommand::Exit || screens_.contains(entry.command));
-        popup->addAction(action);
+    for (const PopupEntry& popup : kMenuPopups) {
+        QMenu* menu = menuBar()->addMenu(withMnemonic(popup.caption, popup.mnemonic));
+        for (const ScreenRow& screen : screenRows())
+            if (screen.menu.popup == popup.popup) addItem(*menu, screen.menu);
+        for (const MenuEntry& item : kMenuClosingItems)
+            if (item.popup == popup.popup) addItem(*menu, item);
     }
     action(MenuCommand::Exit)->setShortcut(QKeySequence::Quit);
     // F10 opens the menu bar, as on the other desktop programs.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    // F1 opens the how-to screen at its first topic; a screen opens it at its own.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { run(MenuCommand::HowTo); });
+}
+
+void CMainFrame::addItem(QMenu& menu, const MenuEntry& item) {
+    if (item.separator) {
+        menu.addSeparator();
+        return;
+    }
+    QAction* entry = makeAction(item.command, withMnemonic(item.caption, item.mnemonic));
+    entry->setEnabled(item.command == MenuCommand::Exit || screens_.contains(item.command));
+    menu.addAction(entry);
 }
 
 void CMainFrame::buildToolbar() {
@@ -107,7 +115,7 @@ void CMainFrame::buildToolbar() {
 }
 
 void CMainFrame::enableEditing() {
-    const FieldEditing editing = focusedFieldEditing();
+    const FieldEditing editing = focusedFieldEditing(*this);
     action(MenuCommand::Copy)->setEnabled(editing != FieldEditing::None);
     action(MenuCommand::Cut)->setEnabled(editing == FieldEditing::Writable);
     action(MenuCommand::Paste)->setEnabled(editing == FieldEditing::Writable);
@@ -121,7 +129,7 @@ void CMainFrame::run(MenuCommand command) {
         case MenuCommand::Cut:
         case MenuCommand::Copy:
         case MenuCommand::Paste:
-            editFocusedField(command);
+            editFocusedField(*this, command);
             return;
         default:
             break;
@@ -145,18 +153,25 @@ FieldEditing editingOf(const Field* field) {
     return field->isReadOnly() ? FieldEditing::ReadOnly : FieldEditing::Writable;
 }
 
+// The application's focus widget, when it lies in the window; a modal screen over the window
+// holds the focus, and its fields are not this window's to edit.
+QWidget* focusedWidgetIn(const QWidget& window) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr && focused->window() == &window ? focused : nullptr;
+}
+
 }  // namespace
 
-FieldEditing focusedFieldEditing() {
-    QWidget* focused = QApplication::focusWidget();
+FieldEditing focusedFieldEditing(const QWidget& window) {
+    QWidget* focused = focusedWidgetIn(window);
     if (auto* line = qobject_cast<QLineEdit*>(focused)) return editingOf(line);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) return editingOf(plain);
     if (auto* rich = qobject_cast<QTextEdit*>(focused)) return editingOf(rich);
     return FieldEditing::None;
 }
 
-void editFocusedField(MenuCommand command) {
-    QWidget* focused = QApplication::focusWidget();
+void editFocusedField(const QWidget& window, MenuCommand command) {
+    QWidget* focused = focusedWidgetIn(window);
     if (auto* line = qobject_cast<QLineEdit*>(focused)) edit(line, command);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) edit(plain, command);
     if (auto* rich = qobject_cast<QTextEdit*>(focused)) edit(rich, command);

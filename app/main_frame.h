@@ -1,5 +1,6 @@
 // The main window: the menu, the toolbar and the home form. It computes nothing; each
-// command opens its screen from the table it was given.
+// command opens its screen from the table it was given. The menu lists every screen of
+// screenRows(); a screen missing from the table stays in it, disabled.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include "app/screens.h"
 
 class QAction;
+class QMenu;
 
 namespace numiko {
 
@@ -22,6 +24,7 @@ class CMainFrame : public QMainWindow {
 
   private:
     void buildMenu();
+    void addItem(QMenu& menu, const MenuEntry& item);
     void buildToolbar();
     QAction* makeAction(MenuCommand command, const QString& caption);
     void run(MenuCommand command);
@@ -31,11 +34,12 @@ class CMainFrame : public QMainWindow {
     std::map<MenuCommand, QAction*> actions_;
 };
 
-// Cut, copy or paste in whichever text field has the focus.
-void editFocusedField(MenuCommand command);
+// Cut, copy or paste in the text field that has the focus, if it lies in the window.
+void editFocusedField(const QWidget& window, MenuCommand command);
 
-// What the focused widget allows of cut, copy and paste.
+// What the focused widget of the window allows of cut, copy and paste: nothing while the
+// focus is in another window, such as a modal screen over it.
 enum class FieldEditing { None, ReadOnly, Writable };
-FieldEditing focusedFieldEditing();
+FieldEditing focusedFieldEditing(const QWidget& window);
 
 }  // namespace numiko

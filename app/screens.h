@@ -1,35 +1,66 @@
-// Which menu command opens which screen.
+// The screens of this program, one row each: the menu item that opens it, how its window is
+// built, the how-to topic F1 opens in it and the picture taken of it for the documentation.
+// The menu bar, the table of screens the main window runs and the screenshot program are all
+// made from these rows, so adding a screen is adding a row.
 //
 // Every screen is a modal dialog built when its command is chosen and destroyed when it
-// closes, so nothing of one opening survives into the next. A command without an entry
-// here stays in the menu, disabled, until its screen exists.
+// closes, so nothing of one opening survives into the next.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
 
+#include "shell/how_to_topics.h"
 #include "shell/menu_commands.h"
 
 class QDialog;
+class QString;
 class QWidget;
 
 namespace numiko {
 
+// Builds a screen's window over its parent.
+using ScreenFactory = std::unique_ptr<QDialog> (*)(QWidget* parent);
+
+// Saves a picture of a window under a file name; false when it could not be written.
+using SavePicture = std::function<bool(QWidget& window, const QString& name)>;
+
+// Brings a freshly shown screen into the state its picture shows. It may save pictures of
+// the states it passes on the way (a second tab, a child window); false when one failed.
+using ScreenshotStage = bool (*)(QDialog& screen, const SavePicture& save);
+
+struct Screenshot {
+    std::string_view name;            // the file written, e.g. "general-calculator.png"
+    ScreenshotStage stage = nullptr;  // none: the screen as it opens
+};
+
+struct ScreenRow {
+    MenuEntry menu;
+    ScreenFactory make;
+    // The topic F1 opens in the screen; none where the window has no topic of its own.
+    std::optional<HowToSubject> howTo;
+    Screenshot screenshot;
+};
+
+// The screens in menu order.
+std::span<const ScreenRow> screenRows();
+
 using ScreenOpener = std::function<void(QWidget* parent)>;
+// What a menu command runs. A command of the menu without an entry stays disabled.
 using ScreenTable = std::map<MenuCommand, ScreenOpener>;
+
+// The openers of screenRows(), each running its screen with runModal.
+ScreenTable builtScreens();
+
+// Runs a window modally over its parent; the window lives only inside this call. Ctrl+W
+// closes it, and F1 opens the how-to screen over it at the subject given.
+void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo = std::nullopt);
 
 // Lets the keyboard close a screen: Ctrl+W, since Escape is "C" on the calculators.
 void closeWithCtrlW(QDialog& dialog);
-
-// Runs a screen modally over its parent; the dialog lives only inside this call.
-template <typename Dialog, typename... Args>
-void runModal(QWidget* parent, Args&&... args) {
-    Dialog dialog(std::forward<Args>(args)..., parent);
-    closeWithCtrlW(dialog);
-    dialog.exec();
-}
-
-// The screens of this program.
-ScreenTable builtScreens();
 
 }  // namespace numiko

@@ -102,13 +102,13 @@ constexpr std::string_view kProgramming =
     "scanf 등으로 입출력을 할 수 있습니다.\n"
     "행렬 계산은 프로그래밍의 행렬 함수로 할 수 있습니다.\n";
 
-constexpr std::array<HowToTopic, 5> kTopics{{
-    {"공학용 계산기", kScientific},
-    {"재무용 계산기", kFinancial},
-    {"단위변환 계산기", kConversion},
-    {"방정식 풀기", kEquation},
-    {"프로그래밍", kProgramming},
-}};
+constexpr auto kTopics = std::to_array<HowToTopic>({
+    {HowToSubject::Scientific, "공학용 계산기", kScientific},
+    {HowToSubject::Financial, "재무용 계산기", kFinancial},
+    {HowToSubject::Conversion, "단위변환 계산기", kConversion},
+    {HowToSubject::Equation, "방정식 풀기", kEquation},
+    {HowToSubject::Programming, "프로그래밍", kProgramming},
+});
 
 }  // namespace
 

@@ -26,34 +26,42 @@ enum class MenuCommand : int {
     Paste = 57637,
 };
 
-// One entry of a menu popup; a separator has no caption and no command. The mnemonics are
-// the letters that reach a popup or an item from the keyboard (Alt+letter, or the letter
-// while the menu is open), shown after the caption as "계산기(C)".
+// The popups of the menu bar, left to right.
+enum class MenuPopup { Calculator, Tools, Other };
+
+// A popup's caption and the letter that opens it. The mnemonics are the letters that reach a
+// popup or an item from the keyboard (Alt+letter, or the letter while the menu is open),
+// shown after the caption as "계산기(C)".
+struct PopupEntry {
+    MenuPopup popup;
+    std::string_view caption;
+    char mnemonic;
+};
+
+inline constexpr auto kMenuPopups = std::to_array<PopupEntry>({
+    {MenuPopup::Calculator, "계산기", 'C'},
+    {MenuPopup::Tools, "도구", 'T'},
+    {MenuPopup::Other, "기타", 'H'},
+});
+
+// One item of a popup; a separator has no caption and no command. The items that open a
+// screen are given by the screens themselves (app/screens.h), in the order they are listed.
 struct MenuEntry {
-    std::string_view popup;
-    char popupMnemonic;
+    MenuPopup popup;
     std::string_view caption;
     char mnemonic;
     MenuCommand command;
     bool separator = false;
 };
 
-// The menu bar, popups and items in the order they appear.
-inline constexpr std::array<MenuEntry, 10> kMainMenu{{
-    {"계산기", 'C', "일반 계산기", 'G', MenuCommand::GeneralCalculator},
-    {"계산기", 'C', "공학용 계산기", 'S', MenuCommand::ScientificCalculator},
-    {"계산기", 'C', "재무용 계산기", 'F', MenuCommand::FinancialCalculator},
-    {"계산기", 'C', "단위변환 계산기", 'U', MenuCommand::UnitConversion},
-    {"계산기", 'C', "", 0, MenuCommand::None, true},
-    {"계산기", 'C', "종료", 'X', MenuCommand::Exit},
-    {"도구", 'T', "방정식 풀이", 'E', MenuCommand::EquationSolver},
-    {"도구", 'T', "프로그래밍", 'P', MenuCommand::Programming},
-    {"기타", 'H', "Numiko에 대해서", 'A', MenuCommand::About},
-    {"기타", 'H', "사용방법", 'H', MenuCommand::HowTo},
-}};
+// The items that open no screen, each placed after the screens of its popup.
+inline constexpr auto kMenuClosingItems = std::to_array<MenuEntry>({
+    {MenuPopup::Calculator, "", 0, MenuCommand::None, true},
+    {MenuPopup::Calculator, "종료", 'X', MenuCommand::Exit},
+});
 
 // The toolbar, left to right.
-inline constexpr std::array<MenuCommand, 4> kToolbar{MenuCommand::Cut, MenuCommand::Copy,
-                                                     MenuCommand::Paste, MenuCommand::About};
+inline constexpr auto kToolbar = std::to_array<MenuCommand>(
+    {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Paste, MenuCommand::About});
 
 }  // namespace numiko

@@ -18,7 +18,12 @@ enum class HowToControl : int { TopicList = 1203, Text = 1204 };
 
 }  // namespace
 
-HowToDialog::HowToDialog(QWidget* parent) : QDialog(parent) {
+HowToDialog::HowToDialog(QWidget* parent) : HowToDialog(HowToScreen(), parent) {}
+
+HowToDialog::HowToDialog(HowToSubject subject, QWidget* parent)
+    : HowToDialog(HowToScreen(subject), parent) {}
+
+HowToDialog::HowToDialog(HowToScreen logic, QWidget* parent) : QDialog(parent), logic_(logic) {
     setWindowTitle(qtText(shell_texts::kHowToTitle));
     setObjectName(dialogName(ShellTemplate::HowTo));
     topics_ = new QComboBox(this);

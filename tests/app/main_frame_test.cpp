@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -36,7 +35,7 @@ class CMainFrameTest : public testing::Test {
   protected:
     CMainFrameTest()
         : window({{MenuCommand::GeneralCalculator, [this](QWidget* parent) {
-                       runModal<GeneralDialog>(parent, fakeEvaluator());
+                       runModal(std::make_unique<GeneralDialog>(fakeEvaluator(), parent));
                        ++closedScreens;
                    }}}) {
         window.show();
@@ -105,6 +104,36 @@ TEST_F(CMainFrameTest, EditToolsFollowTheFocusedField) {
     EXPECT_TRUE(window.action(MenuCommand::Paste)->isEnabled());
 }
 
+// A modal screen holds the focus: the main window's tools have no field to act on until it
+// closes, however much the screen's own display holds.
+TEST_F(CMainFrameTest, EditToolsAreOffWhileAScreenHasTheFocus) {
+    auto* field = new QLineEdit("main", &window);
+    field->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->selectAll();
+    ASSERT_TRUE(window.action(MenuCommand::Copy)->isEnabled());
+    QGuiApplication::clipboard()->setText("before");
+
+    whileOpen<GeneralDialog>([this](GeneralDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+        QTest::keyClicks(dialog.display(), "12");
+        dialog.display()->selectAll();
+        for (MenuCommand tool : {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Paste})
+            EXPECT_FALSE(window.action(tool)->isEnabled()) << static_cast<int>(tool);
+        window.action(MenuCommand::Copy)->trigger();  // as a stray shortcut would
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    });
+    window.action(MenuCommand::GeneralCalculator)->trigger();
+
+    window.activateWindow();  // as the window manager does when the screen closes
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(window.action(MenuCommand::Copy)->isEnabled());
+}
+
 TEST_F(CMainFrameTest, CommandsWithoutAScreenAreDisabled) {
     EXPECT_TRUE(window.action(MenuCommand::GeneralCalculator)->isEnabled());
     EXPECT_TRUE(window.action(MenuCommand::Exit)->isEnabled());
@@ -135,11 +164,15 @@ TEST_F(CMainFrameTest, ReopenedScreenStartsFromScratch) {
     EXPECT_EQ(closedScreens, 2);
 }
 
+// Run in the application's own loop: a loop told to quit by the application stays quit
+// until QCoreApplication::exec() starts again, and would end every later test's screen.
 TEST_F(CMainFrameTest, ExitLeavesTheEventLoopAtOnce) {
-    QEventLoop loop;
     QTimer::singleShot(0, [this] { window.action(MenuCommand::Exit)->trigger(); });
-    QTimer::singleShot(5000, [&loop] { loop.exit(1); });  // a hang fails instead of blocking
-    EXPECT_EQ(loop.exec(), 0);
+    QTimer hang;  // a hang fails instead of blocking
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hang.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(CMainFrameTest, ToolbarEditsTheFocusedField) {

@@ -23,6 +23,24 @@ TEST(HowToScreen, ChoosingATopicShowsItsWholeText) {
     EXPECT_EQ(firstLine(screen.text()), "방정식풀이");
 }
 
+// Each screen opens the how-to screen at its subject: the text must be that subject's.
+TEST(HowToScreen, OpensAtTheTopicOfASubject) {
+    const struct {
+        HowToSubject subject;
+        std::string_view firstLine;
+    } cases[] = {
+        {HowToSubject::Scientific, "공학용 계산기"},   {HowToSubject::Financial, "재무용 계산기"},
+        {HowToSubject::Conversion, "단위변환 계산기"}, {HowToSubject::Equation, "방정식풀이"},
+        {HowToSubject::Programming, "프로그래밍"},
+    };
+    for (const auto& c : cases) {
+        const HowToScreen screen(c.subject);
+        EXPECT_EQ(firstLine(screen.text()), c.firstLine);
+        EXPECT_EQ(howToTopics()[static_cast<std::size_t>(screen.selectedTopic())].subject,
+                  c.subject);
+    }
+}
+
 TEST(HowToScreen, IndexOutsideTheListIsIgnored) {
     HowToScreen screen;
     screen.selectTopic(4);

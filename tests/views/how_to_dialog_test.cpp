@@ -26,6 +26,16 @@ TEST(HowToDialog, OpensOnTheFirstTopic) {
     EXPECT_TRUE(dialog.text()->isReadOnly());
 }
 
+// The list and the text agree on the topic a screen asked for, and the list still moves.
+TEST(HowToDialog, OpensAtTheTopicOfASubject) {
+    HowToDialog dialog(HowToSubject::Equation);
+    EXPECT_EQ(dialog.topics()->currentText(), "방정식 풀기");
+    EXPECT_EQ(dialog.text()->toPlainText(), topicText(3));
+
+    dialog.topics()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.text()->toPlainText(), topicText(1));
+}
+
 TEST(HowToDialog, ChoosingATopicReplacesTheTextFromTheTop) {
     HowToDialog dialog;
     dialog.resize(300, 200);
