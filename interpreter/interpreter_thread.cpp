@@ -3,43 +3,67 @@
 #include <pthread.h>
 
 #include <exception>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 namespace numiko {
-namespace {
 
-struct Job {
-    const std::function<void()>* work;
-    std::exception_ptr failure;
+struct WorkerThread::Handle {
+    pthread_t thread{};
+    std::function<void()> body;
+    bool joinable = false;
 };
 
-extern "C" void* runJob(void* arg) {
-    auto* job = static_cast<Job*>(arg);
-    try {
-        (*job->work)();
-    } catch (...) {
-        job->failure = std::current_exception();
-    }
+namespace {
+
+extern "C" void* runBody(void* body) {
+    (*static_cast<std::function<void()>*>(body))();
     return nullptr;
 }
 
 }  // namespace
 
+WorkerThread::WorkerThread(std::size_t stackBytes, std::function<void()> body)
+    : handle_(std::make_unique<Handle>()) {
+    handle_->body = std::move(body);
+    pthread_attr_t attributes;
+    int error = pthread_attr_init(&attributes);
+    if (error != 0) throw std::system_error(error, std::generic_category(), "worker thread");
+    error = pthread_attr_setstacksize(&attributes, stackBytes);
+    if (error == 0) error = pthread_create(&handle_->thread, &attributes, runBody, &handle_->body);
+    pthread_attr_destroy(&attributes);
+    if (error != 0) throw std::system_error(error, std::generic_category(), "worker thread");
+    handle_->joinable = true;
+}
+
+WorkerThread::~WorkerThread() {
+    join();
+}
+
+void WorkerThread::join() {
+    if (!handle_->joinable) return;
+    pthread_join(handle_->thread, nullptr);
+    handle_->joinable = false;
+}
+
 void runWithStack(const std::function<void()>& work, std::size_t stackBytes) {
-    Job job{&work, nullptr};
-    pthread_attr_t attr;
-    pthread_t thread;
-    bool started = false;
-    if (pthread_attr_init(&attr) == 0) {
-        started = pthread_attr_setstacksize(&attr, stackBytes) == 0 &&
-                  pthread_create(&thread, &attr, runJob, &job) == 0;
-        pthread_attr_destroy(&attr);
-    }
-    if (!started) {
-        work();
+    std::exception_ptr failure;
+    std::optional<WorkerThread> thread;
+    try {
+        thread.emplace(stackBytes, [&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        work();  // no thread could be made: the caller's stack has to do
         return;
     }
-    pthread_join(thread, nullptr);
-    if (job.failure) std::rethrow_exception(job.failure);
+    thread->join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace numiko

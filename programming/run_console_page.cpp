@@ -4,11 +4,11 @@
 
 #include "builtins/standard_builtins.h"
 #include "interpreter/console_pipe.h"
+#include "interpreter/interpreter_thread.h"
 #include "interpreter/script_interpreter.h"
 #include "programming/programming_texts.h"
 #include "programming/run_error_line.h"
 #include "programming/script_editor_page.h"
-#include "programming/worker_thread.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -52,7 +52,7 @@ void RunConsolePage::Run() {
     run->pipe->setOutputCallback([this](std::u32string_view text) { queueOutput(text); });
     ActiveRun& started = *run;
     try {
-        run->worker = std::make_unique<WorkerThread>(WorkerThread::kRunStack,
+        run->worker = std::make_unique<WorkerThread>(kInterpreterStackBytes,
                                                      [this, &started] { runOnWorker(started); });
     } catch (const std::system_error&) {
         // No thread could be made: nothing runs, and the user is told.
