@@ -10,6 +10,7 @@
 #include "cli/expression_lines.h"
 #include "cli/output_status.h"
 #include "cli/program_info.h"
+#include "shell/result_text.h"
 #include "shell/script_evaluation.h"
 
 namespace {
@@ -18,11 +19,11 @@ namespace {
 int answer(const std::string& expression, const numiko::CliOptions& options) {
     using namespace numiko;
     // A terminal calculator: getchar in an expression reads the terminal.
-    const EvaluationOutcome outcome =
-        evaluateWithInput({kInitialisedResult.fill(expression), options.radix, options.digits},
-                          [] { return std::getchar(); });
+    const EvaluationOutcome outcome = evaluateWithInput(
+        {kInitialisedResult.fill(expression), options.radix}, [] { return std::getchar(); });
     if (outcome.ok()) {
-        std::cout << outcome.text << '\n' << std::flush;
+        std::cout << calculatorResultText(outcome.value, options.radix, options.digits) << '\n'
+                  << std::flush;
         return 0;
     }
     std::cerr << kEvaluationError << '\n' << outcome.message << '\n' << std::flush;

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "shell/result_text.h"
-
 namespace numiko {
 
-EvaluationOutcome EvaluationOutcome::of(const BigNumber& value, const EvaluationRequest& request) {
+EvaluationOutcome EvaluationOutcome::of(BigNumber value) {
     EvaluationOutcome outcome;
-    outcome.value = value;
-    outcome.text = calculatorResultText(value, request.radix, request.digitsToShow);
+    outcome.value = std::move(value);
     return outcome;
 }
 

@@ -1,7 +1,7 @@
 // How a calculator has an expression evaluated: it builds a one-function program around the
 // expression and asks an evaluator to run it. The real evaluator is the script interpreter
 // (shell/script_evaluation.h); the screens' logic holds only this function, so it can be
-// exercised without it.
+// exercised without it. The evaluator hands back the value; each screen writes it its own way.
 #pragma once
 
 #include <functional>
@@ -16,20 +16,17 @@ namespace numiko {
 inline constexpr std::string_view kEvaluationError = "수식입력이 잘못되었거나 에러 입니다.";
 
 struct EvaluationRequest {
-    std::string program;    // its function "result" returns the value as a float
-    int radix = 10;         // of the number literals and of the result text
-    int digitsToShow = -1;  // fraction digits of the result text; -1: all
+    std::string program;  // its function "result" returns the value as a float
+    int radix = 10;       // of the number literals
 };
 
 struct EvaluationOutcome {
     int code = 0;         // 0 on success, otherwise the interpreter's error code
     std::string message;  // on error: the run's message
     BigNumber value;      // on success: the result
-    std::string text;     // on success: the result as the calculator shows it
 
     bool ok() const { return code == 0; }
-    // Success with the text the calculators show for the value (see calculatorResultText).
-    static EvaluationOutcome of(const BigNumber& value, const EvaluationRequest& request);
+    static EvaluationOutcome of(BigNumber value);
     static EvaluationOutcome failure(int code, std::string message);
 };
 

@@ -24,7 +24,7 @@ EvaluationOutcome evaluateWithInput(const EvaluationRequest& request, ConsoleInp
     // The program declares its result as float, so anything else means the run went wrong.
     if (!run.result || !run.result->is(ValueType::Float))
         return EvaluationOutcome::failure(-1, "no float result");
-    return EvaluationOutcome::of(run.result->asFloat(), request);
+    return EvaluationOutcome::of(run.result->asFloat());
 }
 
 }  // namespace numiko

@@ -1,15 +1,15 @@
 #include "calculators/basic/general_calculator.h"
 
-#include <exception>
 #include <utility>
 
-#include "calculators/basic/general_texts.h"
 #include "shell/editor_keys.h"
+#include "shell/result_text.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
 
-GeneralCalculator::GeneralCalculator(Evaluator evaluate) : evaluate_(std::move(evaluate)) {}
+GeneralCalculator::GeneralCalculator(Evaluator evaluate)
+    : ExpressionCalculator(std::move(evaluate), kDisplayLineLength) {}
 
 namespace {
 
@@ -30,7 +30,7 @@ const KeyDef* findGeneralKey(GeneralControl id) {
 bool GeneralCalculator::press(GeneralControl key) {
     const KeyDef* row = findGeneralKey(key);
     if (row == nullptr) return false;
-    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult_))
+    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult()))
         return false;
     switch (row->action) {
         case KeyAction::MemoryRecall:
@@ -68,23 +68,9 @@ bool GeneralCalculator::typeCharacter(char32_t c) {
 }
 
 void GeneralCalculator::evaluate() {
-    EvaluationOutcome outcome;
-    try {
-        outcome = evaluate_({kInitialisedResult.fill(editor_.text()), 10, kFractionDigits});
-    } catch (const std::exception&) {
-        // An evaluator that fails on its own (out of memory, say) is still just a failed "=".
-        outcome.code = -1;
-    }
-    if (!outcome.ok()) {
-        editor_.replaceAll(decodeUtf8(general_texts::kEvaluationError));
-        return;
-    }
-    lastResult_ = outcome.text;
-    std::u32string shown = editor_.codes() + U" = " + decodeUtf8(lastResult_);
-    // Near the length limit the result alone replaces the expression: the answer is what the
-    // user asked for, and the text must stay within the limit.
-    if (shown.size() > kMaxExpressionLength) shown = decodeUtf8(lastResult_);
-    editor_.replaceAll(std::move(shown));
+    evaluateAndShow(kInitialisedResult.fill(editor_.text()), 10, [](const BigNumber& value) {
+        return decodeUtf8(calculatorResultText(value, 10, kFractionDigits));
+    });
 }
 
 void GeneralCalculator::recall(int slot) {

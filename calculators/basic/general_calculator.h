@@ -2,22 +2,20 @@
 // evaluated by the script interpreter, and six memory slots.
 //
 // The view forwards key presses and caret moves and shows displayLines(), caret() and the
-// slot captions; it keeps no state of its own.
+// slot captions (the display comes from ExpressionCalculator); it keeps no state of its own.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calculators/basic/general_keys.h"
-#include "shell/caret_editor.h"
-#include "shell/evaluation.h"
+#include "shell/expression_calculator.h"
 #include "shell/memory_slots.h"
 
 namespace numiko {
 
-class GeneralCalculator {
+class GeneralCalculator : public ExpressionCalculator {
   public:
     static constexpr int kMaxExpressionLength = CaretEditor::kMaxLength;  // characters
     static constexpr int kDisplayLineLength = 23;
@@ -33,29 +31,14 @@ class GeneralCalculator {
     // A character typed on the keyboard: a key's text goes in at the caret, "=" evaluates.
     // False when it means nothing here.
     bool typeCharacter(char32_t c);
-    // A click or a cursor key moved the caret; display coordinates.
-    void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
-    void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
 
-    // What the display shows: lines of 23 characters, a full line followed by another one.
-    std::vector<std::string> displayLines() const { return editor_.displayLines(); }
-    // The same text as one string with CR LF line ends: what display positions count in.
-    std::string displayText() const { return editor_.displayText(); }
-    int caret() const { return editor_.caret(); }  // display position
-    DisplayPoint caretPoint() const { return editor_.caretPoint(); }
-
-    const CaretEditor& editor() const { return editor_; }
     std::string expression() const { return editor_.text(); }
-    const std::string& lastResult() const { return lastResult_; }
     const MemorySlots& memory() const { return memory_; }
 
   private:
     void evaluate();
     void recall(int slot);
 
-    Evaluator evaluate_;
-    CaretEditor editor_{kDisplayLineLength};
-    std::string lastResult_;
     MemorySlots memory_{6};
 };
 

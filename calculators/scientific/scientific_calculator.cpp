@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <utility>
 
 #include "calculators/scientific/scientific_codes.h"
 #include "calculators/scientific/scientific_numbers.h"
-#include "calculators/scientific/scientific_texts.h"
 #include "calculators/scientific/scientific_translator.h"
 #include "shell/editor_keys.h"
 #include "text/text_file.h"
@@ -37,7 +35,7 @@ const ShiftedKey* findShifted(Key key) {
 }  // namespace
 
 ScientificCalculator::ScientificCalculator(Evaluator evaluate)
-    : evaluate_(std::move(evaluate)), editor_(kDisplayLineLength, scientificLabel) {}
+    : ExpressionCalculator(std::move(evaluate), kDisplayLineLength, scientificLabel) {}
 
 ScientificRequest ScientificCalculator::press(Key key) {
     const KeyDef* row = findKey(kScientificKeypad, key);
@@ -49,7 +47,7 @@ ScientificRequest ScientificCalculator::press(Key key) {
         pressDigit(key);
         return ScientificRequest::None;
     }
-    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult_))
+    if (applyEditorKey(editor_, *row) || applyMemoryKey(memory_, row->action, lastResult()))
         return ScientificRequest::None;
     switch (row->action) {
         case KeyAction::Calculate:
@@ -136,28 +134,15 @@ bool ScientificCalculator::keyEnabled(Key key) const {
 }
 
 void ScientificCalculator::evaluate() {
-    const std::u32string codes = editor_.codes();
+    const HistoryEntry entry{editor_.codes(), encodeUtf8(editor_.labelText())};
     const std::optional<std::string> expression =
-        translateCodes(insertImplicitMultiplication(codes), {radix_, radian_});
-    EvaluationOutcome outcome = EvaluationOutcome::failure(-1, "");
-    try {
-        if (expression) outcome = evaluate_({kAssignedResult.fill(*expression), radix_, digits_});
-    } catch (const std::exception&) {
-        // An evaluator that fails on its own (out of memory, say) is still just a failed "=".
-    }
-    if (!outcome.ok()) {
-        editor_.replaceAll(decodeUtf8(scientific_texts::kEvaluationError));
-        return;
-    }
-    history_.add({codes, encodeUtf8(editor_.labelText())});
-    const BigNumber value = correction_ ? correctRounding(outcome.value) : outcome.value;
-    const std::u32string result = numberCodes(value, radix_, digits_);
-    lastResult_ = encodeUtf8(result);
-    std::u32string shown = codes + U" = " + result;
-    // Near the length limit the result alone replaces the expression: the answer is what the
-    // user asked for, and the text must stay within the limit.
-    if (shown.size() > CaretEditor::kMaxLength) shown = result;
-    editor_.replaceAll(std::move(shown));
+        translateCodes(insertImplicitMultiplication(entry.codes), {radix_, radian_});
+    const bool shown = evaluateAndShow(
+        expression ? std::optional(kAssignedResult.fill(*expression)) : std::nullopt, radix_,
+        [this](const BigNumber& value) {
+            return numberCodes(correction_ ? correctRounding(value) : value, radix_, digits_);
+        });
+    if (shown) history_.add(entry);
 }
 
 BigNumber ScientificCalculator::trailingValue() const {

@@ -10,13 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calculators/scientific/expression_history.h"
 #include "calculators/scientific/scientific_keys.h"
 #include "calculators/scientific/statistics_data.h"
-#include "shell/caret_editor.h"
-#include "shell/evaluation.h"
+#include "shell/expression_calculator.h"
 #include "shell/memory_slots.h"
 
 namespace numiko {
@@ -30,7 +28,7 @@ enum class ScientificRequest {
     PickHistory,  // "PB": the history dialog, then pickHistory
 };
 
-class ScientificCalculator {
+class ScientificCalculator : public ExpressionCalculator {
   public:
     static constexpr int kDisplayLineLength = 28;
     static constexpr int kMinDigits = -1;  // every digit the result holds
@@ -44,8 +42,6 @@ class ScientificCalculator {
     // A character typed on the keyboard: digits of the radix (a-f too in radix 16),
     // + - * / ( ) . ! % ^ and "=". False when it means nothing here.
     bool typeCharacter(char32_t c);
-    void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
-    void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
 
     // The radix list: converts the number the code string ends with into the new radix.
     void setRadix(int radix);
@@ -62,13 +58,6 @@ class ScientificCalculator {
     // The code string chosen in the history replaces the expression.
     void pickHistory(const std::u32string& codes);
 
-    // What the display shows: lines of 28 characters.
-    std::vector<std::string> displayLines() const { return editor_.displayLines(); }
-    std::string displayText() const { return editor_.displayText(); }
-    int caret() const { return editor_.caret(); }
-    DisplayPoint caretPoint() const { return editor_.caretPoint(); }
-    const CaretEditor& editor() const { return editor_; }
-
     // A key's caption and whether it can be pressed, for the current radix and Shift.
     std::string_view keyCaption(ScientificControl key) const;
     bool keyEnabled(ScientificControl key) const;
@@ -78,7 +67,6 @@ class ScientificCalculator {
     bool shifted() const { return shifted_; }
     bool radian() const { return radian_; }
     bool correction() const { return correction_; }
-    const std::string& lastResult() const { return lastResult_; }
     const MemorySlots& memory() const { return memory_; }
     const ExpressionHistory& history() const { return history_; }
     const StatisticsData& data() const { return data_; }
@@ -92,14 +80,11 @@ class ScientificCalculator {
     void insertStatistic(const std::optional<BigNumber>& value);
     BigNumber trailingValue() const;
 
-    Evaluator evaluate_;
-    CaretEditor editor_;
     int radix_ = 10;
     int digits_ = kStartDigits;
     bool shifted_ = false;
     bool radian_ = false;
     bool correction_ = false;
-    std::string lastResult_;
     MemorySlots memory_{kMemoryCapacity};
     ExpressionHistory history_;
     StatisticsData data_;

@@ -3,18 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/result_text.h"
+
 namespace numiko {
 namespace {
 
-EvaluationOutcome evaluate(std::string_view expression, int radix = 10, int digits = -1) {
-    return evaluateWithInterpreter({kInitialisedResult.fill(expression), radix, digits});
+EvaluationOutcome evaluate(std::string_view expression, int radix = 10) {
+    return evaluateWithInterpreter({kInitialisedResult.fill(expression), radix});
 }
 
-TEST(EvaluateWithInterpreter, ResultComesAsValueAndShownText) {
+TEST(EvaluateWithInterpreter, ResultComesAsValue) {
     const EvaluationOutcome outcome = evaluate("1+2");
     EXPECT_EQ(outcome.code, 0) << outcome.message;
     EXPECT_EQ(BigNumber::toText(outcome.value), "3.");
-    EXPECT_EQ(outcome.text, "3");
 }
 
 TEST(EvaluateWithInterpreter, ErrorCarriesTheRunsCodeAndMessage) {
@@ -26,11 +27,11 @@ TEST(EvaluateWithInterpreter, ErrorCarriesTheRunsCodeAndMessage) {
 // The desktop hands the calculators no console input: getchar ends at once, whatever the
 // process's standard input holds.
 TEST(EvaluateWithInterpreter, GetcharWithoutInputEndsAtOnce) {
-    EXPECT_EQ(evaluate("getchar() + 1").text, "0");
-    EXPECT_EQ(
-        evaluateWithInput({kInitialisedResult.fill("getchar()"), 10, -1}, [] { return int{'A'}; })
-            .text,
-        "65");
+    EXPECT_EQ(BigNumber::toText(evaluate("getchar() + 1").value), "0.");
+    EXPECT_EQ(BigNumber::toText(evaluateWithInput({kInitialisedResult.fill("getchar()"), 10},
+                                                  [] { return int{'A'}; })
+                                    .value),
+              "65.");
 }
 
 struct ShownCase {
@@ -46,13 +47,13 @@ void PrintTo(const ShownCase& c, std::ostream* os) {
 
 class EvaluationText : public testing::TestWithParam<ShownCase> {};
 
-// Literals are read in the request's radix and the text is written in it, with at most the
-// digits to show after the point, cut.
+// Literals are read in the request's radix; the calculators write the value in it, with at
+// most the digits to show after the point, cut.
 TEST_P(EvaluationText, FollowsTheRadixAndDigitsToShow) {
     const ShownCase& c = GetParam();
-    const EvaluationOutcome outcome = evaluate(c.expression, c.radix, c.digits);
+    const EvaluationOutcome outcome = evaluate(c.expression, c.radix);
     ASSERT_EQ(outcome.code, 0) << outcome.message;
-    EXPECT_EQ(outcome.text, c.shown);
+    EXPECT_EQ(calculatorResultText(outcome.value, c.radix, c.digits), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, EvaluationText,

@@ -3,35 +3,206 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "calculators/basic/general_texts.h"
-#include "tests/calculators/basic/fake_evaluator.h"
+#include "tests/calculators/fake_evaluator.h"
 
 namespace numiko {
 namespace {
 
 using Key = GeneralControl;
 
-constexpr std::string_view kError = general_texts::kEvaluationError;
+const std::string kError(general_texts::kEvaluationError);
 
-// Stands in for the interpreter: answers the expressions it was told about, and reports an
-// error for any other one, as the interpreter does for text it cannot read.
-class FakeEvaluator {
-  public:
-    std::map<std::string, std::string, std::less<>> answers;
-    std::string lastExpression;
+std::string ones(int count) {
+    return std::string(static_cast<std::size_t>(count), '1');
+}
 
-    Evaluator function() {
-        return [this](const EvaluationRequest& request) {
-            lastExpression = expressionIn(request);
-            const auto found = answers.find(lastExpression);
-            if (found == answers.end()) return EvaluationOutcome::failure(3, "; 문법");
-            return EvaluationOutcome::of(BigNumber(found->second), request);
-        };
-    }
+// ====== Key sequences and what the display shows after them ======
+
+struct Press {  // a key pressed several times
+    Key key;
+    int times;
 };
+struct At {  // the caret placed at a display position
+    int position;
+};
+struct Typed {  // characters typed on the keyboard
+    std::u32string_view text;
+};
+using Step = std::variant<Key, Press, At, Typed>;
+
+struct SequenceCase {
+    std::string name;
+    std::vector<Step> steps;
+    std::string display;                              // displayText(): the lines joined by CR LF
+    int caret;                                        // display position
+    std::map<std::string, std::string> answers = {};  // what the evaluator knows
+    std::string evaluated = {};                       // the expression the last "=" sent, if any
+    std::string result = {};                          // lastResult()
+    std::optional<DisplayPoint> point = {};
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeneralKeySequence : public testing::TestWithParam<SequenceCase> {
+  protected:
+    void run(const Step& step) {
+        if (const Key* key = std::get_if<Key>(&step)) calculator.press(*key);
+        if (const Press* press = std::get_if<Press>(&step)) {
+            for (int i = 0; i < press->times; ++i)
+                calculator.press(press->key);
+        }
+        if (const At* at = std::get_if<At>(&step)) calculator.placeCaret(at->position);
+        if (const Typed* typed = std::get_if<Typed>(&step)) {
+            for (char32_t c : typed->text)
+                EXPECT_TRUE(calculator.typeCharacter(c)) << static_cast<int>(c);
+        }
+    }
+
+    FakeEvaluator evaluator;
+    GeneralCalculator calculator{evaluator.function()};
+};
+
+TEST_P(GeneralKeySequence, ShowsTheDisplay) {
+    const SequenceCase& c = GetParam();
+    for (const auto& [expression, value] : c.answers)
+        evaluator.answers[expression] = value;
+    for (const Step& step : c.steps)
+        run(step);
+    EXPECT_EQ(calculator.displayText(), c.display);
+    EXPECT_EQ(calculator.caret(), c.caret);
+    EXPECT_EQ(evaluator.lastExpression(), c.evaluated);
+    EXPECT_EQ(calculator.lastResult(), c.result);
+    if (c.point) {
+        EXPECT_EQ(calculator.caretPoint().line, c.point->line);
+        EXPECT_EQ(calculator.caretPoint().column, c.point->column);
+    }
+}
+
+std::vector<SequenceCase> evaluationCases() {
+    return {
+        {.name = "OnePlusTwo",
+         .steps = {Key::Key1, Key::Plus, Key::Key2, Key::Evaluate},
+         .display = "1 + 2 = 3",
+         .caret = 9,
+         .answers = {{"1 + 2", "3."}},
+         .evaluated = "1 + 2",
+         .result = "3"},
+        {.name = "TypedCharactersPressTheKeys",
+         .steps = {Typed{U"1+2="}},
+         .display = "1 + 2 = 3",
+         .caret = 9,
+         .answers = {{"1 + 2", "3."}},
+         .evaluated = "1 + 2",
+         .result = "3"},
+        {.name = "TenDividedByThreeShowsFourDigitsCut",
+         .steps = {Key::Key1, Key::Key0, Key::Divide, Key::Key3, Key::Evaluate},
+         .display = "10 / 3 = 3.3333",
+         .caret = 15,
+         .answers = {{"10 / 3", "3.33333333333333333333"}},
+         .evaluated = "10 / 3",
+         .result = "3.3333"},
+        // The whole text goes, and the result is appended at its end, wherever the caret is.
+        {.name = "EvaluatesTheWholeTextWhateverTheCaret",
+         .steps = {Key::Key1, Key::Plus, Key::Key2, At{1}, Key::Evaluate},
+         .display = "1 + 2 = 3",
+         .caret = 9,
+         .answers = {{"1 + 2", "3."}},
+         .evaluated = "1 + 2",
+         .result = "3"},
+        {.name = "EvaluatingAnEvaluatedTextAgainReportsTheError",
+         .steps = {Key::Key1, Key::Plus, Key::Key2, Key::Evaluate, Key::Evaluate},
+         .display = kError,
+         .caret = 20,  // after the message's 20 characters
+         .answers = {{"1 + 2", "3."}},
+         .evaluated = "1 + 2 = 3",
+         .result = "3"},
+        {.name = "KeysAfterTheErrorBreakLinesByCharacterNotByte",
+         .steps = {Key::Evaluate, Key::Key1, Key::Key2, Key::Key3, Key::Key4},
+         .display = kError + "123\r\n4",
+         .caret = 26,
+         .evaluated = ""},
+        {.name = "ResultNearTheLimitReplacesTheExpression",
+         .steps = {Press{Key::Key1, GeneralCalculator::kMaxExpressionLength}, Key::Evaluate},
+         .display = "5",
+         .caret = 1,
+         .answers = {{ones(GeneralCalculator::kMaxExpressionLength), "5."}},
+         .evaluated = ones(GeneralCalculator::kMaxExpressionLength),
+         .result = "5"},
+    };
+}
+
+std::vector<SequenceCase> editingCases() {
+    return {
+        {.name = "TwentyFourthCharacterStartsASecondLine",
+         .steps = {Press{Key::Key1, 24}},
+         .display = ones(23) + "\r\n1",
+         .caret = 26,
+         .point = DisplayPoint{1, 1}},
+        {.name = "AFullLineEndsWithALineBreakAndTheCaretBelowIt",
+         .steps = {Press{Key::Key1, 23}},
+         .display = ones(23) + "\r\n",
+         .caret = 25,
+         .point = DisplayPoint{1, 0}},
+        // Both sides of a line break stand before the same character.
+        {.name = "InsertBeforeALineBreak",
+         .steps = {Press{Key::Key1, 30}, At{23}, Key::Key5},
+         .display = ones(23) + "\r\n5" + ones(7),
+         .caret = 26},
+        {.name = "InsertAfterALineBreak",
+         .steps = {Press{Key::Key1, 30}, At{25}, Key::Key5},
+         .display = ones(23) + "\r\n5" + ones(7),
+         .caret = 26},
+        {.name = "BackspaceAtTheEnd",
+         .steps = {Key::Key1, Key::Key2, Key::Key3, Key::Backspace},
+         .display = "12",
+         .caret = 2},
+        {.name = "BackspaceBeforeTheCaret",
+         .steps = {Key::Key1, Key::Key2, Key::Key3, Key::Backspace, At{1}, Key::Backspace},
+         .display = "2",
+         .caret = 0},
+        {.name = "BackspaceAtTheStartRemovesNothing",
+         .steps = {Key::Key1, Key::Key2, At{0}, Key::Backspace},
+         .display = "12",
+         .caret = 0},
+        {.name = "BackspaceAcrossALineBreak",
+         .steps = {Press{Key::Key1, 23}, Key::Key2, At{25}, Key::Backspace},
+         .display = ones(22) + "2\r\n",  // still 23 characters: a full line
+         .caret = 22},
+        // A caret outside the text edits nothing, and stays where it was put.
+        {.name = "CaretAfterTheEndIgnoresKeys",
+         .steps = {Key::Key1, Key::Key2, At{3}, Key::Key9, Key::Backspace},
+         .display = "12",
+         .caret = 3},
+        {.name = "CaretFarAfterTheEndIgnoresKeys",
+         .steps = {Key::Key1, Key::Key2, At{40}, Key::Key9, Key::Backspace},
+         .display = "12",
+         .caret = 40},
+        {.name = "CaretBeforeTheStartIgnoresKeys",
+         .steps = {Key::Key1, Key::Key2, At{-1}, Key::Key9, Key::Backspace},
+         .display = "12",
+         .caret = -1},
+        {.name = "ClearEmptiesTheExpression",
+         .steps = {Key::Key1, Key::Plus, Key::Clear},
+         .display = "",
+         .caret = 0},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Evaluation, GeneralKeySequence, testing::ValuesIn(evaluationCases()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Editing, GeneralKeySequence, testing::ValuesIn(editingCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// ====== Keys, failures and limits ======
 
 class GeneralCalculatorTest : public testing::Test {
   protected:
@@ -62,21 +233,6 @@ class GeneralCalculatorTest : public testing::Test {
     GeneralCalculator calculator{evaluator.function()};
 };
 
-TEST_F(GeneralCalculatorTest, OnePlusTwo) {
-    evaluator.answers["1 + 2"] = "3.";
-    pressAll({Key::Key1, Key::Plus, Key::Key2, Key::Evaluate});
-    EXPECT_EQ(evaluator.lastExpression, "1 + 2");
-    EXPECT_EQ(calculator.displayText(), "1 + 2 = 3");
-    EXPECT_EQ(calculator.lastResult(), "3");
-    EXPECT_EQ(calculator.caret(), 9);
-}
-
-TEST_F(GeneralCalculatorTest, TenDividedByThreeShowsFourDigitsCut) {
-    evaluator.answers["10 / 3"] = "3.33333333333333333333";
-    pressAll({Key::Key1, Key::Key0, Key::Divide, Key::Key3, Key::Evaluate});
-    EXPECT_EQ(calculator.displayText(), "10 / 3 = 3.3333");
-}
-
 TEST_F(GeneralCalculatorTest, EveryInputKeyInsertsItsText) {
     for (const KeyDef& key : kGeneralKeypad) {
         if (key.action == KeyAction::Insert) calculator.press(static_cast<GeneralControl>(key.id));
@@ -84,28 +240,16 @@ TEST_F(GeneralCalculatorTest, EveryInputKeyInsertsItsText) {
     EXPECT_EQ(calculator.expression(), "000123456789. +  -  *  /  (  ) ");
 }
 
-TEST_F(GeneralCalculatorTest, EvaluatesTheWholeTextWhateverTheCaret) {
-    pressAll({Key::Key1, Key::Plus, Key::Key2});
-    calculator.placeCaret(1);
-    calculator.press(Key::Evaluate);
-    EXPECT_EQ(evaluator.lastExpression, "1 + 2");
+TEST_F(GeneralCalculatorTest, OnlyOffCloses) {
+    for (const KeyDef& key : kGeneralKeypad)
+        EXPECT_EQ(calculator.press(static_cast<Key>(key.id)), key.id == static_cast<int>(Key::Off))
+            << key.caption;
 }
 
-TEST_F(GeneralCalculatorTest, ErrorReplacesTheExpressionAndKeepsTheMemory) {
-    resultOf("7");
-    calculator.press(Key::MemoryStore);
-    pressAll({Key::Clear, Key::Key1, Key::Plus, Key::Evaluate});
-    EXPECT_EQ(calculator.displayText(), kError);
-    EXPECT_EQ(calculator.caret(), 20);  // after the message's 20 characters
-    EXPECT_EQ(calculator.lastResult(), "7");
-    EXPECT_EQ(slots(), "7||||||");
-}
-
-TEST_F(GeneralCalculatorTest, EvaluatingAnEvaluatedTextAgainReportsTheError) {
-    evaluator.answers["1 + 2"] = "3.";
-    pressAll({Key::Key1, Key::Plus, Key::Key2, Key::Evaluate, Key::Evaluate});
-    EXPECT_EQ(evaluator.lastExpression, "1 + 2 = 3");
-    EXPECT_EQ(calculator.displayText(), kError);
+TEST_F(GeneralCalculatorTest, CharactersThatAreNoKeyAreRefused) {
+    for (char32_t c : std::u32string_view(U"a \n%"))
+        EXPECT_FALSE(calculator.typeCharacter(c)) << static_cast<int>(c);
+    EXPECT_EQ(calculator.expression(), "");
 }
 
 TEST_F(GeneralCalculatorTest, AnEvaluatorThatThrowsIsAFailedEvaluation) {
@@ -117,23 +261,28 @@ TEST_F(GeneralCalculatorTest, AnEvaluatorThatThrowsIsAFailedEvaluation) {
     EXPECT_EQ(failing.displayText(), kError);
 }
 
-TEST_F(GeneralCalculatorTest, KeysAfterTheErrorBreakLinesByCharacterNotByte) {
-    pressAll({Key::Evaluate, Key::Key1, Key::Key2, Key::Key3, Key::Key4});
-    const auto lines = calculator.displayLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::string(kError) + "123");
-    EXPECT_EQ(lines[1], "4");
+TEST_F(GeneralCalculatorTest, InsertionThatWouldPassTheLimitIsRefusedWhole) {
+    pressTimes(Key::Key1, GeneralCalculator::kMaxExpressionLength - 2);
+    const int caret = calculator.caret();
+    calculator.press(Key::Plus);  // three characters: one too many
+    EXPECT_EQ(calculator.expression().size(), 2046u);
+    EXPECT_EQ(calculator.caret(), caret);
+    calculator.press(Key::Key00);
+    EXPECT_EQ(calculator.expression().size(), 2048u);
+    calculator.press(Key::Key1);
+    EXPECT_EQ(calculator.expression().size(), 2048u);
 }
 
-TEST_F(GeneralCalculatorTest, ClearEmptiesTheExpressionAndOffCloses) {
-    pressAll({Key::Key1, Key::Plus});
-    EXPECT_FALSE(calculator.press(Key::Clear));
-    EXPECT_EQ(calculator.displayText(), "");
-    EXPECT_EQ(calculator.caret(), 0);
-    EXPECT_TRUE(calculator.press(Key::Off));
-}
+// ====== The memory ======
 
-// The memory
+TEST_F(GeneralCalculatorTest, ErrorReplacesTheExpressionAndKeepsTheMemory) {
+    resultOf("7");
+    calculator.press(Key::MemoryStore);
+    pressAll({Key::Clear, Key::Key1, Key::Plus, Key::Evaluate});
+    EXPECT_EQ(calculator.displayText(), kError);
+    EXPECT_EQ(calculator.lastResult(), "7");
+    EXPECT_EQ(slots(), "7||||||");
+}
 
 TEST_F(GeneralCalculatorTest, SixSlotsFirstInFirstOut) {
     for (const char* value : {"1", "2", "3", "4", "5", "6"}) {
@@ -183,114 +332,43 @@ TEST_F(GeneralCalculatorTest, SlotRecallInsertsAtTheCaretAndEmptySlotDoesNothing
     EXPECT_EQ(calculator.caret(), 3);
 }
 
-// Editing at the caret
+// ====== Pasted text ======
 
-TEST_F(GeneralCalculatorTest, TwentyFourthCharacterStartsASecondLine) {
-    pressTimes(Key::Key1, 24);
-    EXPECT_EQ(calculator.displayText(), std::string(23, '1') + "\r\n1");
-    EXPECT_EQ(calculator.caret(), 26);
-    EXPECT_EQ(calculator.caretPoint().line, 1);
-    EXPECT_EQ(calculator.caretPoint().column, 1);
+struct PasteCase {
+    const char* pasted;
+    const char* expression;  // after "9" and the paste
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << '"' << c.pasted << '"';
 }
 
-TEST_F(GeneralCalculatorTest, AFullLineEndsWithALineBreakAndTheCaretBelowIt) {
-    pressTimes(Key::Key1, 23);
-    EXPECT_EQ(calculator.displayLines(), (std::vector<std::string>{std::string(23, '1'), ""}));
-    EXPECT_EQ(calculator.caret(), 25);
-}
+class PastedText : public testing::TestWithParam<PasteCase> {};
 
-TEST_F(GeneralCalculatorTest, BothSidesOfALineBreakInsertAtTheSameIndex) {
-    for (int caret : {23, 25}) {
-        calculator.press(Key::Clear);
-        pressTimes(Key::Key1, 30);
-        calculator.placeCaret(caret);
-        calculator.press(Key::Key5);
-        EXPECT_EQ(calculator.expression(), std::string(23, '1') + "5" + std::string(7, '1'))
-            << "caret " << caret;
-        EXPECT_EQ(calculator.caret(), 26) << "caret " << caret;
-    }
-}
-
-TEST_F(GeneralCalculatorTest, BackspaceDeletesBeforeTheCaret) {
-    pressAll({Key::Key1, Key::Key2, Key::Key3});
-    calculator.press(Key::Backspace);
-    EXPECT_EQ(calculator.expression(), "12");
-    calculator.placeCaret(1);
-    calculator.press(Key::Backspace);
-    EXPECT_EQ(calculator.expression(), "2");
-    EXPECT_EQ(calculator.caret(), 0);
-}
-
-TEST_F(GeneralCalculatorTest, BackspaceAtTheStartRemovesNothing) {
-    pressAll({Key::Key1, Key::Key2});
-    calculator.placeCaret(0);
-    calculator.press(Key::Backspace);
-    EXPECT_EQ(calculator.expression(), "12");
-    EXPECT_EQ(calculator.caret(), 0);
-}
-
-TEST_F(GeneralCalculatorTest, BackspaceAcrossALineBreak) {
-    pressTimes(Key::Key1, 23);
-    calculator.press(Key::Key2);
-    calculator.placeCaret(25);  // start of the second line, after the 23rd character
-    calculator.press(Key::Backspace);
-    EXPECT_EQ(calculator.expression(), std::string(22, '1') + "2");
-    EXPECT_EQ(calculator.caret(), 22);
-}
-
-TEST_F(GeneralCalculatorTest, KeysWithTheCaretOutsideTheTextAreIgnored) {
-    pressAll({Key::Key1, Key::Key2});
-    for (int caret : {3, 40, -1}) {
-        calculator.placeCaret(caret);
-        calculator.press(Key::Key9);
-        calculator.press(Key::Backspace);
-        EXPECT_EQ(calculator.expression(), "12") << "caret " << caret;
-    }
-}
-
-TEST_F(GeneralCalculatorTest, InsertionThatWouldPassTheLimitIsRefusedWhole) {
-    pressTimes(Key::Key1, GeneralCalculator::kMaxExpressionLength - 2);
-    const int caret = calculator.caret();
-    calculator.press(Key::Plus);  // three characters: one too many
-    EXPECT_EQ(calculator.expression().size(), 2046u);
-    EXPECT_EQ(calculator.caret(), caret);
-    calculator.press(Key::Key00);
-    EXPECT_EQ(calculator.expression().size(), 2048u);
-    calculator.press(Key::Key1);
-    EXPECT_EQ(calculator.expression().size(), 2048u);
-}
-
-TEST_F(GeneralCalculatorTest, ResultNearTheLimitReplacesTheExpression) {
-    pressTimes(Key::Key1, GeneralCalculator::kMaxExpressionLength);
-    evaluator.answers[calculator.expression()] = "5.";
-    calculator.press(Key::Evaluate);
-    EXPECT_EQ(calculator.expression(), "5");
-    EXPECT_EQ(calculator.lastResult(), "5");
-}
-
-TEST_F(GeneralCalculatorTest, PastedTextIsTypedKeyByKey) {
-    calculator.typeText("12 ÷ (3+1)");
-    EXPECT_EQ(calculator.expression(), "12 /  ( 3 + 1 ) ");
-    calculator.press(Key::Clear);
-    calculator.typeText("1 + 2\n");
-    EXPECT_EQ(calculator.expression(), "1 + 2");
-}
-
-TEST_F(GeneralCalculatorTest, PastedTextWithOtherCharactersIsRefusedWhole) {
+TEST_P(PastedText, IsTypedKeyByKeyOrRefusedWhole) {
+    GeneralCalculator calculator{fakeEvaluator()};
     calculator.press(Key::Key9);
-    for (const char* pasted : {"1e5", "2+abc", "1 + 2 = 3", "에러"}) {
-        calculator.typeText(pasted);
-        EXPECT_EQ(calculator.expression(), "9") << pasted;
-    }
+    calculator.typeText(GetParam().pasted);
+    EXPECT_EQ(calculator.expression(), GetParam().expression);
 }
 
-TEST_F(GeneralCalculatorTest, PastedTextTooLongForTheLimitIsRefusedWhole) {
-    pressTimes(Key::Key1, GeneralCalculator::kMaxExpressionLength - 4);
+INSTANTIATE_TEST_SUITE_P(Clipboard, PastedText,
+                         testing::Values(PasteCase{"12 ÷ (3+1)", "912 /  ( 3 + 1 ) "},
+                                         PasteCase{"1 + 2\n", "91 + 2"}, PasteCase{"1e5", "9"},
+                                         PasteCase{"2+abc", "9"}, PasteCase{"1 + 2 = 3", "9"},
+                                         PasteCase{"에러", "9"}));
+
+TEST(GeneralPastedText, TooLongForTheLimitIsRefusedWhole) {
+    GeneralCalculator calculator{fakeEvaluator()};
+    for (int i = 0; i < GeneralCalculator::kMaxExpressionLength - 4; ++i)
+        calculator.press(Key::Key1);
     calculator.typeText("2+3");  // five characters once typed
-    EXPECT_EQ(calculator.expression(), std::string(2044, '1'));
+    EXPECT_EQ(calculator.expression(), ones(2044));
     calculator.typeText("2+");
-    EXPECT_EQ(calculator.expression(), std::string(2044, '1') + "2 + ");
+    EXPECT_EQ(calculator.expression(), ones(2044) + "2 + ");
 }
+
+// ====== Typed characters ======
 
 struct TypedCase {
     const char* text;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculators/scientific/scientific_texts.h"
-#include "tests/calculators/scientific/scientific_fake_evaluator.h"
+#include "tests/calculators/fake_evaluator.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -48,7 +48,7 @@ class ScientificCalculatorTest : public testing::Test {
         return calculator.displayText();
     }
 
-    ScientificFakeEvaluator evaluator;
+    FakeEvaluator evaluator;
     ScientificCalculator calculator{evaluator.function()};
 };
 
@@ -92,13 +92,14 @@ TEST_F(ScientificCalculatorTest, KeySequencesEvaluateAndShowTheResult) {
     }
 }
 
-TEST_F(ScientificCalculatorTest, RequestCarriesRadixAndDigits) {
+TEST_F(ScientificCalculatorTest, RequestCarriesTheRadixAndTheResultTheDigits) {
     calculator.stepDigits(-5);
+    evaluator.answers["1"] = "0.333333333333333333333";
     pressAll({Key::Key1, Key::Evaluate});
     ASSERT_EQ(evaluator.requests.size(), 1u);
     EXPECT_EQ(evaluator.requests[0].radix, 10);
-    EXPECT_EQ(evaluator.requests[0].digitsToShow, 10);
     EXPECT_EQ(evaluator.requests[0].program, "float result()\n{\nfloat a;\na = 1;\nreturn a;\n}\n");
+    EXPECT_EQ(calculator.displayText(), "1 = 0.3333333333");  // ten digits, cut
 }
 
 TEST_F(ScientificCalculatorTest, RadianModeUsesTheRadianNames) {

@@ -1,0 +1,57 @@
+// What every calculator that edits an expression at a caret shares: the editor, the view's
+// way into it, and "=": the expression's program evaluated, the error message shown in its
+// place when that fails, or " = result" appended to it. Each screen says how it writes a
+// result; nothing else is written twice.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/caret_editor.h"
+#include "shell/evaluation.h"
+
+namespace numiko {
+
+class ExpressionCalculator {
+  public:
+    // How a screen writes a value into its expression.
+    using ResultFormat = std::function<std::u32string(const BigNumber& value)>;
+
+    // A click or a cursor key moved the caret; display coordinates.
+    void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
+    void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
+
+    // What the display shows, in lines of the screen's length.
+    std::vector<std::string> displayLines() const { return editor_.displayLines(); }
+    // The same text as one string with CR LF line ends: what display positions count in.
+    std::string displayText() const { return editor_.displayText(); }
+    int caret() const { return editor_.caret(); }  // display position
+    DisplayPoint caretPoint() const { return editor_.caretPoint(); }
+    const CaretEditor& editor() const { return editor_; }
+
+    // The last result as it was shown; "" before the first one.
+    const std::string& lastResult() const { return lastResult_; }
+
+  protected:
+    ExpressionCalculator(Evaluator evaluate, int lineLength,
+                         CaretEditor::LabelLookup labels = nullptr);
+
+    // "=": evaluates the program (nullopt for an expression the screen could not put into
+    // one) with its literals in the radix. On success the expression becomes
+    // "expression = result", or the result alone when that would pass the editor's limit,
+    // and true is returned; otherwise the error message replaces the expression.
+    bool evaluateAndShow(const std::optional<std::string>& program, int radix,
+                         const ResultFormat& format);
+
+    CaretEditor editor_;
+
+  private:
+    std::optional<BigNumber> evaluated(const std::string& program, int radix) const;
+
+    Evaluator evaluate_;
+    std::string lastResult_;
+};
+
+}  // namespace numiko
