@@ -280,6 +280,7 @@ TEST_F(GeneralCalculatorTest, ErrorReplacesTheExpressionAndKeepsTheMemory) {
     calculator.press(Key::MemoryStore);
     pressAll({Key::Clear, Key::Key1, Key::Plus, Key::Evaluate});
     EXPECT_EQ(calculator.displayText(), kError);
+    EXPECT_EQ(calculator.caret(), 20);  // after the message's 20 characters
     EXPECT_EQ(calculator.lastResult(), "7");
     EXPECT_EQ(slots(), "7||||||");
 }
