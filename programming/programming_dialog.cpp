@@ -15,6 +15,8 @@ namespace numiko {
 
 ProgrammingDialog::ProgrammingDialog(QWidget* parent)
     : KeypadContainerDialog(kProgrammingKeys, parent) {
+    // The editor and the console take the real keyboard; Escape must not clear the program.
+    leaveTypedKeysToPages();
     setWindowTitle(qtText(programming_texts::kTitle));
     setObjectName(dialogName(kProgrammingDialogTemplate));
     tabs()->setObjectName(controlName(ProgrammingControl::Tabs));

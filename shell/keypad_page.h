@@ -35,6 +35,8 @@ class KeypadPage {
     int currentField() const { return current_; }
     // The field with this id; null for an id that names none.
     const TextField* textField(int id) const;
+    // Whether the field takes the keypad and the keyboard now.
+    bool acceptsKeys(int id) const { return takesKeys(id); }
     // The user edited the field in its widget (typing, paste, cut, undo); see
     // TextField::edited. Ignored for a field that does not take keys.
     void editField(int id, std::string_view text, int caret);

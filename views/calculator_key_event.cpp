@@ -1,21 +1,28 @@
 #include "views/calculator_key_event.h"
 
 #include <QKeyEvent>
+#include <string>
+
+#include "views/qt_text.h"
 
 namespace numiko {
 
-std::optional<KeyAction> calculatorKeyAction(const QKeyEvent& event) {
+const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return KeyAction::Calculate;
+            return keypadKeyFor(keys, TypedKey{TypedKeyKind::Enter});
         case Qt::Key_Backspace:
-            return KeyAction::DeleteLastChar;
+            return keypadKeyFor(keys, TypedKey{TypedKeyKind::Backspace});
         case Qt::Key_Escape:
-            return KeyAction::ClearField;
+            return keypadKeyFor(keys, TypedKey{TypedKeyKind::Escape});
         default:
-            return std::nullopt;
+            break;
     }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    const std::string typed = utf8Text(event.text());
+    return keypadKeyFor(keys, TypedKey{TypedKeyKind::Character, typed});
 }
 
 }  // namespace numiko

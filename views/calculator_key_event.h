@@ -1,7 +1,8 @@
-// Hardware keys a calculator window answers alike: Enter is "=", Backspace "<-", Escape "C".
+// The hardware keyboard on a calculator window: which key of the screen's table a key event
+// presses (see keypadKeyFor in shell/key_table.h).
 #pragma once
 
-#include <optional>
+#include <span>
 
 #include "shell/key_table.h"
 
@@ -9,7 +10,8 @@ class QKeyEvent;
 
 namespace numiko {
 
-// The on-screen key action the key event stands for, or nullopt for any other key.
-std::optional<KeyAction> calculatorKeyAction(const QKeyEvent& event);
+// Enter, Backspace and Escape, or the one character typed without Ctrl, Alt or Meta, looked up
+// in the table. Null for any other key (arrows, shortcuts) and for a key the table lacks.
+const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const QKeyEvent& event);
 
 }  // namespace numiko

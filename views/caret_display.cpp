@@ -128,7 +128,6 @@ void CaretDisplay::showEditor(const CaretEditor& editor) {
     setTextCursor(cursor);
     ensureCursorVisible();
     showing_ = false;
-    setFocus();
 }
 
 }  // namespace numiko

@@ -2,7 +2,7 @@
 // the editor's lines and caret, and reports where the user puts the caret. Read-only, yet the
 // user can place the caret and select and copy text. Ctrl+C without a selection, and the
 // context menu's "결과 복사", copy the last result; a double-click selects a whole number.
-// Other typed keys are the screen's business: it watches them with an event filter.
+// Other typed keys are the window's business: it watches them with an event filter.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -20,7 +20,7 @@ class CaretDisplay : public QPlainTextEdit {
 
     CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWidget* parent = nullptr);
 
-    // Shows the editor's text with its caret in view, and takes the focus.
+    // Shows the editor's text with its caret in view; the focus stays where the user put it.
     void showEditor(const CaretEditor& editor);
 
     // Ctrl+C: the selection when there is one, else the last result.

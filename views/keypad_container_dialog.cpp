@@ -1,7 +1,8 @@
 #include "views/keypad_container_dialog.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,15 +33,19 @@ KeypadContainerDialog::KeypadContainerDialog(std::span<const KeyDef> keys, QWidg
     layout->addWidget(tabs_, 1);
     layout->addWidget(keys_);
     resize(440, 620);
-    // A field takes Ctrl+C before the window sees it, so the window watches the keys that
-    // reach any widget while it is open.
-    qApp->installEventFilter(this);
 }
 
 void KeypadContainerDialog::attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view,
                                        std::string_view title) {
     container_.tabs().addPage(std::move(page), std::string(title));
     tabs_->addTab(view, qtText(title));
+    // A field takes Ctrl+C and a list takes typed characters before the window sees them.
+    for (QWidget* control : view->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(control) != nullptr ||
+            qobject_cast<QPlainTextEdit*>(control) != nullptr ||
+            qobject_cast<QComboBox*>(control) != nullptr)
+            control->installEventFilter(this);
+    }
     view->refresh();
 }
 
@@ -60,24 +65,24 @@ void KeypadContainerDialog::press(int id) {
     showMessage(*page);
 }
 
-bool KeypadContainerDialog::pressKeyFor(KeyAction action) {
-    for (const KeyDef& key : container_.keys()) {
-        if (key.action == action) {
-            press(key.id);
-            return true;
-        }
-    }
-    return false;
-}
-
 void KeypadContainerDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* page = tabs_->currentWidget()) orderTabsByPosition(page);
+    QWidget* page = tabs_->currentWidget();
+    if (page == nullptr) return;
+    orderTabsByPosition(page);
+    // Typing starts in the page's first field, never on the tab bar.
+    if (focusWidget() == nullptr || focusWidget() == tabs_->tabBar()) focusFirstField(*page);
 }
 
 void KeypadContainerDialog::keyPressEvent(QKeyEvent* event) {
-    const std::optional<KeyAction> action = calculatorKeyAction(*event);
-    if (!action || !pressKeyFor(*action)) QDialog::keyPressEvent(event);
+    if (typedKeysPressKeypad_) {
+        if (const KeyDef* key = keypadKeyFor(container_.keys(), *event)) {
+            press(key->id);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void KeypadContainerDialog::showMessage(KeypadPage& page) {
@@ -107,10 +112,17 @@ bool KeypadContainerDialog::copyPageResult() {
 }
 
 bool KeypadContainerDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        (watched == this || isAncestorOf(static_cast<QWidget*>(watched))) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelection(watched))
-        return copyPageResult();
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.matches(QKeySequence::Copy) && !hasSelection(watched)) return copyPageResult();
+    if (typedKeysPressKeypad_ && qobject_cast<QComboBox*>(watched) != nullptr) {
+        // A closed list would search its items by the typed text; its open list is a window
+        // of its own and never comes here.
+        if (const KeyDef* pressed = keypadKeyFor(container_.keys(), key)) {
+            press(pressed->id);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -58,20 +58,25 @@ class KeypadContainerDialog : public QDialog {
     QPushButton* key(int id) const;
 
   protected:
-    // Enter is the "=" key, Backspace the "<-" key and Escape the "C" key of the table, as
-    // on the general calculator; the screen closes only by its own key or the window's close
-    // button.
+    // The keys typed in this window that no control took: Enter is the "=" key, Backspace
+    // the "<-" key, Escape the "C" key and a typed character its key of the table, as on the
+    // general calculator. Escape never closes the screen: it closes by its own key, Ctrl+W
+    // or the window's close button.
     void keyPressEvent(QKeyEvent* event) override;
-    // The page shown first gets its reading order once the window is laid out.
+    // The page shown first gets its reading order once the window is laid out, and the focus
+    // goes to its first field.
     void showEvent(QShowEvent* event) override;
-    // Ctrl+C in a field of the screen with nothing selected copies the page's answer.
+    // The page's own controls: Ctrl+C in a field with nothing selected copies the page's
+    // answer; a key typed in a closed list presses its keypad key instead of searching the
+    // list.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A screen whose pages take the real keyboard themselves (an editor) has its typed keys
+    // left to them.
+    void leaveTypedKeysToPages() { typedKeysPressKeypad_ = false; }
 
   private:
     void attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view, std::string_view title);
     void press(int id);
-    // Presses the table's first key with this action; false when it has none.
-    bool pressKeyFor(KeyAction action);
     // Shows what the page asked to tell the user, once.
     void showMessage(KeypadPage& page);
     // Copies the selected page's answer; false when it has none.
@@ -80,6 +85,7 @@ class KeypadContainerDialog : public QDialog {
     KeypadContainer container_;
     QTabWidget* tabs_ = nullptr;
     KeyGrid* keys_ = nullptr;
+    bool typedKeysPressKeypad_ = true;
 };
 
 }  // namespace numiko

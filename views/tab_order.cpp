@@ -1,5 +1,7 @@
 #include "views/tab_order.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -16,9 +18,8 @@ struct Placed {
     QPoint centre;
 };
 
-}  // namespace
-
-void orderTabsByPosition(QWidget* container) {
+// The controls of the container that Tab visits, in reading order.
+std::vector<Placed> inReadingOrder(QWidget* container) {
     std::vector<Placed> fields;
     for (QWidget* w : container->findChildren<QWidget*>()) {
         if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isVisibleTo(container)) continue;
@@ -36,8 +37,31 @@ void orderTabsByPosition(QWidget* container) {
                   [](const Placed& a, const Placed& b) { return a.centre.x() < b.centre.x(); });
         row = end;
     }
+    return fields;
+}
+
+bool isWritableField(const QWidget* widget) {
+    if (!widget->isEnabled()) return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) return !text->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
+void orderTabsByPosition(QWidget* container) {
+    const std::vector<Placed> fields = inReadingOrder(container);
     for (std::size_t i = 1; i < fields.size(); ++i)
         QWidget::setTabOrder(fields[i - 1].widget, fields[i].widget);
+}
+
+void focusFirstField(QWidget& container) {
+    for (const Placed& placed : inReadingOrder(&container)) {
+        if (isWritableField(placed.widget)) {
+            placed.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 }  // namespace numiko

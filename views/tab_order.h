@@ -9,4 +9,8 @@ namespace numiko {
 // the container laid out (shown).
 void orderTabsByPosition(QWidget* container);
 
+// Gives the focus to the first field in reading order that can be typed into (an enabled,
+// writable edit); nothing when the container has none. Needs the container laid out.
+void focusFirstField(QWidget& container);
+
 }  // namespace numiko

@@ -2,39 +2,34 @@
 // GeneralCalculator and shows what it holds.
 #pragma once
 
-#include <QDialog>
-
 #include "calculators/basic/general_calculator.h"
-#include "views/caret_display.h"
+#include "views/expression_dialog.h"
 
-class QKeyEvent;
 class QPushButton;
 
 namespace numiko {
 
 class KeyGrid;
 
-class GeneralDialog : public QDialog {
+class GeneralDialog : public ExpressionDialog {
   public:
     GeneralDialog(Evaluator evaluate, QWidget* parent = nullptr);
 
     const GeneralCalculator& logic() const { return logic_; }
     QPushButton* button(GeneralControl id) const;
-    CaretDisplay* display() const { return display_; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pressKey(int id) override { press(static_cast<GeneralControl>(id)); }
+    bool typeCharacter(char32_t c) override { return logic_.typeCharacter(c); }
+    void typeText(std::string_view text) override { logic_.typeText(text); }
+    void refresh() override;
 
   private:
     QWidget* makeSlotRows();
     QWidget* makeKeypad();
-    bool handleKey(const QKeyEvent& event);
     void press(GeneralControl id);
-    void refresh();
 
     GeneralCalculator logic_;
-    CaretDisplay* display_ = nullptr;
     KeyGrid* keypad_ = nullptr;
     KeyGrid* slots_ = nullptr;
 };

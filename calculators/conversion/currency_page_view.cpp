@@ -1,7 +1,6 @@
 #include "calculators/conversion/currency_page_view.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include "calculators/conversion/conversion_texts.h"
 #include "calculators/conversion/page_widgets_view.h"
 #include "views/control_names.h"
+#include "views/field_binding.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -47,7 +47,9 @@ CurrencyPageView::CurrencyPageView(CurrencyPage& page) : page_(page) {
 
 QLineEdit* CurrencyPageView::addField(CurrencyControl id) {
     QLineEdit* field = makeKeypadField(static_cast<int>(id), this);
-    field->installEventFilter(this);
+    if (page_.textField(static_cast<int>(id)) != nullptr)
+        bindings_[id] =
+            new FieldBinding(*field, page_, static_cast<int>(id), [this] { refresh(); });
     fields_[id] = field;
     return field;
 }
@@ -62,8 +64,14 @@ QLabel* CurrencyPageView::addLabel(CurrencyControl id) {
 void CurrencyPageView::refresh() {
     showList(*first_, page_.currencies(), page_.firstIndex());
     showList(*second_, page_.currencies(), page_.secondIndex());
-    for (const auto& [id, field] : fields_)
-        showField(*field, page_.text(id));
+    for (const auto& [id, field] : fields_) {
+        const auto bound = bindings_.find(id);
+        if (bound != bindings_.end()) {
+            bound->second->show();
+        } else {
+            showField(*field, page_.text(id));
+        }
+    }
     for (const auto& [id, label] : labels_)
         label->setText(qtText(page_.text(id)));
 }
@@ -80,14 +88,6 @@ QLineEdit* CurrencyPageView::field(CurrencyControl id) const {
 QLabel* CurrencyPageView::label(CurrencyControl id) const {
     const auto found = labels_.find(id);
     return found == labels_.end() ? nullptr : found->second;
-}
-
-bool CurrencyPageView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (const auto& [id, field] : fields_)
-            if (field == watched) page_.focusField(id);
-    }
-    return KeypadPageView::eventFilter(watched, event);
 }
 
 void CurrencyPageView::choose(void (CurrencyPage::*select)(int), int index) {

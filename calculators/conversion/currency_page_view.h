@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace numiko {
 
+class FieldBinding;
+
 class CurrencyPageView : public KeypadPageView {
   public:
     explicit CurrencyPageView(CurrencyPage& page);
@@ -24,9 +26,6 @@ class CurrencyPageView : public KeypadPageView {
     QLineEdit* field(CurrencyControl id) const;
     QLabel* label(CurrencyControl id) const;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QLineEdit* addField(CurrencyControl id);
     QLabel* addLabel(CurrencyControl id);
@@ -36,6 +35,7 @@ class CurrencyPageView : public KeypadPageView {
     QComboBox* first_ = nullptr;
     QComboBox* second_ = nullptr;
     std::map<CurrencyControl, QLineEdit*> fields_;
+    std::map<CurrencyControl, FieldBinding*> bindings_;  // the inputs among them
     std::map<CurrencyControl, QLabel*> labels_;
 };
 

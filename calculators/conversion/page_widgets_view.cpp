@@ -18,7 +18,7 @@ void usePageFont(QWidget& page) {
 QLineEdit* makeKeypadField(int id, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(controlName(id));
-    field->setReadOnly(true);
+    field->setReadOnly(true);  // until a binding makes it an input
     field->setAlignment(Qt::AlignRight);
     field->setFocusPolicy(Qt::StrongFocus);
     QFont font = field->font();

@@ -13,8 +13,9 @@ namespace numiko {
 // The page's text size: larger than a dialog's default, as the pages have room to spare and
 // are read at a glance.
 void usePageFont(QWidget& page);
-// A read-only field the keypad writes into, right-aligned like a calculator's display; it
-// still takes the focus, so its text can be selected and copied.
+// A field the keypad writes into, right-aligned like a calculator's display. An input is
+// bound to its page field (FieldBinding); a result stays read-only, yet takes the focus so
+// its text can be selected and copied.
 QLineEdit* makeKeypadField(int id, QWidget* parent);
 // A drop-down list, named after its id.
 QComboBox* makeList(int id, QWidget* parent);

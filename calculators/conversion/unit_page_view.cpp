@@ -7,6 +7,7 @@
 #include "calculators/conversion/conversion_texts.h"
 #include "calculators/conversion/page_widgets_view.h"
 #include "views/control_names.h"
+#include "views/field_binding.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
 
@@ -19,6 +20,8 @@ UnitPageView::UnitPageView(UnitPage& page) : page_(page) {
     usePageFont(*this);
     kind_ = makeList(static_cast<int>(Id::Kind), this);
     value_ = makeKeypadField(static_cast<int>(Id::Value), this);
+    valueBinding_ =
+        new FieldBinding(*value_, page_, static_cast<int>(Id::Value), [this] { refresh(); });
     from_ = makeList(static_cast<int>(Id::FromUnit), this);
     to_ = makeList(static_cast<int>(Id::ToUnit), this);
     result_ = makeKeypadField(static_cast<int>(Id::Result), this);
@@ -44,7 +47,7 @@ void UnitPageView::refresh() {
     showList(*kind_, page_.kinds(), page_.kindIndex());
     showList(*from_, page_.units(), page_.fromIndex());
     showList(*to_, page_.units(), page_.toIndex());
-    showField(*value_, page_.value());
+    valueBinding_->show();
     showField(*result_, page_.result());
 }
 

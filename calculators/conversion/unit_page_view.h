@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace numiko {
 
+class FieldBinding;
+
 class UnitPageView : public KeypadPageView {
   public:
     explicit UnitPageView(UnitPage& page);
@@ -29,6 +31,7 @@ class UnitPageView : public KeypadPageView {
     QComboBox* from_ = nullptr;
     QComboBox* to_ = nullptr;
     QLineEdit* value_ = nullptr;
+    FieldBinding* valueBinding_ = nullptr;
     QLineEdit* result_ = nullptr;
 };
 

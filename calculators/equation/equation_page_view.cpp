@@ -1,7 +1,6 @@
 #include "calculators/equation/equation_page_view.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "calculators/equation/equation_keys.h"
 #include "calculators/equation/equation_texts.h"
 #include "views/control_names.h"
+#include "views/field_binding.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -69,11 +69,7 @@ QWidget* EquationPageView::makeFieldRows() {
         auto* edit = new QLineEdit(rows);
         edit->setObjectName(controlName(kFieldIds[at]));
         edit->setMaxLength(static_cast<int>(EquationPage::kMaxFieldLength));
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, coefficient](const QString& text) {
-            page_.editField(coefficient, utf8Text(text));
-            refresh();
-        });
+        bindings_[at] = new FieldBinding(*edit, page_, i, [this] { refresh(); });
         form->addRow(qtText(equation_texts::kFieldLabels[at]), edit);
         fields_[at] = edit;
     }
@@ -87,25 +83,12 @@ void EquationPageView::refresh() {
     }
     formula_->setText(qtText(page_.formula()));
     for (int i = 0; i < kCoefficientCount; ++i) {
-        const auto coefficient = static_cast<Coefficient>(i);
-        QLineEdit* edit = fields_[static_cast<std::size_t>(i)];
-        const QString text = qtText(page_.field(coefficient));
-        // Only a changed text is set, so the caret stays where the user is typing.
-        if (edit->text() != text) edit->setText(text);
-        edit->setEnabled(page_.isEnabled(coefficient));
+        const auto at = static_cast<std::size_t>(i);
+        bindings_[at]->show();
+        fields_[at]->setEnabled(page_.isEnabled(static_cast<Coefficient>(i)));
     }
     const QString result = qtText(page_.result());
     if (result_->toPlainText() != result) result_->setPlainText(result);
-}
-
-bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (int i = 0; i < kCoefficientCount; ++i) {
-            if (watched == fields_[static_cast<std::size_t>(i)])
-                page_.focusField(static_cast<Coefficient>(i));
-        }
-    }
-    return KeypadPageView::eventFilter(watched, event);
 }
 
 }  // namespace numiko

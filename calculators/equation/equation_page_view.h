@@ -15,6 +15,8 @@ class QPlainTextEdit;
 
 namespace numiko {
 
+class FieldBinding;
+
 class EquationPageView : public KeypadPageView {
   public:
     explicit EquationPageView(EquationPage& page);
@@ -26,9 +28,6 @@ class EquationPageView : public KeypadPageView {
     QLineEdit* field(Coefficient field) const { return fields_[static_cast<std::size_t>(field)]; }
     QPlainTextEdit* result() const { return result_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QWidget* makeFieldRows();
 
@@ -36,6 +35,7 @@ class EquationPageView : public KeypadPageView {
     QComboBox* degree_ = nullptr;
     QLabel* formula_ = nullptr;
     std::array<QLineEdit*, kCoefficientCount> fields_{};
+    std::array<FieldBinding*, kCoefficientCount> bindings_{};
     QPlainTextEdit* result_ = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // The financial screen: the keypad container with the deposit, installment and time value
-// pages. Keys typed on the keyboard into a page's field go through the same keypad keys.
+// pages.
 #pragma once
 
 #include "calculators/financial/interest_page_view.h"
@@ -16,12 +16,7 @@ class FinancialDialog : public KeypadContainerDialog {
     InstallmentPageView& installmentView() const { return installment_; }
     TimeValuePageView& timeValueView() const { return timeValue_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void typeInto(FinancialPageView& view);
-
     DepositPageView& deposit_;
     InstallmentPageView& installment_;
     TimeValuePageView& timeValue_;

@@ -1,6 +1,5 @@
 #include "calculators/financial/financial_page_view.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/schedule_dialog.h"
 #include "views/control_names.h"
+#include "views/field_binding.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
 
@@ -24,9 +24,8 @@ FinancialPageView::FinancialPageView(FinancialPage& page) : page_(page) {
 QLineEdit* FinancialPageView::makeEdit(int id) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(controlName(id));
-    edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
-    edit->installEventFilter(this);
+    bindings_[id] = new FieldBinding(*edit, page_, id, [this] { refresh(); });
     // The unknown's edit is disabled but holds the answer: keep its text fully legible.
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text,
@@ -74,19 +73,10 @@ std::vector<QLineEdit*> FinancialPageView::edits() const {
 
 void FinancialPageView::refresh() {
     for (const auto& [id, edit] : edits_) {
-        edit->setText(qtText(page_.fieldText(id)));
+        bindings_.at(id)->show();
         edit->setEnabled(page_.isFieldEnabled(id));
     }
     refreshChoices();
-}
-
-bool FinancialPageView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (const auto& [id, edit] : edits_) {
-            if (edit == watched) page_.focusField(id);
-        }
-    }
-    return KeypadPageView::eventFilter(watched, event);
 }
 
 void FinancialPageView::showSchedule() {

@@ -1,7 +1,7 @@
-// The widgets of a financial page: labelled rows of edits that show the page's field texts,
-// a "상세" button under them for the schedule. The edits are read-only to the keyboard's
-// own editing: keys reach a field only through the page's keypad operations, so grouping
-// and the current-field rules hold however a digit is entered.
+// The widgets of a financial page: labelled rows of edits that show the page's fields, a
+// "상세" button under them for the schedule. Each edit is bound to its field (FieldBinding):
+// typed at the caret like any field, grouped and filtered by the page however a digit is
+// entered; the results and the unknown are read-only.
 #pragma once
 
 #include <map>
@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace numiko {
 
+class FieldBinding;
+
 class FinancialPageView : public KeypadPageView {
   public:
     void refresh() override;
@@ -29,7 +31,6 @@ class FinancialPageView : public KeypadPageView {
   protected:
     explicit FinancialPageView(FinancialPage& page);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void refreshChoices() = 0;  // combos, check boxes, other texts
 
     QLineEdit* makeEdit(int id);
@@ -46,6 +47,7 @@ class FinancialPageView : public KeypadPageView {
     FinancialPage& page_;
     QGridLayout* grid_ = nullptr;
     std::map<int, QLineEdit*> edits_;
+    std::map<int, FieldBinding*> bindings_;
     QPushButton* scheduleButton_ = nullptr;
 };
 

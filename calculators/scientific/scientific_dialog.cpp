@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,7 +16,6 @@
 #include "calculators/scientific/statistics_data_dialog.h"
 #include "shell/file_filter.h"
 #include "text/utf8_text.h"
-#include "views/calculator_key_event.h"
 #include "views/control_names.h"
 #include "views/key_grid.h"
 #include "views/qt_text.h"
@@ -37,20 +35,21 @@ QString chooseDataFile(QWidget* parent) {
 }  // namespace
 
 ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
-    : QDialog(parent), logic_(std::move(evaluate)), chooseFile_(chooseDataFile) {
+    : ExpressionDialog(kScientificKeypad, parent),
+      logic_(std::move(evaluate)),
+      chooseFile_(chooseDataFile) {
     setWindowTitle(qtText(texts::kTitle));
     setObjectName(dialogName(kScientificDialogTemplate));
-    display_ = new CaretDisplay([this](DisplayPoint caret) { logic_.placeCaret(caret); },
-                                [this] { return logic_.lastResult(); }, this);
-    display_->setObjectName(controlName(Id::Display));
-    display_->installEventFilter(this);
+    makeDisplay(
+        static_cast<int>(Id::Display), [this](DisplayPoint caret) { logic_.placeCaret(caret); },
+        [this] { return logic_.lastResult(); });
 
     keypad_ = new KeyGrid(
         kScientificKeypad, [this](int id) { press(static_cast<Id>(id)); }, this);
     button(Id::Shift)->setCheckable(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(display_, 2);
+    layout->addWidget(display(), 2);
     layout->addWidget(makeModeRow());
     layout->addWidget(keypad_, 9);
     resize(520, 760);
@@ -66,6 +65,7 @@ QWidget* ScientificDialog::makeModeRow() {
     connect(radixList_, &QComboBox::activated, this, [this](int index) {
         logic_.setRadix(radixList_->itemData(index).toInt());
         refresh();
+        display()->setFocus();  // typing goes on in the expression
     });
 
     memoryList_ = new QComboBox(row);
@@ -76,6 +76,7 @@ QWidget* ScientificDialog::makeModeRow() {
     connect(memoryList_, &QComboBox::activated, this, [this](int index) {
         logic_.recallMemory(index);
         refresh();
+        display()->setFocus();
     });
 
     auto* digitsCaption = new QLabel(qtText(texts::kDigitsCaption), row);
@@ -154,7 +155,7 @@ void ScientificDialog::refresh() {
     refreshMemory();
     const QSignalBlocker blockDigits(digits_);
     digits_->setValue(logic_.digitsToShow());
-    display_->showEditor(logic_.editor());
+    display()->showEditor(logic_.editor());
 }
 
 void ScientificDialog::refreshKeys() {
@@ -176,35 +177,9 @@ void ScientificDialog::refreshMemory() {
     memoryList_->setCurrentIndex(-1);  // a list to choose from, not a current value
 }
 
-bool ScientificDialog::handleKey(const QKeyEvent& event) {
-    if (event.matches(QKeySequence::Copy)) {
-        display_->copyResultOrSelection();
-        return true;
-    }
-    if (const std::optional<KeyAction> action = calculatorKeyAction(event)) {
-        if (const KeyDef* key = findKeyWithAction(kScientificKeypad, *action)) {
-            press(static_cast<Id>(key->id));
-            return true;
-        }
-    }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    bool handled = false;
-    for (char32_t c : decodeUtf8(utf8Text(event.text())))
-        handled = logic_.typeCharacter(c) || handled;
-    if (handled) refresh();
-    return handled;
-}
-
-void ScientificDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape means "C" here, never "close the window".
-    if (!handleKey(*event)) QDialog::keyPressEvent(event);
-}
-
-bool ScientificDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == display_ && event->type() == QEvent::KeyPress)
-        return handleKey(static_cast<const QKeyEvent&>(*event));
-    return QDialog::eventFilter(watched, event);
+void ScientificDialog::typeText(std::string_view text) {
+    for (char32_t c : decodeUtf8(text))
+        logic_.typeCharacter(c);
 }
 
 }  // namespace numiko

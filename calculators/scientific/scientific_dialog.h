@@ -2,16 +2,14 @@
 // every event to ScientificCalculator, runs the dialogs it asks for and shows what it holds.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 
 #include "calculators/scientific/scientific_calculator.h"
-#include "views/caret_display.h"
+#include "views/expression_dialog.h"
 
 class QCheckBox;
 class QComboBox;
-class QKeyEvent;
 class QPushButton;
 class QSpinBox;
 
@@ -19,7 +17,7 @@ namespace numiko {
 
 class KeyGrid;
 
-class ScientificDialog : public QDialog {
+class ScientificDialog : public ExpressionDialog {
   public:
     // Asks the user for a data file; an empty path when none is chosen.
     using FileChooser = std::function<QString(QWidget* parent)>;
@@ -28,7 +26,6 @@ class ScientificDialog : public QDialog {
 
     const ScientificCalculator& logic() const { return logic_; }
     QPushButton* button(ScientificControl id) const;
-    CaretDisplay* display() const { return display_; }
     QComboBox* radixList() const { return radixList_; }
     QComboBox* memoryList() const { return memoryList_; }
     QSpinBox* digits() const { return digits_; }
@@ -41,19 +38,19 @@ class ScientificDialog : public QDialog {
     void press(ScientificControl id);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pressKey(int id) override { press(static_cast<ScientificControl>(id)); }
+    bool typeCharacter(char32_t c) override { return logic_.typeCharacter(c); }
+    // Pasted text types in what the calculator takes and leaves out the rest.
+    void typeText(std::string_view text) override;
+    void refresh() override;
 
   private:
     QWidget* makeModeRow();
     void serve(ScientificRequest request);
-    bool handleKey(const QKeyEvent& event);
-    void refresh();
     void refreshKeys();
     void refreshMemory();
 
     ScientificCalculator logic_;
-    CaretDisplay* display_ = nullptr;
     KeyGrid* keypad_ = nullptr;
     QComboBox* radixList_ = nullptr;
     QComboBox* memoryList_ = nullptr;

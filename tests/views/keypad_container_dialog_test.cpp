@@ -133,6 +133,7 @@ TEST_F(KeypadContainerDialogTest, CopyWithoutASelectionTakesThePagesAnswer) {
     auto& page = static_cast<RecordingPage&>(*dialog.container().tabs().pageAt(0));
     QLineEdit* field = first->field();
     field->setFocus();
+    field->deselect();  // the window gives its first field the focus with the text selected
     QGuiApplication::clipboard()->setText("old");
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "old");  // no answer yet
