@@ -14,6 +14,7 @@
 #include "shell/script_evaluation.h"
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
+#include "views/window_keys.h"
 
 namespace numiko {
 
@@ -90,11 +91,6 @@ void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo
     closeWithCtrlW(*dialog);
     if (howTo) openHowToWithF1(*dialog, *howTo);
     dialog->exec();
-}
-
-void closeWithCtrlW(QDialog& dialog) {
-    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &dialog);
-    QObject::connect(close, &QShortcut::activated, &dialog, &QDialog::reject);
 }
 
 }  // namespace numiko

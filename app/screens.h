@@ -60,7 +60,4 @@ ScreenTable builtScreens();
 // closes it, and F1 opens the how-to screen over it at the subject given.
 void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo = std::nullopt);
 
-// Lets the keyboard close a screen: Ctrl+W, since Escape is "C" on the calculators.
-void closeWithCtrlW(QDialog& dialog);
-
 }  // namespace numiko

@@ -55,9 +55,6 @@ inline constexpr std::array<KeyDef, 16> kFinancialKeys{{
     key(FinancialControl::Calculate, "=", KeyAction::Calculate, "", {3, 3}),
 }};
 
-// The keypad key a character typed on the keyboard stands for: a digit or ".".
-std::optional<FinancialControl> financialKeyForTypedText(std::string_view text);
-
 // The "상세" button every page has.
 inline constexpr int kScheduleButton = 1190;
 

@@ -11,6 +11,7 @@
 
 #include "calculators/financial/financial_texts.h"
 #include "views/qt_text.h"
+#include "views/window_keys.h"
 
 namespace numiko {
 
@@ -46,6 +47,7 @@ ScheduleDialog::ScheduleDialog(ScheduleTable table, QWidget* parent)
     layout->addWidget(view_, 1);
     layout->addWidget(buttons);
     resize(440, 520);
+    closeWithCtrlW(*this);
 }
 
 }  // namespace numiko

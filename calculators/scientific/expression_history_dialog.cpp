@@ -9,6 +9,7 @@
 #include "calculators/scientific/scientific_texts.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
+#include "views/window_keys.h"
 
 namespace numiko {
 
@@ -36,7 +37,10 @@ ExpressionHistoryDialog::ExpressionHistoryDialog(const ExpressionHistory& histor
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    // The newest expression is chosen from the start: Enter takes it back at once.
+    if (list_->count() > 0) list_->setCurrentRow(0);
     resize(360, 420);
+    closeWithCtrlW(*this);
 }
 
 std::optional<std::u32string> ExpressionHistoryDialog::chosen() const {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "calculators/scientific/scientific_texts.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
+#include "views/window_keys.h"
 
 namespace numiko {
 
@@ -44,9 +46,15 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     connect(list_, &QTreeWidget::itemSelectionChanged, this,
             [this] { delete_->setEnabled(!list_->selectedItems().isEmpty()); });
     connect(delete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
+    // The Delete key deletes the selected rows, as the button does.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        if (delete_->isEnabled()) deleteSelected();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     fill();
     resize(320, 420);
+    closeWithCtrlW(*this);
 }
 
 void StatisticsDataDialog::fill() {

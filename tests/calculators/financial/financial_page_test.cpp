@@ -19,11 +19,16 @@ using Deposit = DepositControl;
 using Installment = InstallmentControl;
 
 TEST(FinancialKeys, TypedCharactersStandForTheirKeys) {
-    EXPECT_EQ(financialKeyForTypedText("7"), FinancialControl::Key7);
-    EXPECT_EQ(financialKeyForTypedText("0"), FinancialControl::Key0);
-    EXPECT_EQ(financialKeyForTypedText("."), FinancialControl::Point);
-    for (const char* other : {"", "00", "a", "+", "=", "-", ","})
-        EXPECT_EQ(financialKeyForTypedText(other), std::nullopt) << other;
+    const auto typed = [](std::string_view character) {
+        const KeyDef* key = keypadKeyFor(kFinancialKeys, {TypedKeyKind::Character, character});
+        return key == nullptr ? 0 : key->id;
+    };
+    EXPECT_EQ(typed("7"), static_cast<int>(FinancialControl::Key7));
+    EXPECT_EQ(typed("0"), static_cast<int>(FinancialControl::Key0));
+    EXPECT_EQ(typed("."), static_cast<int>(FinancialControl::Point));
+    EXPECT_EQ(typed("="), static_cast<int>(FinancialControl::Calculate));
+    for (const char* other : {"", "00", "a", "+", "-", ","})
+        EXPECT_EQ(typed(other), 0) << other;
 }
 
 // Every key of the container reaches the selected page with the text or operation it names.
