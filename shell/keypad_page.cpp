@@ -47,6 +47,13 @@ void KeypadPage::editField(int id, std::string_view text, int caret) {
     if (field->edited(text, caret)) fieldChanged(id);
 }
 
+void KeypadPage::deleteInField(int id, bool forward) {
+    TextField* field = takesKeys(id) ? findField(id) : nullptr;
+    if (field == nullptr) return;
+    current_ = id;
+    if (forward ? field->deleteForward() : field->deleteBackward()) fieldChanged(id);
+}
+
 void KeypadPage::selectInField(int id, int anchor, int caret) {
     if (TextField* field = findField(id)) field->select(anchor, caret);
 }

@@ -40,6 +40,9 @@ class KeypadPage {
     // The user edited the field in its widget (typing, paste, cut, undo); see
     // TextField::edited. Ignored for a field that does not take keys.
     void editField(int id, std::string_view text, int caret);
+    // Backspace (forward: Delete) typed in the field: the selection, or the character beside
+    // the caret, with the "," of a grouped number stepped over.
+    void deleteInField(int id, bool forward);
     // The user moved the caret or selected in the field.
     void selectInField(int id, int anchor, int caret);
 

@@ -1,6 +1,7 @@
 #include "views/field_binding.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <utility>
@@ -60,8 +61,19 @@ void FieldBinding::caretMoved() {
 }
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &edit_ && event->type() == QEvent::FocusIn) page_.focusField(id_);
-    return QObject::eventFilter(watched, event);
+    if (watched != &edit_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) page_.focusField(id_);
+    if (event->type() != QEvent::KeyPress || edit_.isReadOnly())
+        return QObject::eventFilter(watched, event);
+    // Backspace and Delete go to the page, which steps over a grouping ",": the edit alone
+    // would delete the "," and the page would put it straight back.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    if (key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete) return false;
+    page_.deleteInField(id_, key.key() == Qt::Key_Delete);
+    show();
+    if (changed_) changed_();
+    return true;
 }
 
 }  // namespace numiko

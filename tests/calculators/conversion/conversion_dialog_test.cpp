@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "calculators/conversion/conversion_texts.h"
+#include "tests/views/dialog_test.h"
 
 namespace numiko {
 namespace {
@@ -21,11 +23,7 @@ using Key = ConversionControl;
 
 class ConversionDialogTest : public testing::Test {
   protected:
-    ConversionDialogTest() {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
+    ConversionDialogTest() { test::showActive(dialog); }
 
     void click(std::initializer_list<Key> keys) {
         for (Key id : keys) {
@@ -43,14 +41,15 @@ class ConversionDialogTest : public testing::Test {
         dialog.tabs()->setCurrentIndex(1);
         QApplication::processEvents();
     }
-    // Answers the next message box and keeps its text.
-    void readNextBox() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            boxes << box->text();
-            box->accept();
-        });
+    void readNextBox() { test::readNextBox(boxes); }
+    // Opens the list, presses the keys in it and waits until it has closed.
+    static void keysInOpenList(QComboBox* list, std::initializer_list<Qt::Key> keys) {
+        list->showPopup();
+        QWidget* items = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([items] { return items->isVisible(); }));
+        for (Qt::Key key : keys)
+            QTest::keyClick(items, key);
+        EXPECT_TRUE(QTest::qWaitFor([items] { return !items->isVisible(); }));
     }
 
     ConversionDialog dialog;
@@ -131,6 +130,50 @@ TEST_F(ConversionDialogTest, CurrencyKeysGoToTheFieldThatHadTheFocus) {
     QTest::keyClicks(dialog.currencyView().field(CurrencyControl::FirstPrice), "1200");
     EXPECT_EQ(currencyField(CurrencyControl::Rate), "1200.000000");
     EXPECT_EQ(currencyField(CurrencyControl::Amount), "10");
+}
+
+// Keys typed while a message box is open act in the box alone.
+TEST_F(ConversionDialogTest, DigitsTypedInAMessageBoxStayThere) {
+    bool closed = false;
+    test::onNextModal([&closed](QWidget& box) {
+        QTest::keyClicks(&box, "12");
+        QTest::keyClick(&box, Qt::Key_Escape);
+        closed = !box.isVisible();
+    });
+    QTest::keyClick(dialog.unitView().field(UnitControl::Value), Qt::Key_Return);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(unitField(UnitControl::Value), "");
+}
+
+// Keys in an open unit list choose a unit and nothing more: Enter is not also "=", Escape
+// not also "C".
+TEST_F(ConversionDialogTest, KeysInAnOpenListActOnTheList) {
+    QComboBox* to = unitList(UnitControl::ToUnit);
+    int stray = 0;
+    test::closeStrayBoxesLater(stray, 600);
+    readNextBox();  // choosing a unit converts: with no value, one box says so
+    keysInOpenList(to, {Qt::Key_Down, Qt::Key_Return});
+    QTest::qWait(700);
+    EXPECT_EQ(to->currentIndex(), 1);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(stray, 0);
+
+    QTest::keyClicks(dialog.unitView().field(UnitControl::Value), "5");
+    keysInOpenList(to, {Qt::Key_Escape});
+    EXPECT_EQ(unitField(UnitControl::Value), "5");
+    EXPECT_EQ(to->currentIndex(), 1);
+}
+
+TEST_F(ConversionDialogTest, TheValueFieldEditsAtItsCaret) {
+    QLineEdit* value = dialog.unitView().field(UnitControl::Value);
+    EXPECT_EQ(QApplication::focusWidget(), value);  // typing starts in the value
+    QTest::keyClicks(value, "1234");
+    QTest::keyClick(value, Qt::Key_Home);
+    QTest::keyClicks(value, "9");
+    EXPECT_EQ(unitField(UnitControl::Value), "91,234");
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    click({Key::Key7});
+    EXPECT_EQ(unitField(UnitControl::Value), "7");
 }
 
 TEST_F(ConversionDialogTest, OffClosesTheScreen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,9 +15,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/schedule_dialog.h"
+#include "tests/views/dialog_test.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -27,11 +31,7 @@ using Key = FinancialControl;
 
 class FinancialDialogTest : public testing::Test {
   protected:
-    FinancialDialogTest() {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
+    FinancialDialogTest() { test::showActive(dialog); }
 
     void click(Key key) { QTest::mouseClick(dialog.key(static_cast<int>(key)), Qt::LeftButton); }
     template <typename Id>
@@ -40,18 +40,21 @@ class FinancialDialogTest : public testing::Test {
         edit->setFocus();
         return edit;
     }
-    // Answers the next message box and keeps its text.
-    void readNextBox() {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            boxText = box->text();
-            box->accept();
-        });
+    QLineEdit* depositEdit(DepositControl id) const {
+        return dialog.depositView().edit(static_cast<int>(id));
+    }
+    // 5 %, 12 months and 1,000,000 won, calculated.
+    void calculateADeposit() {
+        QTest::keyClicks(focus(dialog.depositView(), DepositControl::RateEdit), "5");
+        QTest::keyClicks(focus(dialog.depositView(), DepositControl::PeriodEdit), "12");
+        QLineEdit* deposit = focus(dialog.depositView(), DepositControl::DepositEdit);
+        QTest::keyClicks(deposit, "1000000");
+        QTest::keyClick(deposit, Qt::Key_Return);
+        ASSERT_EQ(depositEdit(DepositControl::MaturityEdit)->text(), "1,050,000");
     }
 
     FinancialDialog dialog;
-    QString boxText;
+    QStringList boxes;
 };
 
 TEST_F(FinancialDialogTest, ThreeTabsInOrderTheFirstShown) {
@@ -88,9 +91,9 @@ TEST_F(FinancialDialogTest, KeyboardFillsTheFieldsAndEnterCalculates) {
 }
 
 TEST_F(FinancialDialogTest, MissingInputIsShownInABox) {
-    readNextBox();
+    test::readNextBox(boxes);
     click(Key::Calculate);
-    EXPECT_EQ(boxText, qtText(texts::kRateMissing));
+    EXPECT_EQ(boxes, QStringList{qtText(texts::kRateMissing)});
 }
 
 TEST_F(FinancialDialogTest, UnknownCheckBoxDisablesItsEdit) {
@@ -140,6 +143,132 @@ TEST_F(FinancialDialogTest, ScheduleCopiesItsTableAsCsv) {
     view.scheduleButton()->click();
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "연차,가치\n1,1100\n2,1210\n");
+}
+
+TEST_F(FinancialDialogTest, TheFirstFieldHasTheFocusWhenTheScreenOpens) {
+    EXPECT_EQ(QApplication::focusWidget(), depositEdit(DepositControl::RateEdit));
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    EXPECT_EQ(depositEdit(DepositControl::RateEdit)->text(), "3");
+}
+
+// Keys typed into a field edit it at its caret and selection, grouped on money fields.
+TEST_F(FinancialDialogTest, FieldsEditAtTheCaretAndTheSelection) {
+    using Step = std::function<void(QLineEdit*)>;
+    const auto type = [](const char* text) -> Step {
+        return [text](QLineEdit* edit) { QTest::keyClicks(edit, text); };
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) -> Step {
+        return [key, modifiers](QLineEdit* edit) { QTest::keyClick(edit, key, modifiers); };
+    };
+    const Step selectAll = press(Qt::Key_A, Qt::ControlModifier);
+    struct Case {
+        const char* name;
+        DepositControl field;
+        std::vector<Step> steps;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"typing replaces the selection",
+         DepositControl::PeriodEdit,
+         {type("36"), selectAll, type("7")},
+         "7"},
+        {"typing at the start",
+         DepositControl::PeriodEdit,
+         {type("36"), press(Qt::Key_Home), type("1")},
+         "136"},
+        {"backspace removes the selection",
+         DepositControl::PeriodEdit,
+         {type("36"), selectAll, press(Qt::Key_Backspace)},
+         ""},
+        {"delete after the caret",
+         DepositControl::PeriodEdit,
+         {type("367"), press(Qt::Key_Home), press(Qt::Key_Delete)},
+         "67"},
+        {"characters the field does not take", DepositControl::PeriodEdit, {type("1a2")}, "12"},
+        {"a digit inside a grouped number",
+         DepositControl::DepositEdit,
+         {type("1234567"), press(Qt::Key_Home), press(Qt::Key_Right), type("9")},
+         "19,234,567"},
+        {"backspace over a comma",
+         DepositControl::DepositEdit,
+         {type("1234"), press(Qt::Key_Home), press(Qt::Key_Right), press(Qt::Key_Right),
+          press(Qt::Key_Backspace)},
+         "234"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* edit = focus(dialog.depositView(), c.field);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const Step& step : c.steps)
+            step(edit);
+        EXPECT_EQ(edit->text(), c.expected) << c.name;
+    }
+}
+
+TEST_F(FinancialDialogTest, KeypadKeysGoInAtTheCaret) {
+    QLineEdit* deposit = focus(dialog.depositView(), DepositControl::DepositEdit);
+    QTest::keyClicks(deposit, "1000");
+    QTest::keyClick(deposit, Qt::Key_Home);
+    click(Key::Key5);
+    EXPECT_EQ(deposit->text(), "51,000");
+    deposit->selectAll();
+    click(Key::Backspace);
+    EXPECT_EQ(deposit->text(), "");
+}
+
+// Enter on a missing input opens one box; Enter or Escape in the box closes it and reaches
+// nothing behind it.
+TEST_F(FinancialDialogTest, AMessageBoxTakesItsOwnKeys) {
+    for (Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+        int stray = 0;
+        bool closed = false;
+        test::onNextModal([&](QWidget& box) {
+            test::closeStrayBoxesLater(stray);
+            QTest::keyClicks(&box, "12");
+            QTest::keyClick(&box, closing);
+            closed = !box.isVisible();
+        });
+        QTest::keyClick(focus(dialog.depositView(), DepositControl::RateEdit), Qt::Key_Return);
+        EXPECT_TRUE(closed) << closing;
+        EXPECT_EQ(stray, 0) << closing;
+        EXPECT_EQ(depositEdit(DepositControl::RateEdit)->text(), "") << closing;
+    }
+}
+
+// Keys typed in the schedule window act there: the fields behind it stay as they were, and
+// Escape or Ctrl+W close it.
+TEST_F(FinancialDialogTest, TheScheduleWindowTakesItsOwnKeys) {
+    calculateADeposit();
+    for (QKeySequence closing :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        bool closed = false;
+        test::onNextModal([&](QWidget& schedule) {
+            QTest::keyClicks(&schedule, "99");
+            QTest::keySequence(&schedule, closing);
+            closed = !schedule.isVisible();
+        });
+        dialog.depositView().scheduleButton()->click();
+        EXPECT_TRUE(closed) << closing.toString().toStdString();
+        EXPECT_EQ(depositEdit(DepositControl::DepositEdit)->text(), "1,000,000");
+        EXPECT_EQ(depositEdit(DepositControl::MaturityEdit)->text(), "1,050,000");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+// Enter in the open list of interest methods chooses an item and nothing else: no "=".
+TEST_F(FinancialDialogTest, EnterInAnOpenListOnlyChoosesAnItem) {
+    QComboBox* method = dialog.depositView().methodCombo();
+    int stray = 0;
+    test::closeStrayBoxesLater(stray);
+    method->setFocus();
+    method->showPopup();
+    QWidget* list = method->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(400);
+    EXPECT_EQ(method->currentIndex(), 1);
+    EXPECT_EQ(stray, 0);
 }
 
 }  // namespace
