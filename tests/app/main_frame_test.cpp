@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "../calculators/basic/fake_evaluator.h"
+#include "tests/calculators/fake_evaluator.h"
 #include "calculators/basic/general_dialog.h"
 
 namespace numiko {

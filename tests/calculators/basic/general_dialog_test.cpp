@@ -12,7 +12,7 @@
 #include <QTextLayout>
 
 #include "calculators/basic/general_texts.h"
-#include "fake_evaluator.h"
+#include "tests/calculators/fake_evaluator.h"
 
 namespace numiko {
 namespace {

@@ -19,7 +19,8 @@
 #include "calculators/scientific/expression_history_dialog.h"
 #include "calculators/scientific/scientific_texts.h"
 #include "calculators/scientific/statistics_data_dialog.h"
-#include "tests/calculators/scientific/scientific_fake_evaluator.h"
+#include "tests/calculators/fake_evaluator.h"
+#include "tests/views/dialog_test.h"
 #include "views/control_names.h"
 
 namespace numiko {
@@ -46,17 +47,18 @@ class ScientificDialogTest : public testing::Test {
     void withModal(const std::function<void()>& action,
                    const std::function<void(Dialog&)>& inside) {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* modal = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            seen = true;
-            inside(*modal);
-        });
+        test::onNextModal(
+            [&inside](QWidget& window) {
+                auto* modal = dynamic_cast<Dialog*>(&window);
+                ASSERT_NE(modal, nullptr);
+                inside(*modal);
+            },
+            &seen);
         action();
         EXPECT_TRUE(seen);
     }
 
-    ScientificFakeEvaluator evaluator;
+    FakeEvaluator evaluator;
     ScientificDialog dialog{evaluator.function()};
 };
 
@@ -139,9 +141,18 @@ TEST_F(ScientificDialogTest, HistoryDialogPutsTheChosenExpressionBack) {
                                            history.accept();
                                        });
     EXPECT_EQ(shown(), "2ⁿ10");
+    click(Id::Clear);
     withModal<ExpressionHistoryDialog>([this] { click(Id::History); },
-                                       [](ExpressionHistoryDialog& history) { history.accept(); });
-    EXPECT_EQ(shown(), "2ⁿ10");  // nothing chosen: nothing changes
+                                       [](ExpressionHistoryDialog& history) {
+                                           history.list()->clearSelection();
+                                           history.accept();
+                                       });
+    EXPECT_EQ(shown(), "");  // nothing chosen: nothing changes
+    // The newest row is chosen from the start: Enter alone takes it back.
+    withModal<ExpressionHistoryDialog>(
+        [this] { click(Id::History); },
+        [](ExpressionHistoryDialog& history) { QTest::keyClick(history.list(), Qt::Key_Return); });
+    EXPECT_EQ(shown(), "2ⁿ10");
 }
 
 TEST_F(ScientificDialogTest, LoadedValuesAppearInTheDataDialog) {
@@ -171,6 +182,56 @@ TEST_F(ScientificDialogTest, LoadedValuesAppearInTheDataDialog) {
                                         data.accept();
                                     });
     EXPECT_EQ(dialog.logic().data().texts(), (std::vector<std::string>{"2", "3"}));
+}
+
+// The digits box edits like a field: what is typed there stays there.
+TEST_F(ScientificDialogTest, TheDigitsBoxKeepsTheFocusAndItsKeys) {
+    QSpinBox* digits = dialog.digits();
+    digits->setFocus();
+    digits->selectAll();
+    QTest::keyClicks(digits, "25");
+    EXPECT_EQ(dialog.logic().digitsToShow(), 25);
+    EXPECT_EQ(shown(), "");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(digits, Qt::Key_Up);
+    EXPECT_EQ(dialog.logic().digitsToShow(), 28);
+    EXPECT_EQ(QApplication::focusWidget(), digits);
+}
+
+TEST_F(ScientificDialogTest, PasteTypesTheClipboardsText) {
+    QGuiApplication::clipboard()->setText("2^10 zz");
+    QTest::keyClick(dialog.display(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "2ⁿ10");  // what the calculator does not take is left out
+}
+
+// The data window deletes its selected rows with Delete and closes with Escape or Ctrl+W;
+// its keys never reach the calculator behind it.
+TEST_F(ScientificDialogTest, TheDataWindowTakesItsOwnKeys) {
+    for (Id id : {Id::Key2, Id::Data, Id::Key3, Id::Data, Id::Key4, Id::Data})
+        click(id);
+    for (QKeySequence closing :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        bool closed = false;
+        click(Id::Shift);
+        bool opened = false;
+        test::onNextModal(
+            [&closed, &closing](QWidget& window) {
+                auto& data = dynamic_cast<StatisticsDataDialog&>(window);
+                data.list()->setFocus();
+                data.list()->topLevelItem(0)->setSelected(true);
+                QTest::keyClick(data.list(), Qt::Key_Delete);
+                QTest::keyClicks(data.list(), "7");
+                QTest::keySequence(&data, closing);
+                closed = !data.isVisible();
+            },
+            &opened);
+        click(Id::ShiftLeft);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(closed) << closing.toString().toStdString();
+        click(Id::Shift);
+    }
+    EXPECT_EQ(dialog.logic().data().texts(), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(shown(), "");
 }
 
 TEST_F(ScientificDialogTest, OffClosesTheDialog) {
