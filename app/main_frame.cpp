@@ -15,6 +15,7 @@
 #include "views/app_icon.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -25,7 +26,7 @@ CMainFrame::CMainFrame(ScreenTable screens, QWidget* parent)
     buildMenu();
     buildToolbar();
     setCentralWidget(new CNumikoView(this));
-    resize(480, 560);
+    sizeToFitScreen(*this, 480, 560);
 }
 
 CMainFrame::~CMainFrame() {

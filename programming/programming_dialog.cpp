@@ -10,6 +10,7 @@
 #include "programming/script_editor_view.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -29,7 +30,7 @@ ProgrammingDialog::ProgrammingDialog(QWidget* parent)
 
     auto* run = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(run, &QShortcut::activated, this, [this] { runFromKeyboard(); });
-    resize(780, 760);
+    sizeToFitScreen(*this, 780, 760);
     editorView_->setFocus();
 }
 

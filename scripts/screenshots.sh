@@ -21,5 +21,5 @@ mkdir -p "$out"
 if [ -n "${DISPLAY:-}" ]; then
   "$tool" "$out"
 else
-  xvfb-run -a -s "-screen 0 2560x2048x24" "$tool" "$out"
+  xvfb-run -a -s "-screen 0 1600x1200x24" "$tool" "$out"
 fi

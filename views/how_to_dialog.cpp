@@ -9,6 +9,7 @@
 #include "shell/dialog_templates.h"
 #include "shell/shell_texts.h"
 #include "views/qt_text.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -39,7 +40,7 @@ HowToDialog::HowToDialog(HowToScreen logic, QWidget* parent) : QDialog(parent), 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(topics_);
     layout->addWidget(text_, 1);
-    resize(480, 600);
+    sizeToFitScreen(*this, 480, 600);
 
     topics_->setCurrentIndex(logic_.selectedTopic());
     connect(topics_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -15,6 +15,7 @@
 #include "views/message_box.h"
 #include "views/qt_text.h"
 #include "views/tab_order.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -32,7 +33,7 @@ KeypadContainerDialog::KeypadContainerDialog(std::span<const KeyDef> keys, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addWidget(keys_);
-    resize(440, 620);
+    sizeToFitScreen(*this, 440, 620);
 }
 
 void KeypadContainerDialog::attachPage(std::unique_ptr<KeypadPage> page, KeypadPageView* view,

@@ -8,6 +8,7 @@
 #include "views/control_names.h"
 #include "views/key_grid.h"
 #include "views/qt_text.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -29,7 +30,7 @@ GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
     layout->addWidget(display(), 2);
     layout->addWidget(makeSlotRows(), 1);
     layout->addWidget(makeKeypad(), 5);
-    resize(420, 620);
+    sizeToFitScreen(*this, 420, 620);
     refresh();
 }
 

@@ -57,6 +57,8 @@ QLineEdit* CurrencyPageView::addField(CurrencyControl id) {
 QLabel* CurrencyPageView::addLabel(CurrencyControl id) {
     auto* label = new QLabel(this);
     label->setObjectName(controlName(id));
+    // A long currency name wraps rather than squeezing the fields.
+    label->setWordWrap(true);
     labels_[id] = label;
     return label;
 }

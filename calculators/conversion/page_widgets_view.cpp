@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "views/control_names.h"
 #include "views/qt_text.h"
@@ -24,6 +25,9 @@ QLineEdit* makeKeypadField(int id, QWidget* parent) {
     QFont font = field->font();
     font.setPointSize(14);
     field->setFont(font);
+    // However long the labels beside it, a field keeps room for a rate such as 1035.400000.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.000000")) +
+                           2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     return field;
 }
 

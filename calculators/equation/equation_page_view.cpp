@@ -35,13 +35,20 @@ EquationPageView::EquationPageView(EquationPage& page) : page_(page) {
         refresh();
     });
 
-    formula_ = new QLabel(this);
+    // The formula wraps anywhere and scrolls past three lines: a coefficient of any length
+    // never widens the window.
+    formula_ = new QPlainTextEdit(this);
     formula_->setObjectName(controlName(EquationControl::Formula));
-    formula_->setWordWrap(true);
-    formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    formula_->setReadOnly(true);
+    formula_->setFrameShape(QFrame::NoFrame);
+    formula_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    formula_->viewport()->setAutoFillBackground(false);
+    formula_->setFocusPolicy(Qt::ClickFocus);
     QFont font = formula_->font();
     font.setPointSize(font.pointSize() + 3);
     formula_->setFont(font);
+    formula_->setFixedHeight(formula_->fontMetrics().lineSpacing() * 3 +
+                             2 * static_cast<int>(formula_->document()->documentMargin()));
 
     result_ = new QPlainTextEdit(this);
     result_->setObjectName(controlName(EquationControl::Result));
@@ -49,6 +56,7 @@ EquationPageView::EquationPageView(EquationPage& page) : page_(page) {
     QFont resultFont = result_->font();
     resultFont.setPointSize(resultFont.pointSize() + 2);
     result_->setFont(resultFont);
+    result_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto* layout = new QVBoxLayout(this);
     auto* degreeRow = new QFormLayout;
@@ -81,7 +89,8 @@ void EquationPageView::refresh() {
         const QSignalBlocker quiet(degree_);
         degree_->setCurrentIndex(page_.degreeIndex());
     }
-    formula_->setText(qtText(page_.formula()));
+    const QString formula = qtText(page_.formula());
+    if (formula_->toPlainText() != formula) formula_->setPlainText(formula);
     for (int i = 0; i < kCoefficientCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         bindings_[at]->show();

@@ -24,7 +24,7 @@ class EquationPageView : public KeypadPageView {
     void refresh() override;
 
     QComboBox* degree() const { return degree_; }
-    QLabel* formula() const { return formula_; }
+    QPlainTextEdit* formula() const { return formula_; }
     QLineEdit* field(Coefficient field) const { return fields_[static_cast<std::size_t>(field)]; }
     QPlainTextEdit* result() const { return result_; }
 
@@ -33,7 +33,7 @@ class EquationPageView : public KeypadPageView {
 
     EquationPage& page_;
     QComboBox* degree_ = nullptr;
-    QLabel* formula_ = nullptr;
+    QPlainTextEdit* formula_ = nullptr;
     std::array<QLineEdit*, kCoefficientCount> fields_{};
     std::array<FieldBinding*, kCoefficientCount> bindings_{};
     QPlainTextEdit* result_ = nullptr;

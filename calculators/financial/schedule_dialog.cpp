@@ -12,6 +12,7 @@
 #include "calculators/financial/financial_texts.h"
 #include "views/qt_text.h"
 #include "views/window_keys.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -46,7 +47,7 @@ ScheduleDialog::ScheduleDialog(ScheduleTable table, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addWidget(buttons);
-    resize(440, 520);
+    sizeToFitScreen(*this, 440, 520);
     closeWithCtrlW(*this);
 }
 

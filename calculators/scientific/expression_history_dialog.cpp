@@ -10,6 +10,7 @@
 #include "views/control_names.h"
 #include "views/qt_text.h"
 #include "views/window_keys.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -39,7 +40,7 @@ ExpressionHistoryDialog::ExpressionHistoryDialog(const ExpressionHistory& histor
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     // The newest expression is chosen from the start: Enter takes it back at once.
     if (list_->count() > 0) list_->setCurrentRow(0);
-    resize(360, 420);
+    sizeToFitScreen(*this, 360, 420);
     closeWithCtrlW(*this);
 }
 

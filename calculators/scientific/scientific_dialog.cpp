@@ -19,6 +19,7 @@
 #include "views/control_names.h"
 #include "views/key_grid.h"
 #include "views/qt_text.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -52,7 +53,7 @@ ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
     layout->addWidget(display(), 2);
     layout->addWidget(makeModeRow());
     layout->addWidget(keypad_, 9);
-    resize(520, 760);
+    sizeToFitScreen(*this, 520, 760);
     refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "views/control_names.h"
 #include "views/qt_text.h"
 #include "views/window_keys.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
@@ -53,7 +54,7 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     fill();
-    resize(320, 420);
+    sizeToFitScreen(*this, 320, 420);
     closeWithCtrlW(*this);
 }
 

@@ -176,6 +176,26 @@ TEST_F(ConversionDialogTest, TheValueFieldEditsAtItsCaret) {
     EXPECT_EQ(unitField(UnitControl::Value), "7");
 }
 
+// The longest currency names wrap beside the fields, which keep a usable width.
+TEST_F(ConversionDialogTest, LongCurrencyNamesLeaveTheFieldsTheirRoom) {
+    showCurrencyPage();
+    QComboBox* first = dialog.currencyView().list(CurrencyControl::First);
+    QComboBox* second = dialog.currencyView().list(CurrencyControl::Second);
+    int longest = 0;
+    for (int i = 1; i < first->count(); ++i)
+        if (first->itemText(i).size() > first->itemText(longest).size()) longest = i;
+    first->setCurrentIndex(longest);
+    second->setCurrentIndex(longest);
+    QApplication::processEvents();
+    const int width = dialog.width();
+    for (CurrencyControl id : {CurrencyControl::Rate, CurrencyControl::FirstPrice}) {
+        QLineEdit* field = dialog.currencyView().field(id);
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << first->itemText(longest).toStdString();
+    }
+    EXPECT_LE(dialog.minimumSizeHint().width(), width);
+}
+
 TEST_F(ConversionDialogTest, OffClosesTheScreen) {
     click({Key::Off});
     EXPECT_FALSE(dialog.isVisible());

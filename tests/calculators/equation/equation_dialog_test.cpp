@@ -41,7 +41,7 @@ class EquationDialogTest : public testing::Test {
         QTest::mouseClick(field(c), Qt::LeftButton);
         QTest::keyClicks(field(c), text);
     }
-    QString formula() const { return dialog.page().formula()->text(); }
+    QString formula() const { return dialog.page().formula()->toPlainText(); }
     QString result() const { return dialog.page().result()->toPlainText(); }
     // Runs the action and returns the text of every message box it opened.
     template <typename Action>
@@ -120,6 +120,17 @@ TEST_F(EquationDialogTest, MessagesAreShownInABox) {
 TEST_F(EquationDialogTest, OffClosesTheScreen) {
     click(Id::Off);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// However long a coefficient, the window keeps its width: the field scrolls, the formula
+// wraps.
+TEST_F(EquationDialogTest, ALongCoefficientNeverWidensTheWindow) {
+    const int width = dialog.width();
+    typeInto(C::A, QString(400, QLatin1Char('9')).toLatin1().constData());
+    QApplication::processEvents();
+    EXPECT_EQ(field(C::A)->text().size(), 400);
+    EXPECT_EQ(dialog.width(), width);
+    EXPECT_LE(dialog.minimumSizeHint().width(), width);
 }
 
 }  // namespace
