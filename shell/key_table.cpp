@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/utf8_text.h"
 
@@ -47,6 +49,26 @@ const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const TypedKey& typed) 
         return isTypedAs(key, character.front());
     });
     return found == keys.end() ? nullptr : &*found;
+}
+
+std::string keyboardHint(std::span<const KeyDef> keys, const KeyDef& key) {
+    std::vector<std::string> hints;
+    for (const auto& [kind, name] :
+         {std::pair{TypedKeyKind::Enter, "Enter"}, std::pair{TypedKeyKind::Backspace, "Backspace"},
+          std::pair{TypedKeyKind::Escape, "Esc"}}) {
+        if (keypadKeyFor(keys, TypedKey{kind}) == &key) hints.emplace_back(name);
+    }
+    if (key.action == KeyAction::Close) hints.emplace_back("Ctrl+W");
+    for (char32_t c : decodeUtf8(key.typed.empty() ? key.caption : key.typed)) {
+        const std::string character = encodeUtf8({&c, 1});
+        if (keypadKeyFor(keys, {TypedKeyKind::Character, character}) == &key)
+            hints.push_back(character);
+    }
+    if (!key.shortcut.empty()) hints.emplace_back(key.shortcut);
+    std::string hint;
+    for (const std::string& one : hints)
+        hint += (hint.empty() ? "" : " ") + one;
+    return hint;
 }
 
 }  // namespace numiko

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace numiko {
@@ -48,11 +49,20 @@ struct KeyDef {
     // multiplication key). Empty: the key's own caption, when the key inserts exactly its
     // caption or is the "=" key; otherwise no typed character presses it.
     std::string_view typed = {};
+    // A key combination that presses the key where no typed character does, in the
+    // toolkit's portable form ("Ctrl+P", "Alt+Shift+S"); empty: none.
+    std::string_view shortcut = {};
 
     // The same row, pressed by these typed characters as well.
     constexpr KeyDef typedAs(std::string_view characters) const {
         KeyDef row = *this;
         row.typed = characters;
+        return row;
+    }
+    // The same row, pressed by this key combination as well.
+    constexpr KeyDef pressedBy(std::string_view combination) const {
+        KeyDef row = *this;
+        row.shortcut = combination;
         return row;
     }
 
@@ -72,7 +82,7 @@ template <typename Id>
 constexpr KeyDef key(Id id, std::string_view caption, KeyAction action, std::string_view text,
                      GridCell cell, std::string_view shiftedCaption = {}) {
     return {static_cast<int>(id), caption, action, text, cell, shiftedCaption,
-            KeyAction::Command,   {},      {}};
+            KeyAction::Command,   {},      {},     {}};
 }
 
 // A key of a keyboard with a second layer: its own caption and action, and those it has while
@@ -82,7 +92,7 @@ constexpr KeyDef layeredKey(Id id, GridCell cell, std::string_view caption, KeyA
                             std::string_view text, std::string_view shiftedCaption,
                             KeyAction shiftedAction, std::string_view shiftedText) {
     return {static_cast<int>(id), caption,       action,      text, cell,
-            shiftedCaption,       shiftedAction, shiftedText, {}};
+            shiftedCaption,       shiftedAction, shiftedText, {},   {}};
 }
 
 // The row of the key with this id, or null.
@@ -107,5 +117,10 @@ struct TypedKey {
 // "<-", Escape "C", and a character the key that lists it among its typed characters (see
 // KeyDef::typed). Null when no key of the table stands for the typed key.
 const KeyDef* keypadKeyFor(std::span<const KeyDef> keys, const TypedKey& typed);
+
+// What presses the key on the keyboard, for its tooltip: "Enter", "Backspace" and "Esc" for
+// the keys they press, "Ctrl+W" for the key that closes the screen, the characters that
+// type it ("* x X") and its key combination. Empty when nothing does.
+std::string keyboardHint(std::span<const KeyDef> keys, const KeyDef& key);
 
 }  // namespace numiko

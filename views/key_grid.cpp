@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "views/control_names.h"
 #include "views/qt_text.h"
@@ -23,10 +24,26 @@ KeyGrid::KeyGrid(std::span<const KeyDef> keys, PressHandler onPress, QWidget* pa
         font.setPointSize(14);
         button->setFont(font);
         connect(button, &QPushButton::clicked, this, [onPress, id = key.id] { onPress(id); });
+        // The keys never take the focus, so the keyboard reaches each through what its
+        // tooltip names: a typed key, or a combination that presses it anywhere in the window.
+        const QString hint = qtText(keyboardHint(keys_, key));
+        if (!hint.isEmpty()) button->setToolTip(hint);
+        if (!key.shortcut.empty()) {
+            auto* shortcut = new QShortcut(QKeySequence(qtText(key.shortcut)), this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, button, [button] {
+                if (button->isEnabled()) button->click();
+            });
+        }
         grid->addWidget(button, key.cell.row, key.cell.column, key.cell.rowSpan,
                         key.cell.columnSpan);
         buttons_[key.id] = button;
     }
+}
+
+QString KeyGrid::hint(int id) const {
+    const KeyDef* key = findKey(keys_, id);
+    return key != nullptr ? qtText(keyboardHint(keys_, *key)) : QString();
 }
 
 QPushButton* KeyGrid::button(int id) const {

@@ -1,5 +1,7 @@
 // The buttons of a key table, each in the grid cell its row gives. A click reports the key's
-// id; the keys never take the focus, so typing keeps going to the screen's field.
+// id; the keys never take the focus, so typing keeps going to the screen's field. Each
+// button's tooltip names what presses it on the keyboard, and a row's key combination
+// presses it from anywhere in the window.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +26,9 @@ class KeyGrid : public QWidget {
     QPushButton* button(Id id) const {
         return button(static_cast<int>(id));
     }
+
+    // What presses the key on the keyboard (see keyboardHint); empty when nothing does.
+    QString hint(int id) const;
 
     // Shows every key's caption for the Shift state (a key without a shifted caption keeps
     // its own).

@@ -68,9 +68,11 @@ void GeneralDialog::press(GeneralControl id) {
 void GeneralDialog::refresh() {
     const MemorySlots& memory = logic_.memory();
     for (std::size_t slot = 0; slot < kGeneralSlots.size(); ++slot) {
+        const int id = kGeneralSlots[slot].id;
         const QString caption = qtText(memory.caption(static_cast<int>(slot)));
-        slots_->button(kGeneralSlots[slot].id)->setText(caption);
-        slots_->button(kGeneralSlots[slot].id)->setToolTip(caption);
+        const QString hint = slots_->hint(id);
+        slots_->button(id)->setText(caption);
+        slots_->button(id)->setToolTip(caption.isEmpty() ? hint : caption + " (" + hint + ")");
     }
     display()->showEditor(logic_.editor());
 }

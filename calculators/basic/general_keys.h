@@ -69,21 +69,22 @@ inline constexpr std::array<KeyDef, 25> kGeneralKeypad{{
     key(GeneralControl::Clear, "C", KeyAction::ClearField, "", {0, 0}),
     key(GeneralControl::Backspace, "<-", KeyAction::DeleteLastChar, "", {0, 1}),
     key(GeneralControl::Off, "OFF", KeyAction::Close, "", {0, 4}),
-    key(GeneralControl::MemoryClear, "MC", KeyAction::MemoryClear, "", {1, 4}),
-    key(GeneralControl::MemoryStore, "M+", KeyAction::MemoryStore, "", {2, 4}),
-    key(GeneralControl::MemoryRemove, "M-", KeyAction::MemoryRemove, "", {3, 4}),
+    key(GeneralControl::MemoryClear, "MC", KeyAction::MemoryClear, "", {1, 4}).pressedBy("Ctrl+L"),
+    key(GeneralControl::MemoryStore, "M+", KeyAction::MemoryStore, "", {2, 4}).pressedBy("Ctrl+P"),
+    key(GeneralControl::MemoryRemove, "M-", KeyAction::MemoryRemove, "", {3, 4})
+        .pressedBy("Ctrl+Q"),
     key(GeneralControl::Evaluate, "=", KeyAction::Calculate, "", {4, 4}),
 }};
 
 // Memory slots 1 to 6, captionless until they hold a value: the first row left to right,
 // then the second row.
 inline constexpr std::array<KeyDef, 6> kGeneralSlots{{
-    key(GeneralControl::Slot1, "", KeyAction::MemoryRecall, "", {0, 0}),
-    key(GeneralControl::Slot2, "", KeyAction::MemoryRecall, "", {0, 1}),
-    key(GeneralControl::Slot3, "", KeyAction::MemoryRecall, "", {0, 2}),
-    key(GeneralControl::Slot4, "", KeyAction::MemoryRecall, "", {1, 0}),
-    key(GeneralControl::Slot5, "", KeyAction::MemoryRecall, "", {1, 1}),
-    key(GeneralControl::Slot6, "", KeyAction::MemoryRecall, "", {1, 2}),
+    key(GeneralControl::Slot1, "", KeyAction::MemoryRecall, "", {0, 0}).pressedBy("Ctrl+1"),
+    key(GeneralControl::Slot2, "", KeyAction::MemoryRecall, "", {0, 1}).pressedBy("Ctrl+2"),
+    key(GeneralControl::Slot3, "", KeyAction::MemoryRecall, "", {0, 2}).pressedBy("Ctrl+3"),
+    key(GeneralControl::Slot4, "", KeyAction::MemoryRecall, "", {1, 0}).pressedBy("Ctrl+4"),
+    key(GeneralControl::Slot5, "", KeyAction::MemoryRecall, "", {1, 1}).pressedBy("Ctrl+5"),
+    key(GeneralControl::Slot6, "", KeyAction::MemoryRecall, "", {1, 2}).pressedBy("Ctrl+6"),
 }};
 
 }  // namespace numiko

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace numiko {
 namespace {
@@ -46,6 +48,27 @@ TEST(KeyTable, TheKeyboardPressesTheKeyTheTableNames) {
             << "typed '" << c.typed.character << "' kind " << static_cast<int>(c.typed.kind);
     }
     EXPECT_EQ(keypadKeyFor(std::span<const KeyDef>(kKeys).first(2), {Enter, ""}), nullptr);
+}
+
+TEST(KeyTable, TheHintNamesWhatPressesTheKey) {
+    constexpr std::array keys{
+        key(1, "0", KeyAction::Insert, "0", {}),
+        key(2, "00", KeyAction::Insert, "00", {}),
+        key(3, "X", KeyAction::Insert, " * ", {}).typedAs("*x"),
+        key(4, "=", KeyAction::Calculate, "", {}),
+        key(5, "=", KeyAction::Calculate, "", {}),
+        key(6, "<-", KeyAction::DeleteLastChar, "", {}),
+        key(7, "C", KeyAction::ClearField, "", {}),
+        key(8, "OFF", KeyAction::Close, "", {}),
+        key(9, "M+", KeyAction::MemoryStore, "", {}).pressedBy("Ctrl+P"),
+        key(10, "Sin", KeyAction::Insert, "G", {}).pressedBy("Alt+S"),
+        key(11, "o", KeyAction::Insert, "o", {}),
+        key(12, "0", KeyAction::Insert, "0", {}),  // typing "0" presses the first "0"
+    };
+    const std::vector<std::string> expected{"0",   "",       "* x",    "Enter =", "",  "Backspace",
+                                            "Esc", "Ctrl+W", "Ctrl+P", "Alt+S",   "o", ""};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keyboardHint(keys, keys[i]), expected[i]) << keys[i].caption;
 }
 
 TEST(KeyTable, ActionFindsTheFirstKeyThatAsksForIt) {

@@ -13,6 +13,7 @@
 
 #include "calculators/basic/general_texts.h"
 #include "tests/calculators/fake_evaluator.h"
+#include "tests/views/dialog_test.h"
 
 namespace numiko {
 namespace {
@@ -193,6 +194,21 @@ TEST_F(GeneralDialogTest, AFullLineFitsAtTheSmallestSize) {
     const QTextBlock line = dialog.display()->document()->firstBlock();
     EXPECT_EQ(line.text().size(), 23);
     EXPECT_EQ(line.layout()->lineCount(), 1);
+}
+
+// The keys the keyboard cannot type are pressed by the combinations their tooltips name.
+TEST_F(GeneralDialogTest, MemoryKeysAnswerTheirCombinations) {
+    test::showActive(dialog);
+    EXPECT_EQ(dialog.button(Id::MemoryStore)->toolTip(), "Ctrl+P");
+    QTest::keyClicks(dialog.display(), "1+2=");
+    QTest::keyClick(dialog.display(), Qt::Key_P, Qt::ControlModifier);  // M+
+    EXPECT_EQ(slotCaption(0), "3");
+    EXPECT_EQ(dialog.button(static_cast<Id>(kGeneralSlots[0].id))->toolTip(), "3 (Ctrl+1)");
+    QTest::keyClick(dialog.display(), Qt::Key_Escape);
+    QTest::keyClick(dialog.display(), Qt::Key_1, Qt::ControlModifier);  // the first slot
+    EXPECT_EQ(shown(), "3");
+    QTest::keyClick(dialog.display(), Qt::Key_L, Qt::ControlModifier);  // MC
+    EXPECT_EQ(slotCaption(0), "");
 }
 
 }  // namespace

@@ -234,6 +234,20 @@ TEST_F(ScientificDialogTest, TheDataWindowTakesItsOwnKeys) {
     EXPECT_EQ(shown(), "");
 }
 
+// Function keys are pressed by the combinations their tooltips name; Alt+F is Shift.
+TEST_F(ScientificDialogTest, FunctionKeysAnswerTheirCombinations) {
+    test::showActive(dialog);
+    EXPECT_EQ(dialog.button(Id::Sin)->toolTip(), "Alt+S");
+    click(Id::Sin);
+    const QString sine = shown();
+    click(Id::Clear);
+    QTest::keyClick(dialog.display(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(shown(), sine);
+    QTest::keyClick(dialog.display(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(dialog.logic().shifted());
+    EXPECT_TRUE(dialog.button(Id::Shift)->isChecked());
+}
+
 TEST_F(ScientificDialogTest, OffClosesTheDialog) {
     click(Id::Off);
     EXPECT_FALSE(dialog.isVisible());
