@@ -12,6 +12,7 @@ packages=(
   libboost-dev
   fonts-nanum xvfb xauth bc python3
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
+  xdotool x11-apps
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 

@@ -53,7 +53,10 @@ void FinancialPageView::addWideRow(QWidget* widget) {
 void FinancialPageView::finishRows() {
     scheduleButton_ = new QPushButton(qtText(financial_texts::kScheduleButton), this);
     scheduleButton_->setObjectName(controlName(kScheduleButton));
-    scheduleButton_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space or Enter presses it; Alt+D does from anywhere on the page.
+    scheduleButton_->setFocusPolicy(Qt::TabFocus);
+    scheduleButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    scheduleButton_->setToolTip(scheduleButton_->shortcut().toString(QKeySequence::NativeText));
     connect(scheduleButton_, &QPushButton::clicked, this, [this] { showSchedule(); });
     grid_->addWidget(scheduleButton_, grid_->rowCount(), 2);
     grid_->setRowStretch(grid_->rowCount(), 1);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
 
 #include "programming/code_editor_view.h"
@@ -56,6 +57,19 @@ TEST_F(ProgrammingDialogTest, KeysTypeIntoTheEditorAndSftRelabelsThem) {
     EXPECT_EQ(editor()->toPlainText(), "p()\nmain()\n{\n\n}\n");
     editor()->undo();
     EXPECT_EQ(editor()->toPlainText(), "p()main()\n{\n\n}\n");
+}
+
+// The real keyboard types into the editor: Escape and Enter there are the editor's, never
+// the soft keyboard's "Cls" (which would empty the program) or a key that closes the window.
+TEST_F(ProgrammingDialogTest, EscapeAndEnterInTheEditorKeepTheProgram) {
+    setProgram("main()\n{\n}\n");
+    editor()->setFocus();
+    editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor(), "x");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(editor()->toPlainText(), "main()\n{\n}\nx\n");
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(ProgrammingDialogTest, FunctionListInsertsAtTheCaret) {
