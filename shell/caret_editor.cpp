@@ -28,9 +28,9 @@ std::u32string CaretEditor::labelText() const {
     return shown;
 }
 
-std::optional<std::size_t> CaretEditor::caretIndex() const {
-    if (caret_ == 0) return 0;
-    const int characters = layout_.charactersBefore(caret_);
+std::optional<std::size_t> CaretEditor::indexAt(int position) const {
+    if (position == 0) return 0;
+    const int characters = layout_.charactersBefore(position);
     int width = 0;
     for (std::size_t index = 0;; ++index) {
         if (width == characters) return index;
@@ -43,27 +43,47 @@ void CaretEditor::putCaretAfter(std::size_t index) {
     int width = 0;
     for (std::size_t i = 0; i < index; ++i)
         width += widthOf(codes_[i]);
-    caret_ = layout_.positionOf(width);
+    caret_ = anchor_ = layout_.positionOf(width);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> CaretEditor::editedRange() const {
+    const std::optional<std::size_t> caret = caretIndex();
+    const std::optional<std::size_t> anchor = indexAt(anchor_);
+    if (!caret || !anchor) return std::nullopt;
+    return std::pair{std::min(*caret, *anchor), std::max(*caret, *anchor)};
+}
+
+void CaretEditor::removeRange(std::pair<std::size_t, std::size_t> range) {
+    codes_.erase(range.first, range.second - range.first);
+    putCaretAfter(range.first);
 }
 
 bool CaretEditor::insert(std::u32string_view codes) {
-    const std::optional<std::size_t> index = caretIndex();
-    if (!index || codes_.size() + codes.size() > kMaxLength) return false;
-    codes_.insert(*index, codes);
-    putCaretAfter(*index + codes.size());
+    const auto range = editedRange();
+    if (!range || codes_.size() - (range->second - range->first) + codes.size() > kMaxLength)
+        return false;
+    codes_.replace(range->first, range->second - range->first, codes);
+    putCaretAfter(range->first + codes.size());
     return true;
 }
 
 void CaretEditor::deleteBeforeCaret() {
-    const std::optional<std::size_t> index = caretIndex();
-    if (codes_.empty() || !index) return;
-    if (*index > 0) codes_.erase(*index - 1, 1);
-    putCaretAfter(*index > 0 ? *index - 1 : 0);
+    auto range = editedRange();
+    if (!range) return;
+    if (range->first == range->second && range->first > 0) --range->first;
+    removeRange(*range);
+}
+
+void CaretEditor::deleteAfterCaret() {
+    auto range = editedRange();
+    if (!range) return;
+    if (range->first == range->second && range->second < codes_.size()) ++range->second;
+    removeRange(*range);
 }
 
 void CaretEditor::clear() {
     codes_.clear();
-    caret_ = 0;
+    caret_ = anchor_ = 0;
 }
 
 void CaretEditor::replaceAll(std::u32string codes) {

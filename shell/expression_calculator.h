@@ -22,6 +22,14 @@ class ExpressionCalculator {
     // A click or a cursor key moved the caret; display coordinates.
     void placeCaret(int displayPosition) { editor_.placeCaret(displayPosition); }
     void placeCaret(DisplayPoint point) { editor_.placeCaret(editor_.layout().positionAt(point)); }
+    // The user selected in the display: typing replaces the selection, Backspace and Delete
+    // remove it.
+    void placeSelection(DisplayPoint anchor, DisplayPoint caret) {
+        editor_.placeSelection(editor_.layout().positionAt(anchor),
+                               editor_.layout().positionAt(caret));
+    }
+    // The Delete key: the selection, or the code after the caret.
+    void deleteAfterCaret() { editor_.deleteAfterCaret(); }
 
     // What the display shows, in lines of the screen's length.
     std::vector<std::string> displayLines() const { return editor_.displayLines(); }

@@ -104,9 +104,12 @@ void CaretDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CaretDisplay::reportCaret() {
     if (showing_) return;
-    const int start = textCursor().selectionStart();
-    const QTextBlock block = document()->findBlock(start);
-    caretMoved_({block.blockNumber(), start - block.position()});
+    const auto pointAt = [this](int position) {
+        const QTextBlock block = document()->findBlock(position);
+        return DisplayPoint{block.blockNumber(), position - block.position()};
+    };
+    const QTextCursor cursor = textCursor();
+    caretMoved_(pointAt(cursor.anchor()), pointAt(cursor.position()));
 }
 
 void CaretDisplay::showEditor(const CaretEditor& editor) {
@@ -122,9 +125,12 @@ void CaretDisplay::showEditor(const CaretEditor& editor) {
         lines << qtText(line);
     setPlainText(lines.join(QLatin1Char('\n')));
 
-    const DisplayPoint caret = editor.caretPoint();
-    QTextCursor cursor(document()->findBlockByNumber(caret.line));
-    cursor.setPosition(cursor.position() + caret.column);
+    const auto positionOf = [this](DisplayPoint point) {
+        return document()->findBlockByNumber(point.line).position() + point.column;
+    };
+    QTextCursor cursor(document());
+    cursor.setPosition(positionOf(editor.anchorPoint()));
+    cursor.setPosition(positionOf(editor.caretPoint()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
     showing_ = false;

@@ -14,13 +14,15 @@ namespace numiko {
 
 class CaretDisplay : public QPlainTextEdit {
   public:
-    using CaretHandler = std::function<void(DisplayPoint caret)>;
+    // The user moved the caret or selected: the selection's other end, and the caret.
+    using CaretHandler = std::function<void(DisplayPoint anchor, DisplayPoint caret)>;
     // The last result as plain digits; empty before the first one.
     using ResultSource = std::function<std::string()>;
 
     CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWidget* parent = nullptr);
 
-    // Shows the editor's text with its caret in view; the focus stays where the user put it.
+    // Shows the editor's text with its caret and selection, the caret in view; the focus
+    // stays where the user put it.
     void showEditor(const CaretEditor& editor);
 
     // Ctrl+C: the selection when there is one, else the last result.

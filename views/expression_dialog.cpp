@@ -15,9 +15,13 @@ namespace numiko {
 ExpressionDialog::ExpressionDialog(std::span<const KeyDef> keys, QWidget* parent)
     : QDialog(parent), keys_(keys) {}
 
-CaretDisplay* ExpressionDialog::makeDisplay(int id, CaretDisplay::CaretHandler caretMoved,
-                                            CaretDisplay::ResultSource lastResult) {
-    display_ = new CaretDisplay(std::move(caretMoved), std::move(lastResult), this);
+CaretDisplay* ExpressionDialog::makeDisplay(int id, ExpressionCalculator& calculator) {
+    calculator_ = &calculator;
+    display_ = new CaretDisplay(
+        [&calculator](DisplayPoint anchor, DisplayPoint caret) {
+            calculator.placeSelection(anchor, caret);
+        },
+        [&calculator] { return calculator.lastResult(); }, this);
     display_->setObjectName(controlName(id));
     display_->installEventFilter(this);
     display_->setFocus();
@@ -48,6 +52,11 @@ bool ExpressionDialog::handleKey(const QKeyEvent& event) {
     }
     if (event.matches(QKeySequence::Copy)) {
         display_->copyResultOrSelection();
+        return true;
+    }
+    if (event.key() == Qt::Key_Delete && !(event.modifiers() & ~Qt::KeypadModifier)) {
+        calculator_->deleteAfterCaret();
+        refresh();
         return true;
     }
     if (isEditingKey(event)) {

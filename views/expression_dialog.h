@@ -1,13 +1,15 @@
 // The window of a calculator that edits its expression at a caret (the general and the
 // scientific calculator): the display, and the keys typed in the window. Enter, Backspace
-// and Escape press the table's "=", "<-" and "C"; a typed character goes to the calculator;
-// Ctrl+V types in the clipboard's text; Ctrl+C copies the selection or the last result.
+// and Escape press the table's "=", "<-" and "C"; Delete removes after the caret; a typed
+// character goes to the calculator; Ctrl+V types in the clipboard's text; Ctrl+C copies the
+// selection or the last result.
 #pragma once
 
 #include <QDialog>
 #include <span>
 #include <string_view>
 
+#include "shell/expression_calculator.h"
 #include "shell/key_table.h"
 #include "views/caret_display.h"
 
@@ -23,9 +25,8 @@ class ExpressionDialog : public QDialog {
     ExpressionDialog(std::span<const KeyDef> keys, QWidget* parent);
 
     // The display over the calculator's editor, named after its control id; it has the focus
-    // when the window opens.
-    CaretDisplay* makeDisplay(int id, CaretDisplay::CaretHandler caretMoved,
-                              CaretDisplay::ResultSource lastResult);
+    // when the window opens. The caret and selection placed in it go to the calculator.
+    CaretDisplay* makeDisplay(int id, ExpressionCalculator& calculator);
 
     virtual void pressKey(int id) = 0;
     // A character typed on the keyboard; false when it means nothing to the calculator.
@@ -42,6 +43,7 @@ class ExpressionDialog : public QDialog {
     bool handleKey(const QKeyEvent& event);
 
     std::span<const KeyDef> keys_;
+    ExpressionCalculator* calculator_ = nullptr;
     CaretDisplay* display_ = nullptr;
 };
 

@@ -22,9 +22,7 @@ GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
     : ExpressionDialog(kGeneralKeypad, parent), logic_(std::move(evaluate)) {
     setWindowTitle(qtText(general_texts::kTitle));
     setObjectName(dialogName(kGeneralDialogTemplate));
-    makeDisplay(
-        static_cast<int>(Id::Display), [this](DisplayPoint caret) { logic_.placeCaret(caret); },
-        [this] { return logic_.lastResult(); });
+    makeDisplay(static_cast<int>(Id::Display), logic_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(display(), 2);

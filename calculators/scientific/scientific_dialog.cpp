@@ -41,9 +41,7 @@ ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
       chooseFile_(chooseDataFile) {
     setWindowTitle(qtText(texts::kTitle));
     setObjectName(dialogName(kScientificDialogTemplate));
-    makeDisplay(
-        static_cast<int>(Id::Display), [this](DisplayPoint caret) { logic_.placeCaret(caret); },
-        [this] { return logic_.lastResult(); });
+    makeDisplay(static_cast<int>(Id::Display), logic_);
 
     keypad_ = new KeyGrid(
         kScientificKeypad, [this](int id) { press(static_cast<Id>(id)); }, this);

@@ -120,5 +120,40 @@ TEST(CaretEditor, ReplacingPutsTheCaretAtTheEnd) {
     EXPECT_EQ(editor.caret(), 0);
 }
 
+// A selection made in the display: typing replaces it, Backspace and Delete remove it; Delete
+// alone removes the code after the caret, a whole label at once. A selection that ends inside
+// a label edits nothing.
+TEST(CaretEditor, EditsTheSelectionAndAfterTheCaret) {
+    struct Case {
+        const char* name;
+        int anchor;
+        int caret;
+        char operation;  // 'i' insert "7", 'b' Backspace, 'd' Delete
+        std::u32string expected;
+        int expectedCaret;
+    };
+    // "1SIN23" on screen: codes 1, S, 2, 3.
+    for (const Case& c : std::initializer_list<Case>{
+             {"typing replaces a selection", 0, 4, 'i', U"723", 1},
+             {"a backward selection", 4, 0, 'i', U"723", 1},
+             {"backspace removes a selection", 1, 5, 'b', U"13", 1},
+             {"delete removes a selection", 1, 5, 'd', U"13", 1},
+             {"delete after the caret", 0, 0, 'd', U"S23", 0},
+             {"delete takes a whole label", 1, 1, 'd', U"123", 1},
+             {"delete at the end", 6, 6, 'd', U"1S23", 6},
+             {"a selection ending inside a label", 0, 2, 'i', U"1S23", 2},
+             {"a selection ending inside a label, delete", 2, 6, 'd', U"1S23", 6},
+         }) {
+        CaretEditor editor(28, testLabel);
+        editor.insert(U"1S23");
+        editor.placeSelection(c.anchor, c.caret);
+        if (c.operation == 'i') editor.insert(U"7");
+        if (c.operation == 'b') editor.deleteBeforeCaret();
+        if (c.operation == 'd') editor.deleteAfterCaret();
+        EXPECT_EQ(editor.codes(), c.expected) << c.name;
+        EXPECT_EQ(editor.caret(), c.expectedCaret) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace numiko

@@ -211,5 +211,21 @@ TEST_F(GeneralDialogTest, MemoryKeysAnswerTheirCombinations) {
     EXPECT_EQ(slotCaption(0), "");
 }
 
+// The display edits like a field: what is selected is replaced by typing, Delete removes
+// after the caret.
+TEST_F(GeneralDialogTest, TypingReplacesTheSelectionAndDeleteRemovesAfterTheCaret) {
+    QTest::keyClicks(dialog.display(), "123");
+    QTest::keyClick(dialog.display(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(dialog.display(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(dialog.display(), "9");
+    EXPECT_EQ(shown(), "19");
+    QTest::keyClick(dialog.display(), Qt::Key_Home);
+    QTest::keyClick(dialog.display(), Qt::Key_Delete);
+    EXPECT_EQ(shown(), "9");
+    QTest::keyClick(dialog.display(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog.display(), Qt::Key_Backspace);
+    EXPECT_EQ(shown(), "");
+}
+
 }  // namespace
 }  // namespace numiko
