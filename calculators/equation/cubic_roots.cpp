@@ -1,7 +1,10 @@
 // Third degree: Cardano's method on the depressed cubic, in double precision.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calculators/equation/equation_solver.h"
+#include "calculators/equation/equation_texts.h"
 #include "numeric/double_crossing.h"
 
 namespace numiko::equation {
@@ -26,6 +29,20 @@ Complex cubeRoot(const Complex& value) {
 Complex shifted(const Complex& root, double shift) {
     return Complex(root.real() - shift, root.imaginary());
 }
+
+// Half a unit of the sixth fraction digit the roots are written with: a smaller part
+// would read 0.000000 or -0.000000, so it is 0.
+constexpr double kShownZero = 0.5e-6;
+
+double asShown(double part) {
+    return std::abs(part) < kShownZero ? 0.0 : part;
+}
+
+struct ShownRoot {
+    Complex value;
+    std::string text;  // rectangular
+    int count = 1;     // how many of the three roots read the same
+};
 
 }  // namespace
 
@@ -62,17 +79,33 @@ std::array<Complex, 3> cubicRoots(double a, double b, double c, double d) {
     };
 }
 
-std::string solveThirdDegree(const BigNumber& a, const BigNumber& b, const BigNumber& c,
-                             const BigNumber& d) {
+std::optional<std::string> solveThirdDegree(const BigNumber& a, const BigNumber& b,
+                                            const BigNumber& c, const BigNumber& d) {
     if (a.isZero()) {
         if (!b.isZero()) return solveSecondDegree(b, c, d);
         return c.isZero() ? std::string() : solveFirstDegree(c, d);
     }
-    std::string text;
+    std::vector<ShownRoot> roots;
     for (const Complex& root : cubicRoots(detail::toDouble(a), detail::toDouble(b),
                                           detail::toDouble(c), detail::toDouble(d))) {
+        if (!std::isfinite(root.real()) || !std::isfinite(root.imaginary())) return std::nullopt;
+        const Complex shown(asShown(root.real()), asShown(root.imaginary()));
+        const std::string text = shown.rectangularText();
+        const auto same = std::find_if(roots.begin(), roots.end(), [&text](const ShownRoot& seen) {
+            return seen.text == text;
+        });
+        if (same != roots.end()) {
+            ++same->count;
+        } else {
+            roots.push_back({shown, text});
+        }
+    }
+    std::string text;
+    for (const ShownRoot& root : roots) {
         if (!text.empty()) text += "\n\n";
-        text += "X=" + root.rectangularText() + "\n   " + root.polarText();
+        text += "X=" + root.text + "\n   " + root.value.polarText();
+        if (root.count == 2) text += "\n" + std::string(equation_texts::kDoubleRoot);
+        if (root.count == 3) text += "\n" + std::string(equation_texts::kTripleRoot);
     }
     return text;
 }

@@ -38,10 +38,15 @@ void EquationPage::Calculate() {
         showMessage(equation_texts::kDegreeFourRefused);
         return;
     }
-    result_ = solve();
+    const std::optional<std::string> roots = solve();
+    if (!roots) {
+        showMessage(equation_texts::kCubicOutOfRange);
+        return;
+    }
+    result_ = *roots;
 }
 
-std::string EquationPage::solve() const {
+std::optional<std::string> EquationPage::solve() const {
     std::array<BigNumber, kCoefficientCount> k;
     for (int i = 0; i < usedFields(); ++i)
         k[static_cast<std::size_t>(i)] =

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "numeric/big_number.h"
@@ -19,8 +20,12 @@ inline constexpr int kComplexFractionDigits = 2;  // of the parts of a complex q
 
 std::string solveFirstDegree(const BigNumber& a, const BigNumber& b);
 std::string solveSecondDegree(const BigNumber& a, const BigNumber& b, const BigNumber& c);
-std::string solveThirdDegree(const BigNumber& a, const BigNumber& b, const BigNumber& c,
-                             const BigNumber& d);
+// Nothing when double precision cannot hold the computation (a root would be NaN or
+// infinite). A part of a root that shows as 0 at six fraction digits is 0: such a root is
+// real, or purely imaginary, and a root equal to another as shown is listed once, marked as
+// a double or triple root.
+std::optional<std::string> solveThirdDegree(const BigNumber& a, const BigNumber& b,
+                                            const BigNumber& c, const BigNumber& d);
 
 // The three roots of ax³ + bx² + cx + d = 0 (a not 0) in the order the result lists them:
 // u + v, ωu + ω²v, ω²u + ωv, each shifted by -b / 3a.

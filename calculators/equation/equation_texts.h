@@ -20,6 +20,10 @@ inline constexpr std::string_view kDegreeFourRefused =
     "안타깝게도..4차 방정식은..T.T. 아직 해결 못했습니다..빠른시일내에 되도록 노력할께요";
 
 inline constexpr std::string_view kDoubleRoot = "중근입니다.";
+inline constexpr std::string_view kTripleRoot = "삼중근입니다.";
+// The cubic's formulas overflow double precision for these coefficients.
+inline constexpr std::string_view kCubicOutOfRange =
+    "계수가 너무 크거나 작아서 배정도 실수로는 이 방정식을 풀 수 없습니다.";
 // Ax + B = 0 with A = 0: no x satisfies B = 0 for B other than 0, every x does for B = 0.
 inline constexpr std::string_view kNoSolution = "A가 0이고 B가 0이 아니므로 해가 없습니다.";
 inline constexpr std::string_view kEveryNumberSolves = "A와 B가 모두 0이므로 모든 수가 해입니다.";

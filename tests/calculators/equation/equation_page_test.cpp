@@ -205,6 +205,16 @@ TEST_F(EquationPageTest, DegreeFourIsRefusedAndLeavesNoResult) {
     EXPECT_EQ(page->result(), "");
 }
 
+// A cubic beyond double precision is explained, never shown with NaN as its roots.
+TEST_F(EquationPageTest, ACubicBeyondDoublePrecisionIsRefusedWithAMessage) {
+    enter(0, {"2", "-4"});
+    solve();
+    enter(2, {"1", "1" + std::string(160, '0'), "1", "1"});
+    solve();
+    EXPECT_EQ(page->takeMessage(), equation_texts::kCubicOutOfRange);
+    EXPECT_EQ(page->result(), "");
+}
+
 TEST_F(EquationPageTest, EditingKeysWorkOnTheCurrentFieldOnly) {
     press(Id::Key1);  // no current field yet: nothing
     EXPECT_EQ(page->field(C::A), "");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace numiko::equation {
@@ -51,12 +52,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CubicCase>& info) { return std::string(info.param.name); });
 
 TEST(ThirdDegreeText, PurelyImaginaryRootsKeepTheirI) {
-    const std::string text =
+    const std::optional<std::string> text =
         solveThirdDegree(BigNumber("1"), BigNumber("0"), BigNumber("1"), BigNumber("0"));
     EXPECT_EQ(text,
               "X=0.000000\n   0.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
               "X=i * 1.000000\n   1.000000 ( cos(1.570796) + sin(1.570796) )\n\n"
               "X=i * -1.000000\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )");
+}
+
+// What is shown is what the roots are at six fraction digits: no "-0.000000", no "i * 0",
+// a repeated root listed once and marked, and nothing at all where double precision fails.
+TEST(ThirdDegreeText, ShowsTheRootsAsTheyRead) {
+    struct Case {
+        const char* name;
+        std::array<std::string, 4> coefficients;
+        std::optional<std::string> expected;
+    };
+    const std::string zero = "X=0.000000\n   0.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string one = "X=1.000000\n   1.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string two = "X=2.000000\n   2.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string minusOne = "X=-1.000000\n   1.000000 ( cos(3.141593) + sin(3.141593) )";
+    const std::string plusI = "X=i * 1.000000\n   1.000000 ( cos(1.570796) + sin(1.570796) )";
+    const std::string minusI = "X=i * -1.000000\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )";
+    for (const Case& c : std::initializer_list<Case>{
+             {"a real double root", {"1", "-2", "0", "0"}, two + "\n\n" + zero + "\n중근입니다."},
+             {"tiny real parts are 0",
+              {"1", "1", "1", "1"},
+              minusOne + "\n\n" + plusI + "\n\n" + minusI},
+             {"a triple root", {"1", "-3", "3", "-1"}, one + "\n삼중근입니다."},
+             {"beyond double precision",
+              {"1", "1" + std::string(160, '0'), "1", "1"},
+              std::nullopt},
+             {"a coefficient beyond any double",
+              {"1", "1" + std::string(400, '0'), "1", "1"},
+              std::nullopt},
+         }) {
+        const auto [a, b, cc, d] = c.coefficients;
+        EXPECT_EQ(solveThirdDegree(BigNumber(a), BigNumber(b), BigNumber(cc), BigNumber(d)),
+                  c.expected)
+            << c.name;
+    }
 }
 
 }  // namespace
