@@ -1,6 +1,7 @@
 // The elementary functions that cross to double precision.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "numeric/double_crossing.h"
 #include "numeric/elementary_functions.h"
@@ -92,8 +93,80 @@ BigNumber withoutWholeTurns(const BigNumber& degrees) {
     return degrees.sign < 0 ? BigNumber() - rest : rest;
 }
 
-BigNumber periodicInDegrees(detail::UnaryMath f, const BigNumber& degrees) {
-    return detail::crossUnary(f, radiansOf(withoutWholeTurns(degrees)));
+// ---- whole angles with exact values --------------------------------------------------------
+//
+// At a whole number of degrees that is a multiple of 30 or 45 the sine, cosine or tangent
+// may be 0, 1/2 or 1 exactly, while pi/180 in double precision is not: sin 180 would come out
+// as 1.2e-16 and tan 90 as 1.6e16. These angles are answered exactly, and the tangent's poles
+// are refused.
+
+// The angle in whole degrees from 0 to 359, or -1 when it has a fraction. `turnless` is an
+// angle whose whole turns are already taken off, so it lies within a few turns of zero.
+int wholeDegrees(const BigNumber& turnless) {
+    if (turnless.isZero()) return 0;
+    if (turnless.exponent < 0) return -1;  // normalized: a fraction remains
+    const long whole = std::lround(detail::toDouble(turnless));
+    return static_cast<int>((whole % 360 + 360) % 360);
+}
+
+// Twice the sine of a whole angle from 0 to 359 where the sine is 0, +-1/2 or +-1.
+std::optional<int> twiceExactSine(int angle) {
+    switch (angle) {
+        case 0:
+        case 180:
+            return 0;
+        case 30:
+        case 150:
+            return 1;
+        case 90:
+            return 2;
+        case 210:
+        case 330:
+            return -1;
+        case 270:
+            return -2;
+        default:
+            return std::nullopt;
+    }
+}
+
+BigNumber halves(int count) {
+    return BigNumber::fromInt(count) / BigNumber::fromInt(2);
+}
+
+std::optional<BigNumber> exactSine(int angle) {
+    if (angle < 0) return std::nullopt;
+    const std::optional<int> twice = twiceExactSine(angle);
+    return twice ? std::optional(halves(*twice)) : std::nullopt;
+}
+
+std::optional<BigNumber> exactCosine(int angle) {
+    return angle < 0 ? std::nullopt : exactSine((angle + 90) % 360);
+}
+
+std::optional<BigNumber> exactTangent(int angle) {
+    if (angle < 0) return std::nullopt;
+    switch (angle % 180) {
+        case 0:
+            return BigNumber();
+        case 45:
+            return BigNumber::fromInt(1);
+        case 90:
+            throw OutOfDomain("tangent of an odd multiple of 90 degrees");
+        case 135:
+            return BigNumber::fromInt(-1);
+        default:
+            return std::nullopt;
+    }
+}
+
+using ExactAtWholeAngle = std::optional<BigNumber> (*)(int angle);
+
+BigNumber periodicInDegrees(detail::UnaryMath f, ExactAtWholeAngle exact,
+                            const BigNumber& degrees) {
+    const BigNumber turnless = withoutWholeTurns(degrees);
+    if (std::optional<BigNumber> value = exact(wholeDegrees(turnless))) return *value;
+    return detail::crossUnary(f, radiansOf(turnless));
 }
 
 BigNumber hyperbolicInDegrees(detail::UnaryMath f, const BigNumber& degrees) {
@@ -113,13 +186,13 @@ BigNumber logbn(const BigNumber& base, const BigNumber& x) {
 }
 
 BigNumber sin(const BigNumber& degrees) {
-    return periodicInDegrees(sinOf, degrees);
+    return periodicInDegrees(sinOf, exactSine, degrees);
 }
 BigNumber cos(const BigNumber& degrees) {
-    return periodicInDegrees(cosOf, degrees);
+    return periodicInDegrees(cosOf, exactCosine, degrees);
 }
 BigNumber tan(const BigNumber& degrees) {
-    return periodicInDegrees(tanOf, degrees);
+    return periodicInDegrees(tanOf, exactTangent, degrees);
 }
 BigNumber sinh(const BigNumber& degrees) {
     return hyperbolicInDegrees(sinhOf, degrees);

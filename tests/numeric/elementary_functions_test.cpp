@@ -153,6 +153,53 @@ TEST(ElementaryFunctionsTest, DoublePrecisionFunctions) {
     EXPECT_EQ(text(el::log10(num("1000"))), "3.");
 }
 
+// Whole angles where the sine, cosine or tangent is 0, 1/2 or 1 give that value exactly, in
+// every turn and with either sign; the tangent's poles are refused. Other angles still cross
+// to double precision.
+TEST(ElementaryFunctionsTest, WholeAnglesGiveExactValues) {
+    using Unary = BigNumber (*)(const BigNumber&);
+    struct Case {
+        const char* name;
+        Unary f;
+        const char* degrees;
+        const char* exact;  // nullptr: the double-precision value of the angle in radians
+    };
+    const Case cases[] = {
+        {"sin", el::sin, "0", "0."},      {"sin", el::sin, "30", "0.5"},
+        {"sin", el::sin, "90", "1."},     {"sin", el::sin, "150", "0.5"},
+        {"sin", el::sin, "180", "0."},    {"sin", el::sin, "210", "-0.5"},
+        {"sin", el::sin, "270", "-1."},   {"sin", el::sin, "330", "-0.5"},
+        {"sin", el::sin, "-30", "-0.5"},  {"sin", el::sin, "-390", "-0.5"},
+        {"sin", el::sin, "720", "0."},    {"sin", el::sin, "1000000000000000000050", "-0.5"},
+        {"cos", el::cos, "0", "1."},      {"cos", el::cos, "60", "0.5"},
+        {"cos", el::cos, "90", "0."},     {"cos", el::cos, "120", "-0.5"},
+        {"cos", el::cos, "180", "-1."},   {"cos", el::cos, "240", "-0.5"},
+        {"cos", el::cos, "300", "0.5"},   {"cos", el::cos, "-60", "0.5"},
+        {"cos", el::cos, "-270", "0."},   {"cos", el::cos, "450", "0."},
+        {"tan", el::tan, "0", "0."},      {"tan", el::tan, "45", "1."},
+        {"tan", el::tan, "135", "-1."},   {"tan", el::tan, "180", "0."},
+        {"tan", el::tan, "225", "1."},    {"tan", el::tan, "-45", "-1."},
+        {"tan", el::tan, "-180", "0."},   {"tan", el::tan, "405", "1."},
+        {"sin", el::sin, "45", nullptr},  {"sin", el::sin, "30.5", nullptr},
+        {"cos", el::cos, "30", nullptr},  {"cos", el::cos, "-0.5", nullptr},
+        {"tan", el::tan, "60", nullptr},  {"tan", el::tan, "89.9999", nullptr},
+        {"tan", el::tan, "-44", nullptr}, {"sin", el::sin, "29.99999999", nullptr},
+    };
+    for (const Case& c : cases) {
+        const BigNumber value = c.f(num(c.degrees));
+        if (c.exact) {
+            EXPECT_EQ(text(value), c.exact) << c.name << '(' << c.degrees << ')';
+            continue;
+        }
+        const BigNumber radians = num(c.degrees) * (el::getpi() / BigNumber::fromInt(180));
+        const Unary inRadians = c.f == el::sin ? el::sin_r : c.f == el::cos ? el::cos_r : el::tan_r;
+        EXPECT_TRUE(value == inRadians(radians)) << c.name << '(' << c.degrees << ')';
+    }
+    for (const char* pole : {"90", "270", "-90", "450", "-630", "90000000000000000000000000090"}) {
+        EXPECT_THROW(el::tan(num(pole)), OutOfDomain) << "tan(" << pole << ')';
+    }
+}
+
 TEST(ElementaryFunctionsTest, ErrorsAreReported) {
     using Unary = BigNumber (*)(const BigNumber&);
     struct Case {
