@@ -21,17 +21,22 @@ using Constant = BigNumber (*)();
 using Unary = BigNumber (*)(const BigNumber&);
 using Binary = BigNumber (*)(const BigNumber&, const BigNumber&);
 
-// In radix 2, 8 and 16 the text holds the integer part only.
-ScriptValue floatResult(const ScriptInterpreter& interpreter, const BigNumber& x) {
+// In radix 2, 8 and 16 the text holds the integer part only, every digit of it: a result
+// whose integer part reaches 2^1024 has no such text and is an error of the built-in.
+template <typename Compute>
+ScriptValue floatResult(const ScriptInterpreter& interpreter, std::string_view name,
+                        Compute compute) {
     const int radix = interpreter.radix();
-    return valueFromText(ValueType::Float, BigNumber::format(x, radix, -1), radix);
+    return computeFor(name, [&] {
+        return valueFromText(ValueType::Float, BigNumber::format(compute(), radix, -1), radix);
+    });
 }
 
 ScriptValue constant(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
                      Constant f) {
     BuiltinArguments arguments(interpreter, cursor, name);
     arguments.close();
-    return floatResult(interpreter, f());
+    return floatResult(interpreter, name, f);
 }
 
 ScriptValue unary(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
@@ -39,7 +44,7 @@ ScriptValue unary(ScriptInterpreter& interpreter, std::size_t& cursor, std::stri
     BuiltinArguments arguments(interpreter, cursor, name);
     BigNumber x = toFloat(arguments.number());
     arguments.close();
-    return floatResult(interpreter, computeFor(name, [&] { return f(x); }));
+    return floatResult(interpreter, name, [&] { return f(x); });
 }
 
 ScriptValue binary(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
@@ -48,7 +53,7 @@ ScriptValue binary(ScriptInterpreter& interpreter, std::size_t& cursor, std::str
     BigNumber first = toFloat(arguments.number());
     BigNumber second = toFloat(arguments.number());
     arguments.close();
-    return floatResult(interpreter, computeFor(name, [&] { return f(first, second); }));
+    return floatResult(interpreter, name, [&] { return f(first, second); });
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace numiko {
 
 template <typename Compute>
-BigNumber computeFor(std::string_view builtinName, Compute compute) {
+auto computeFor(std::string_view builtinName, Compute compute) -> decltype(compute()) {
     try {
         return compute();
     } catch (const OutOfDomain&) {

@@ -196,24 +196,25 @@ std::string BigNumber::toText(const BigNumber& x) {
     return format(x, 10, -1);
 }
 
-BigInteger detail::wrappedIntegerPart(const BigNumber& x) {
-    BigNumber cut = x;
-    BigNumber::limitDigits(cut);
-    if (cut.exponent >= 0) return scaleUp(cut.magnitude, cut.exponent);
-    return scaleDown(cut.magnitude, -cut.exponent);
+BigInteger detail::exactIntegerPart(const BigNumber& x) {
+    if (x.exponent <= 0) return scaleDown(x.magnitude, -x.exponent);
+    if (x.magnitude.isZero()) return BigInteger::zero;
+    // Past 10^308 x 10 no 1024-bit value is left; below it the product wrapped exactly when
+    // dividing it back does not give the magnitude (10^e < 2^1024 cannot hide a wrap).
+    if (BigNumber::digitCount(x.magnitude) + x.exponent > kMaxDigits + 1) {
+        throw NumberOutOfRange();
+    }
+    const BigInteger whole = scaleUp(x.magnitude, x.exponent);
+    if (scaleDown(whole, x.exponent) != x.magnitude) throw NumberOutOfRange();
+    return whole;
 }
 
 BigInteger BigInteger::fromBigNumber(const BigNumber& x) {
     // The integer part of |x| as its printed text reads back (153 significant digits); one
     // at or above 2^1024 does not fit and is refused rather than wrapped.
-    const BigInteger whole = detail::wrappedIntegerPart(x);
     BigNumber cut = x;
     BigNumber::limitDigits(cut);
-    if (cut.exponent > 0 && BigNumber::digitCount(cut.magnitude) + cut.exponent > kMaxDigits &&
-        scaleDown(whole, cut.exponent) != cut.magnitude) {
-        throw NumberOutOfRange();
-    }
-    return whole;
+    return detail::exactIntegerPart(cut);
 }
 
 BigInteger BigNumber::wholeRemainder(const BigNumber& x, const BigInteger& divisor) {
@@ -222,7 +223,7 @@ BigInteger BigNumber::wholeRemainder(const BigNumber& x, const BigInteger& divis
     limitDigits(cut);
     BigInteger remainder;
     if (cut.exponent <= 0 || digitCount(cut.magnitude) + cut.exponent <= kMaxDigits) {
-        BigInteger::divide(detail::wrappedIntegerPart(cut), divisor, &remainder);
+        BigInteger::divide(detail::exactIntegerPart(cut), divisor, &remainder);
         return remainder;
     }
     // m x 10^e mod d, a few powers of ten at a time: each step's product stays below

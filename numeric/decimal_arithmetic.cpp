@@ -42,18 +42,37 @@ void alignExponents(BigNumber& a, BigNumber& b) {
     }
 }
 
-// Signed sum or difference of two aligned operands through two's complement magnitudes.
+// The sum of two magnitudes that carried out of 1024 bits, a digit shorter: (2^1024 + low)
+// / 10 as ((2^1024 + low) / 2) / 5, each step exact or truncating.
+BigInteger carriedSumByTen(const BigInteger& low) {
+    const BigInteger half = BigInteger::shiftRight(low, 1) +
+                            BigInteger::shiftLeft(BigInteger::one, BigInteger::kBits - 1);
+    return BigInteger::divide(half, BigInteger::fromU32(5));
+}
+
+// Signed sum or difference of two aligned operands, sign and magnitude apart: a magnitude
+// may use all 1024 bits (a whole number read from radix 2, 8 or 16 text), so none of them
+// can stand for a sign.
 BigNumber addSigned(BigNumber a, BigNumber b, bool subtract) {
     alignExponents(a, b);
-    if (a.sign < 0) a.magnitude = BigInteger::negate(a.magnitude);
-    if (b.sign < 0) b.magnitude = BigInteger::negate(b.magnitude);
+    const std::int8_t bSign = subtract ? static_cast<std::int8_t>(-b.sign) : b.sign;
     BigNumber r;
-    r.magnitude = subtract ? a.magnitude - b.magnitude : a.magnitude + b.magnitude;
-    r.exponent = a.exponent;
-    if (r.magnitude.isNegative()) {
-        r.magnitude = BigInteger::negate(r.magnitude);
-        r.sign = -1;
+    long long exponent = a.exponent;
+    if (a.sign == bSign) {
+        r.magnitude = a.magnitude + b.magnitude;
+        r.sign = a.sign;
+        if (r.magnitude < a.magnitude) {
+            r.magnitude = carriedSumByTen(r.magnitude);
+            ++exponent;
+        }
+    } else if (a.magnitude >= b.magnitude) {
+        r.magnitude = a.magnitude - b.magnitude;
+        r.sign = a.sign;
+    } else {
+        r.magnitude = b.magnitude - a.magnitude;
+        r.sign = bSign;
     }
+    detail::placeExponent(r, exponent);
     BigNumber::normalize(r);
     return r;
 }

@@ -93,8 +93,8 @@ constexpr std::array<ShortDivisor, kSmallPowers> kSmallPowerDivisors = [] {
 void placeExponent(BigNumber& x, long long e);
 // Scales a magnitude up to 307 digits and returns by how many digits (0 for zero).
 int widenMagnitude(BigInteger& magnitude);
-// The integer part of |x| modulo 2^1024, for radix text that writes the low bits.
-BigInteger wrappedIntegerPart(const BigNumber& x);
+// The integer part of |x| with every digit x holds; NumberOutOfRange at 2^1024 or more.
+BigInteger exactIntegerPart(const BigNumber& x);
 
 // x * 10^n modulo 2^1024 (n >= 0).
 BigInteger scaleUp(const BigInteger& x, int n);

@@ -1,10 +1,12 @@
 // Reading and writing BigNumber text in radix 2, 8, 10 and 16.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
 #include "numeric/big_number.h"
+#include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
 #include "numeric/radix_digits.h"
 
@@ -12,7 +14,7 @@ namespace numiko {
 
 namespace {
 
-constexpr int kReadDigits = 128;  // significant digits a text keeps; later ones read as 0
+constexpr int kReadDigits = 128;  // significant decimal digits a text keeps; later ones read as 0
 
 int checkedRadix(int radix) {
     return (radix == 2 || radix == 8 || radix == 16) ? radix : 10;
@@ -22,14 +24,25 @@ int bitsPerDigit(int radix) {
     return radix == 2 ? 1 : radix == 8 ? 3 : 4;
 }
 
+// Digits of radix 2, 8 and 16 that a 1024-bit integer can have: a text is an integer there,
+// read exactly or refused, never cut.
+constexpr int kMostBinaryDigits = BigInteger::kBits;
+
+int keptDigits(int radix) {
+    if (radix == 10) return kReadDigits;
+    const int bits = bitsPerDigit(radix);
+    return (BigInteger::kBits + bits - 1) / bits;
+}
+
 // What one pass over a text gathers: the kept significant digits and the positions that
 // place them.
 struct DigitScan {
-    std::array<std::uint8_t, kReadDigits> kept{};
+    std::array<std::uint8_t, kMostBinaryDigits> kept{};
     int keptCount = 0;     // digits stored in `kept` (from the first significant one)
     long long length = 0;  // every digit after the start
     long long firstSignificant = -1;
     long long lastNonZeroKept = -1;  // index of the last non-zero digit among the kept ones
+    long long lastNonZero = -1;      // index of the last non-zero digit
     long long point = -1;            // digits before the last ".", -1 without a point
     bool negative = false;
 };
@@ -37,6 +50,7 @@ struct DigitScan {
 DigitScan scanDigits(std::string_view text, int radix) {
     DigitScan scan;
     scan.negative = text.find('-') != std::string_view::npos;
+    const int keep = keptDigits(radix);
     // Leading zeros, blanks, signs and other characters before the first significant digit
     // or point are passed over.
     std::size_t i = 0;
@@ -54,13 +68,25 @@ DigitScan scanDigits(std::string_view text, int radix) {
         const int v = detail::digitValue(c);
         if (v >= radix) continue;
         if (scan.firstSignificant < 0 && v != 0) scan.firstSignificant = scan.length;
-        if (scan.firstSignificant >= 0 && scan.keptCount < kReadDigits) {
-            scan.kept[scan.keptCount++] = static_cast<std::uint8_t>(v);
+        if (v != 0) scan.lastNonZero = scan.length;
+        if (scan.firstSignificant >= 0 && scan.keptCount < keep) {
+            scan.kept[static_cast<std::size_t>(scan.keptCount++)] = static_cast<std::uint8_t>(v);
             if (v != 0) scan.lastNonZeroKept = scan.length;
         }
         ++scan.length;
     }
     return scan;
+}
+
+// The first `count` scanned digits as an integer of a power-of-two radix: exact, or
+// NumberOutOfRange when it needs more than 1024 bits.
+BigInteger exactInteger(const DigitScan& scan, long long count, int radix) {
+    const int bits = bitsPerDigit(radix);
+    if (count > scan.keptCount ||
+        (count - 1) * bits + std::bit_width(unsigned{scan.kept[0]}) > BigInteger::kBits) {
+        throw NumberOutOfRange();
+    }
+    return detail::integerFromDigits(scan.kept.data(), static_cast<std::size_t>(count), radix);
 }
 
 }  // namespace
@@ -80,26 +106,26 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
     const bool pointEndsText = scan.point == scan.length && radix != 10;
     const bool hasPoint = scan.point >= 0 && !pointEndsText;
     const long long point = hasPoint ? scan.point : scan.length;
-    const std::size_t used =
-        static_cast<std::size_t>(scan.lastNonZeroKept - scan.firstSignificant + 1);
     if (radix == 10) {
         // Trailing zeros move into the exponent, however many there are.
+        const std::size_t used =
+            static_cast<std::size_t>(scan.lastNonZeroKept - scan.firstSignificant + 1);
         r.magnitude = detail::integerFromDigits(scan.kept.data(), used, radix);
         detail::placeExponent(r, point - (scan.lastNonZeroKept + 1));
-    } else {
-        // An integer text: its zeros stay digits of the magnitude, which wraps modulo 2^1024.
-        const long long end = hasPoint ? scan.lastNonZeroKept + 1 : scan.length;
-        const long long keptEnd = scan.firstSignificant + scan.keptCount;
-        const std::size_t digits = hasPoint ? used : static_cast<std::size_t>(scan.keptCount);
-        r.magnitude = detail::integerFromDigits(scan.kept.data(), digits, radix);
-        const long long zeroDigits = std::max(0LL, end - keptEnd);
-        const long long shift = zeroDigits * bitsPerDigit(radix);
-        r.magnitude = shift >= BigInteger::kBits
-                          ? BigInteger::zero
-                          : BigInteger::shiftLeft(r.magnitude, static_cast<int>(shift));
-        detail::placeExponent(r, point - end);
+        limitDigits(r);
+        return r;
     }
-    limitDigits(r);
+    // An integer text: every digit counts, its zeros included. With a point (which gives no
+    // meaningful fraction in these radices) the digits end at the last non-zero one, and
+    // the point places them as a power of ten.
+    const long long end = hasPoint ? scan.lastNonZero + 1 : scan.length;
+    r.magnitude = exactInteger(scan, end - scan.firstSignificant, radix);
+    detail::placeExponent(r, point - end);
+    if (hasPoint) {
+        limitDigits(r);
+    } else {
+        normalize(r);
+    }
     return r;
 }
 
@@ -135,7 +161,9 @@ std::string BigNumber::format(const BigNumber& x, int radix, int maxFraction) {
         if (!cut.magnitude.isZero()) digits = BigInteger::toDecimalText(cut.magnitude);
         point = static_cast<long long>(digits.size()) + cut.exponent;
     } else {
-        digits = radixDigits(detail::wrappedIntegerPart(cut), radix);
+        // The integer part of every digit x holds, not of the cut copy: the radix shows an
+        // integer exactly or not at all.
+        digits = radixDigits(detail::exactIntegerPart(x), radix);
         point = static_cast<long long>(digits.size());
     }
     const long long length = static_cast<long long>(digits.size());

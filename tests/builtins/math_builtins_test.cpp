@@ -154,22 +154,56 @@ TEST(MathBuiltinsTest, ResultIsWrittenAndReadInTheRunsRadix) {
     // a whole number keeps its value even when its digits end in zeros.
     struct Case {
         int radix;
-        const char* expression;
-        const char* expected;
+        std::string expression;
+        std::string expected;
     };
     for (const Case& c :
          {Case{16, "sqrt(10)", "4"}, Case{16, "pow2(10)", "256"}, Case{16, "pow(2, 10)", "65536"},
           Case{16, "pow3(-2)", "-8"}, Case{16, "getpercent(32)", "0"}, Case{16, "getpi()", "3"},
-          Case{8, "pow2(10)", "64"}, Case{2, "pow2(10)", "4"}, Case{2, "sqrt(1010)", "3"}}) {
+          Case{8, "pow2(10)", "64"}, Case{2, "pow2(10)", "4"}, Case{2, "sqrt(1010)", "3"},
+          // Every digit of a long whole number survives the trip through the radix's text.
+          Case{2, "pow(11, 1100100)", "515377520732011331036461129765621272702107522001"},
+          Case{2, "pow(11, 1100100) + 0", "515377520732011331036461129765621272702107522001"},
+          Case{16, "pow(0xA, 0xDD)", "1" + std::string(221, '0')},
+          Case{8, "pow(12, 326)", "1" + std::string(214, '0')},
+          Case{2, std::string(145, '1') + " + 0",
+               "44601490397061246283071436545296723011960831"}}) {
         EXPECT_TRUE(floatOf(c.expression, "", {.radix = c.radix}) == BigNumber::parse(c.expected))
             << c.radix << ": " << c.expression;
     }
+    // Past 2^1024 a whole number has no text in radix 2, 8 or 16.
+    EXPECT_EQ(outcome(returning("pow(1010, 1111101000)"), {.radix = 2}), "error 15 pow()");
+    EXPECT_EQ(outcome(returning("pow(0xA, 0x14A)"), {.radix = 16}), "error 15 pow()");
 }
 
 struct ErrorCase {
     const char* expression;
     const char* expected;
 };
+
+// The degree functions at the angles where their value is exact, as numiko-calc and the
+// scientific calculator call them; tan at an odd multiple of 90 degrees is an error.
+TEST(MathBuiltinsTest, WholeAnglesGiveExactValues) {
+    for (const ExactCase& c : {
+             ExactCase{"tan(45)", "1"},
+             ExactCase{"tan(-135)", "1"},
+             ExactCase{"cos(60)", "0.5"},
+             ExactCase{"cos(90)", "0"},
+             ExactCase{"sin(30)", "0.5"},
+             ExactCase{"sin(180)", "0"},
+             ExactCase{"sin(-210)", "0.5"},
+             ExactCase{"cos(540)", "-1"},
+         }) {
+        EXPECT_TRUE(floatOf(c.expression) == BigNumber::parse(c.expected)) << c.expression;
+    }
+    for (const ErrorCase& c : {
+             ErrorCase{"tan(90)", "error 15 tan()"},
+             ErrorCase{"tan(-270)", "error 15 tan()"},
+             ErrorCase{"tan(90 + 360 * 7)", "error 15 tan()"},
+         }) {
+        EXPECT_EQ(outcome(returning(c.expression)), c.expected) << c.expression;
+    }
+}
 
 TEST(MathBuiltinsTest, ArgumentListErrors) {
     for (const ErrorCase& c : {

@@ -111,8 +111,13 @@ TEST(BigNumberTest, ParseSurvivesAnyText) {
             c = static_cast<char>(random() % 256);
         const BigNumber v = BigNumber::parse(text);
         EXPECT_LE(BigNumber::digitCount(v.magnitude), 128);
-        for (int radix : {2, 8, 16})
-            BigNumber::parseRadix(text, radix);
+        // In radix 2, 8 and 16 a text is an integer: read whole, or refused past 2^1024.
+        for (int radix : {2, 8, 16}) {
+            try {
+                BigNumber::parseRadix(text, radix);
+            } catch (const NumberOutOfRange&) {
+            }
+        }
     }
     // Thousands of digits: past the 16-bit exponent a number is refused, never wrapped.
     EXPECT_THROW(BigNumber::parse("9" + std::string(40000, '0')), NumberOutOfRange);
