@@ -208,6 +208,8 @@ class ScriptInterpreter {
     BlockResult executeBlock(std::size_t& cursor);
     // The statements of a block after its "{", at the given brace depth.
     BlockResult blockRest(std::size_t& cursor, int depth);
+    static void requireOpenBrace(const Token& open);
+    void skipBody(std::size_t& cursor);
     BlockResult executeStatement(const Token& first, std::size_t& cursor, int& depth);
     BlockResult ifStatement(std::size_t& cursor);
     BlockResult whileStatement(std::size_t& cursor);

@@ -11,10 +11,22 @@ BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
     }
     Token open = nextToken(cursor);
     stackGuard_.check(open);
+    requireOpenBrace(open);
+    return blockRest(cursor, 1);
+}
+
+void ScriptInterpreter::requireOpenBrace(const Token& open) {
     if (!open.is(TokenKind::Brace, '{')) {
         throw CInterpreterException(ErrorCode::MissingOpenBrace, open.text());
     }
-    return blockRest(cursor, 1);
+}
+
+// A branch or a loop body is a block in braces wherever it stands, run or passed over alike:
+// one without its "{" is refused here as executeBlock refuses it, never looked for further
+// on, where the next "{" may open another function's body.
+void ScriptInterpreter::skipBody(std::size_t& cursor) {
+    requireOpenBrace(peekToken(cursor));
+    skipBlock(cursor);
 }
 
 BlockResult ScriptInterpreter::blockRest(std::size_t& cursor, int depth) {
@@ -89,13 +101,13 @@ BlockResult ScriptInterpreter::ifStatement(std::size_t& cursor) {
         if (r != BlockResult::Normal) return r;
         Token t = nextToken(cursor);
         if (t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else) {
-            skipBlock(cursor);
+            skipBody(cursor);
         } else {
             putBack(t, cursor);
         }
         return BlockResult::Normal;
     }
-    skipBlock(cursor);
+    skipBody(cursor);
     Token t = nextToken(cursor);
     if (t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else) return executeBlock(cursor);
     putBack(t, cursor);
@@ -145,7 +157,7 @@ BlockResult ScriptInterpreter::runLoop(std::string_view keyword, std::size_t& cu
         }
     }
     cursor = body;
-    skipBlock(cursor);
+    skipBody(cursor);
     return BlockResult::Normal;
 }
 

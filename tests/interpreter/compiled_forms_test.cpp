@@ -695,9 +695,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Loop counters (i0, i1, ...) are only read by the generated code, so loops end.
 class ProgramGenerator {
   public:
-    explicit ProgramGenerator(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    // bodiesWithoutBraces: ifs, elses and loops whose body is one statement without braces
+    // appear too (the language refuses them wherever they stand).
+    explicit ProgramGenerator(std::uint64_t seed, bool bodiesWithoutBraces = false)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 1), braceless_(bodiesWithoutBraces) {}
 
-    std::string program() {
+    // mainInCalledFunction: main's statements stand in a function of their own that main
+    // calls, with another function after it, and must give the same outcome there.
+    std::string program(bool mainInCalledFunction = false) {
         std::string text =
             "int g = 3; float h = 1.5; string gs = \"ab\"; char gc = 'c'; double gd; bigint gb; "
             "int ga[3]; int gm[2][3];\n";
@@ -706,13 +711,17 @@ class ProgramGenerator {
         text += "void f2(int v[]) { int n = v.length; " + locals() + block(2, 0) + " }\n";
         text += "int f3(int r) { if (r < 1) { return 1; } return r + f3(r - 1); }\n";
         functions_ = true;
-        text += "int main() {" + locals() + " gd = 0.25; gb = 7;" + block(2, 0) +
+        text += std::string(mainInCalledFunction ? "int body() {" : "int main() {") + locals() +
+                " gd = 0.25; gb = 7;" + block(2, 0) +
                 " return \"\" + x + \",\" + y + \",\" + s + \",\" + c + \",\" + d + \",\" + b + "
                 "\",\" + g + "
                 "\",\" + h + \",\" + gs + \",\" + gc + \",\" + gd + \",\" + gb + \",\" + a[0] + "
                 "a[3] + m[1][2] + "
                 "ga[1] + gm[1][1] + \",\" + " +
                 expression(2) + "; }\n";
+        if (mainInCalledFunction) {
+            text += "int main() { return body(); }\nint tail() { int k = 5; return k; }\n";
+        }
         functions_ = false;
         return text;
     }
@@ -855,6 +864,7 @@ class ProgramGenerator {
             case 5:
                 return "printf(\"%d,\", " + expression(2) + ");";
             case 6:
+                if (braceless_ && chance(40)) return withoutBraces();
                 return depth > 0 ? "if (" + expression(2) + ") {" + block(depth - 1, 3) +
                                        (chance(50) ? " } else {" + block(depth - 1, 3) : "") + " }"
                                  : expression(1) + ";";
@@ -891,6 +901,22 @@ class ProgramGenerator {
         }
     }
 
+    // A statement whose branch or body is one statement without braces: the language
+    // refuses it (code 10) whether the condition holds or not.
+    std::string withoutBraces() {
+        std::string single = target() + " = " + expression(1) + ";";
+        switch (below(4)) {
+            case 0:
+                return "if (" + expression(2) + ") " + single;
+            case 1:
+                return "if (" + expression(2) + ") { " + single + " } else " + single;
+            case 2:
+                return "while (" + expression(1) + " && 0) " + single;
+            default:
+                return "if (" + expression(2) + ") " + single + " else { " + single + " }";
+        }
+    }
+
     std::string loop(int depth) {
         std::string i = "i" + std::to_string(loopDepth_);
         std::string bound = std::to_string(2 + below(2));
@@ -912,6 +938,7 @@ class ProgramGenerator {
     }
 
     std::uint64_t state_;
+    bool braceless_ = false;
     int loopDepth_ = 0;
     bool functions_ = false;
     bool doubled_ = false;
@@ -934,7 +961,49 @@ TEST(CompiledFormsGeneratedTest, GeneratedProgramsAgree) {
     EXPECT_LT(stopped, 5);
 }
 
-// ---- c. the fuzz corpus of whole programs ----
+// The same programs with bodies without braces, also in the called functions (f1, f2),
+// which other functions follow in the text.
+TEST(CompiledFormsGeneratedTest, ProgramsWithBodiesWithoutBracesAgree) {
+    constexpr std::uint64_t kSeeds = 1000;
+    int failures = 0;
+    for (std::uint64_t seed = 1; seed <= kSeeds && failures < 5; ++seed) {
+        std::string program = ProgramGenerator(seed, true).program();
+        if (std::string d = difference(program); !d.empty()) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << "\n" << d;
+        }
+    }
+}
+
+// ---- c. where a statement stands: main's statements moved into a called function ----
+
+// Statements behave the same wherever they stand: main's statements, run as the body of a
+// function that main calls and that other functions follow in the text, give the same
+// value or error and the same output. Both runs read the text, which defines the language.
+TEST(StatementPlacementTest, MainsStatementsAgreeInACalledFunction) {
+    constexpr std::uint64_t kSeeds = 1000;
+    int failures = 0;
+    int refused = 0;
+    for (std::uint64_t seed = 1; seed <= kSeeds && failures < 5; ++seed) {
+        ProgramGenerator inMain(seed, true);
+        ProgramGenerator inCalled(seed, true);
+        const std::string mainProgram = inMain.program();
+        const std::string calledProgram = inCalled.program(true);
+        RunRecord a = record(mainProgram, {.compiledForms = false});
+        RunRecord b = record(calledProgram, {.compiledForms = false});
+        if (a.stopped() || b.stopped()) continue;
+        if (a.outcome.rfind("error 10 ", 0) == 0) ++refused;
+        if (a.outcome != b.outcome || a.output != b.output) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << "\n"
+                          << calledProgram << "\nin main:   " << a << "\nin body(): " << b;
+        }
+    }
+    // Enough programs meet a body without braces for the comparison to say something.
+    EXPECT_GT(refused, 50);
+}
+
+// ---- d. the fuzz corpus of whole programs ----
 
 TEST(CompiledFormsCorpusTest, CorpusProgramsAgree) {
     std::vector<std::filesystem::path> files;

@@ -240,6 +240,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "error 10 "}),
     caseName);
 
+// A branch or loop body without braces is refused with code 10 and the token that stands
+// where its "{" belongs, whether the branch is taken or passed over and whichever function
+// holds it: in main, last in the text, as in a called function with more functions after it.
+struct PlacedStatementCase {
+    const char* name;
+    const char* statement;  // run with int n = 3 declared before it
+    const char* expected;
+};
+
+void PrintTo(const PlacedStatementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlacedStatementTest : public ::testing::TestWithParam<PlacedStatementCase> {};
+
+TEST_P(PlacedStatementTest, SameOutcomeInMainAndInACalledFunction) {
+    const std::string body = std::string("int n = 3; ") + GetParam().statement + " return n; }";
+    const std::string inMain = "int main() { " + body;
+    const std::string inCalled =
+        "int f() { " + body + "\nint main() { return f(); }\nint g() { return 7; }";
+    EXPECT_EQ(outcome(inMain), GetParam().expected) << inMain;
+    EXPECT_EQ(outcome(inCalled), GetParam().expected) << inCalled;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BodiesWithoutBraces, PlacedStatementTest,
+    ::testing::Values(
+        PlacedStatementCase{"IfPassedOver", "if (n == 0) n = 5;", "error 10 n"},
+        PlacedStatementCase{"IfTaken", "if (n == 3) n = 5;", "error 10 n"},
+        PlacedStatementCase{"ElsePassedOver", "if (n == 3) { n = 4; } else n = 5;", "error 10 n"},
+        PlacedStatementCase{"ElseTaken", "if (n == 0) { n = 4; } else n = 5;", "error 10 n"},
+        PlacedStatementCase{"ElseIfPassedOver", "if (n == 3) { n = 4; } else if (n) { }",
+                            "error 10 if"},
+        PlacedStatementCase{"WhileNeverRun", "while (n < 0) n++;", "error 10 n"},
+        PlacedStatementCase{"WhileRun", "while (n < 5) n++;", "error 10 n"},
+        PlacedStatementCase{"ForNeverRun", "int i; for (i = 0; i < 0; i++) n++;", "error 10 n"},
+        // The first ")" ends a while condition, so the body would begin at "< 5".
+        PlacedStatementCase{"WhileConditionWithParenthesesNeverRun", "while ((n) < 0) { n++; }",
+                            "error 10 <"},
+        PlacedStatementCase{"BracedIfPassedOver", "if (n == 0) { n = 5; }", "int 3"},
+        PlacedStatementCase{"BracedElseTaken", "if (n == 0) { n = 5; } else { n = 6; }", "int 6"},
+        PlacedStatementCase{"BracedWhileNeverRun", "while (n < 0) { n++; }", "int 3"}),
+    [](const ::testing::TestParamInfo<PlacedStatementCase>& info) { return info.param.name; });
+
 // Appending to a string variable, with "s = s + x" or "s += x", extends its own text,
 // while every other value that copied the text keeps the text it had.
 INSTANTIATE_TEST_SUITE_P(
