@@ -33,7 +33,9 @@ bool TextField::takes(char c) const {
 
 bool TextField::store(const std::string& text, std::size_t before) {
     const std::string shown = rules_.grouped ? KeypadPage::regroupDigits(text) : text;
-    if (shown.size() > rules_.maxLength) return false;
+    // A number has one point at most: "1.2.3" would be read as something else.
+    if (shown.size() > rules_.maxLength || std::count(shown.begin(), shown.end(), '.') > 1)
+        return false;
     text_ = shown;
     caret_ = anchor_ = rules_.grouped ? positionAfter(text_, before)
                                       : static_cast<int>(std::min(before, text_.size()));

@@ -33,7 +33,8 @@ class TextField {
 
     // Typed text or a key's text: replaces the selection, else goes in at the caret, and the
     // caret follows it. Characters the field does not take are dropped; text that would make
-    // the field longer than its limit is refused whole. False when nothing changed.
+    // the field longer than its limit, or give it a second ".", is refused whole. False when
+    // nothing changed.
     bool insert(std::string_view typed);
     // Backspace and "<-": the selection, else the character before the caret.
     bool deleteBackward();
@@ -47,7 +48,8 @@ class TextField {
     // The widget's own editing (paste, cut, undo) left this text with the caret here: what
     // the field does not take is dropped, and the caret stays beside the same characters.
     // Beyond the limit a plain field keeps its first characters and a grouped field refuses
-    // the text. False when the field's text did not change.
+    // the text; a text with a second "." is refused. False when the field's text did not
+    // change.
     bool edited(std::string_view text, int caret);
 
   private:

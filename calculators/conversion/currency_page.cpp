@@ -31,12 +31,16 @@ TextField* CurrencyPage::findField(int id) {
 }
 
 void CurrencyPage::fieldChanged(int id) {
+    if (id == static_cast<int>(Id::Rate)) rateTyped_ = true;
     if (id == static_cast<int>(Id::FirstPrice) || id == static_cast<int>(Id::SecondPrice))
         updateRateFromPrices();
 }
 
 void CurrencyPage::ClearField() {
-    if (const std::optional<CurrencyControl> current = currentField()) fields_[*current].clear();
+    const std::optional<CurrencyControl> current = currentField();
+    if (!current) return;
+    fields_[*current].clear();
+    if (*current == Id::Rate) rateTyped_ = true;  // an empty rate applies no rate
 }
 
 std::optional<CurrencyControl> CurrencyPage::currentField() const {
@@ -47,7 +51,8 @@ std::optional<CurrencyControl> CurrencyPage::currentField() const {
 
 void CurrencyPage::Calculate() {
     if (!currentField()) return;  // like every key, "=" waits until a field had the focus
-    texts_[Id::Converted] = sixDigitText(readDouble(text(Id::Amount)) * readDouble(text(Id::Rate)));
+    const double rate = rateTyped_ ? readDouble(text(Id::Rate)) : pricesRatio();
+    texts_[Id::Converted] = sixDigitText(readDouble(text(Id::Amount)) * rate);
 }
 
 void CurrencyPage::selectFirst(int index) {
@@ -78,11 +83,16 @@ void CurrencyPage::setRateFromTable() {
     updateRateFromPrices();
 }
 
-void CurrencyPage::updateRateFromPrices() {
+double CurrencyPage::pricesRatio() const {
     const double first = readDouble(text(Id::FirstPrice));
     const double second = readDouble(text(Id::SecondPrice));
     // An empty or zero price leaves no rate to apply rather than dividing by it.
-    fields_[Id::Rate].setText(sixDigitText(first != 0 && second != 0 ? first / second : 0.0));
+    return first != 0 && second != 0 ? first / second : 0.0;
+}
+
+void CurrencyPage::updateRateFromPrices() {
+    fields_[Id::Rate].setText(sixDigitText(pricesRatio()));
+    rateTyped_ = false;
     writeLabels();
 }
 

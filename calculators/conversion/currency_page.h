@@ -23,7 +23,8 @@ class CurrencyPage final : public KeypadPage {
 
     // "C" empties the current field and, unlike a typed key, recomputes nothing.
     void ClearField() override;
-    // converted := amount x rate.
+    // converted := amount x rate: the rate typed in, or else the exact ratio of the two won
+    // prices (the rate field shows it with six digits only).
     void Calculate() override;
 
     // A field took the focus: keys act on it from now on. The converted amount never does.
@@ -52,12 +53,15 @@ class CurrencyPage final : public KeypadPage {
     }
     void setRateFromTable();
     void updateRateFromPrices();
+    // first price / second price as shown; 0 when either is 0, rather than dividing by it.
+    double pricesRatio() const;
     void writeLabels();
 
     std::vector<std::string> currencies_;
     int first_ = 0;
     int second_ = 0;
     std::map<CurrencyControl, TextField> fields_;
+    bool rateTyped_ = false;  // the rate field holds what the user typed, not the prices' ratio
     std::map<CurrencyControl, std::string> texts_;  // the other edit and the labels
 };
 

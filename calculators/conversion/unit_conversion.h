@@ -7,9 +7,10 @@
 
 namespace numiko {
 
-// value x factor(to) / factor(from). The ratio is a double, brought in through its text with
-// 20 fraction digits and multiplied exactly, so a ratio a double holds exactly (1 km to m is
-// 1000) gives an exact result. An unknown kind or unit, or a zero value, gives 0.
+// value x factor(to) / factor(from), in exact decimal arithmetic: a conversion that is exact
+// by the units' definitions (1 in = 2.54 cm, a mile there and back) gives the exact value; one
+// whose quotient never ends is cut after 20 fraction digits. An unknown kind or unit, or a
+// zero value, gives 0.
 BigNumber convertUnits(const BigNumber& value, std::string_view kind, std::string_view fromUnit,
                        std::string_view toUnit);
 

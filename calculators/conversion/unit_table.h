@@ -14,7 +14,7 @@ namespace numiko {
 struct UnitRow {
     std::string_view kind;
     std::string_view unit;
-    double factor;
+    std::string_view factor;  // a decimal, or a quotient of two: "3927.27/0.0254"
 };
 
 std::span<const UnitRow> unitTable();

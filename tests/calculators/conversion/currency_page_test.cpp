@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "keypad_keys.h"
 
 namespace numiko {
@@ -88,6 +90,7 @@ TEST(CurrencyPage, EqualsMultipliesAmountByRate) {
              Case{kUsd, Id::Amount, {"2", ".", "5", "="}, "2.5", "2588.500000"},
              Case{kUsd, Id::Amount, {"="}, "", "0.000000"},
              Case{kUsd, Id::Amount, {".", "="}, ".", "0.000000"},
+             Case{kUsd, Id::Amount, {"1", ".", "2", ".", "3", "="}, "1.23", "1273.542000"},
              Case{kUsd, Id::Amount, {"1", "<-", "<-", "7", "="}, "7", "7247.800000"},
              Case{kKrw, Id::Rate, {"2", "="}, "", "0.000000"},
          }) {
@@ -98,6 +101,25 @@ TEST(CurrencyPage, EqualsMultipliesAmountByRate) {
         pressKeys(page, c.keys);
         EXPECT_EQ(page.text(Id::Amount), c.amount);
         EXPECT_EQ(page.text(Id::Converted), c.converted) << c.amount;
+    }
+}
+
+// The amount is converted with the exact ratio of the won prices; the rate field shows it
+// with six digits only, and multiplying by those would be off by up to a unit per million.
+TEST(CurrencyPage, ConvertsWithTheRatioOfThePricesNotTheRoundedRate) {
+    struct Case {
+        const char* currency;
+        const char* converted;
+    };
+    for (const Case& c : {Case{"쿠웨이트KWD", "250.722080"}, Case{"미국USD", "965.810315"}}) {
+        CurrencyPage page;
+        const auto& names = page.currencies();
+        const auto found = std::find(names.begin(), names.end(), c.currency);
+        ASSERT_NE(found, names.end()) << c.currency;
+        page.selectSecond(static_cast<int>(found - names.begin()));
+        page.focusField(Id::Amount);
+        pressKeys(page, {"1", "00", "00", "00", "="});
+        EXPECT_EQ(page.text(Id::Converted), c.converted) << c.currency;
     }
 }
 
@@ -158,7 +180,7 @@ TEST(CurrencyPage, ACurrencyChoiceKeepsTheAmountTheResultAndTheFocusedField) {
     EXPECT_EQ(page.currentField(), Id::Amount);
     pressKeys(page, {"0", "="});
     EXPECT_EQ(page.text(Id::Amount), "100");
-    EXPECT_EQ(page.text(Id::Converted), "106.520400");
+    EXPECT_EQ(page.text(Id::Converted), "106.520442");  // the prices' ratio, not the rate shown
 }
 
 TEST(CurrencyPage, OnlyTheFourEditsBecomeTheCurrentField) {

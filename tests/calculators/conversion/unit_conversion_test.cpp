@@ -43,8 +43,18 @@ TEST(UnitTable, NamesAreUniqueWithinAKindAndKeptAsStored) {
     EXPECT_EQ(unitsOf("체적유량").back(), "ft3/s");
 }
 
-// Each case names its units, so a swapped or mistyped factor shows as a wrong product.
-TEST(ConvertUnits, MultipliesByTheTwentyDigitTextOfTheRatio) {
+// The factor of a row as a double, for tolerances.
+double factorValue(const UnitRow& row) {
+    const std::string factor(row.factor);
+    const std::size_t slash = factor.find('/');
+    if (slash == std::string::npos) return std::stod(factor);
+    return std::stod(factor.substr(0, slash)) / std::stod(factor.substr(slash + 1));
+}
+
+// Each case names its units, so a swapped or mistyped factor shows as a wrong product. What
+// is exact by the units' definitions comes out exact; a quotient that never ends is cut after
+// 20 fraction digits.
+TEST(ConvertUnits, ConvertsExactlyWhereTheDefinitionsAre) {
     struct Case {
         const char* value;
         const char* kind;
@@ -54,13 +64,18 @@ TEST(ConvertUnits, MultipliesByTheTwentyDigitTextOfTheRatio) {
     };
     for (const Case& c : {
              Case{"1", "길이", "킬로미터(km)", "미터(m)", "1000"},
-             Case{"1", "길이", "미터(m)", "킬로미터(km)", "0.00100000000000000002"},
+             Case{"1", "길이", "미터(m)", "킬로미터(km)", "0.001"},
+             Case{"1", "길이", "인치(in)", "센티미터(cm)", "2.54"},
+             Case{"1", "길이", "피트(ft)", "미터(m)", "0.3048"},
+             Case{"1", "길이", "마일(mile)", "킬로미터(km)", "1.609344"},
+             Case{"1", "길이", "자(尺)", "미터(m)", "0.30303009259259259259"},
              Case{"3", "길이", "리(里)", "밀리미터(mm)", "11781810"},
              Case{"2.5", "무게", "킬로그램(kg)", "그램(g)", "2500"},
-             Case{"1", "무게", "파운드(lb)", "킬로그램(kg)", "0.45358330813426067651"},
+             Case{"1", "무게", "파운드(lb)", "킬로그램(kg)", "0.4535833081342606592"},
              // "홉" is a unit of two kinds, each with its own factor.
              Case{"1", "부피", "홉", "작", "10"},
-             Case{"1", "넓이", "홉", "평방자", "3.60000000000000008882"},
+             Case{"1", "넓이", "홉", "평방자", "3.6"},
+             Case{"1", "넓이", "홉", "평", "0.1"},
              Case{"1", "넓이", "평방키로미터", "평방센티미터", "100000000000"},
              Case{"123.456", "속도", "km/h", "km/h", "123.456"},
              Case{"0", "길이", "킬로미터(km)", "미터(m)", "0."},
@@ -73,6 +88,11 @@ TEST(ConvertUnits, MultipliesByTheTwentyDigitTextOfTheRatio) {
     }
 }
 
+TEST(ConvertUnits, AMileThereAndBackIsOneExactly) {
+    const BigNumber km = convertUnits(BigNumber("1"), "길이", "마일(mile)", "킬로미터(km)");
+    EXPECT_EQ(plain(convertUnits(km, "길이", "킬로미터(km)", "마일(mile)")), "1.");
+}
+
 TEST(ConvertUnits, EveryUnitConvertsToItselfExactly) {
     const BigNumber value("98765.4321");
     for (const UnitRow& row : unitTable())
@@ -80,8 +100,8 @@ TEST(ConvertUnits, EveryUnitConvertsToItselfExactly) {
             << row.kind << " " << row.unit;
 }
 
-// There and back again gives the value within what the ratio texts carry: 20 fraction digits
-// each, so a small ratio keeps fewer significant digits, and a double's own rounding.
+// There and back again gives the value exactly where the way there ends, and within the 20
+// fraction digits it was cut to otherwise (so a small ratio keeps fewer significant digits).
 TEST(ConvertUnits, EveryPairOfAKindConvertsThereAndBack) {
     const BigNumber one("1");
     for (const UnitRow& a : unitTable()) {
@@ -89,7 +109,8 @@ TEST(ConvertUnits, EveryPairOfAKindConvertsThereAndBack) {
             if (a.kind != b.kind) continue;
             const BigNumber there = convertUnits(one, a.kind, a.unit, b.unit);
             const BigNumber back = convertUnits(there, a.kind, b.unit, a.unit);
-            const double tolerance = 1e-15 + 1e-20 * (a.factor / b.factor + b.factor / a.factor);
+            const double ratio = factorValue(b) / factorValue(a);
+            const double tolerance = 1e-20 * (1 + ratio + 1 / ratio);
             BigNumber error = back - one;
             error.sign = 1;
             EXPECT_TRUE(error <= tolerance)
