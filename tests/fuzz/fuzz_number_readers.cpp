@@ -1,5 +1,6 @@
-// The number readers on any text: reading never fails, and what is written of a value reads
-// back as the same value, in every radix.
+// The number readers on any text: reading never fails (radix 2, 8 and 16 refuse a whole
+// number past 2^1024), and what is written of a value reads back as the same value, in every
+// radix.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "numeric/big_number.h"
+#include "numeric/out_of_range.h"
 
 namespace {
 
@@ -26,11 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)BigNumber::parse(BigNumber::format(read, 10, 4));
 
     for (int radix : {2, 8, 16}) {
-        const BigNumber value = BigNumber::parseRadix(text, radix);
-        const std::string written = BigNumber::format(value, radix, -1);
-        // Radix text holds whole numbers: those read back as themselves.
-        if (written.find('.') == std::string::npos)
-            expectSame(value, BigNumber::parseRadix(written, radix));
+        // Radix text holds whole numbers below 2^1024: each is read and written exactly and
+        // reads back as itself; one that does not fit is refused, in either direction.
+        try {
+            const BigNumber value = BigNumber::parseRadix(text, radix);
+            const std::string written = BigNumber::format(value, radix, -1);
+            if (value.exponent >= 0) expectSame(value, BigNumber::parseRadix(written, radix));
+        } catch (const numiko::NumberOutOfRange&) {
+        }
     }
     return 0;
 }
