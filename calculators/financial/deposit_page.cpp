@@ -82,6 +82,8 @@ BigNumber DepositPage::solvePeriod(const Terms& terms) const {
 }
 
 // The balance at the end of every compounding period (every month under simple interest).
+// Each row's interest is the difference of the interest so far, cut to cents, and the same
+// before it: the rows add up to the interest total the page shows, cent for cent.
 ScheduleTable DepositPage::buildSchedule() const {
     const Terms& terms = solved();
     const BigNumber step =
@@ -89,12 +91,13 @@ ScheduleTable DepositPage::buildSchedule() const {
     ScheduleTable table{{std::string(texts::kMonthColumn), std::string(texts::kInterestColumn),
                          std::string(texts::kBalanceColumn)},
                         {}};
-    BigNumber previous = terms.amount;
+    BigNumber interestBefore;
     for (const BigNumber& months : schedulePoints(terms.period, step, kMaxScheduleRows)) {
         const BigNumber balance = terms.amount * growth(terms, months);
+        const BigNumber interestSoFar = cents(balance - terms.amount);
         table.rows.push_back(
-            {plainText(months), plainText(balance - previous), plainText(balance)});
-        previous = balance;
+            {plainText(months), centsText(interestSoFar - interestBefore), centsText(balance)});
+        interestBefore = interestSoFar;
     }
     return table;
 }

@@ -114,4 +114,17 @@ std::string FinancialPage::plainText(const BigNumber& value) {
     return calculatorResultText(value, 10, kMoneyFraction);
 }
 
+BigNumber FinancialPage::cents(const BigNumber& value) {
+    return BigNumber::parse(plainText(value));
+}
+
+std::string FinancialPage::centsText(const BigNumber& value) {
+    std::string text = plainText(value);
+    const std::size_t point = text.find('.');
+    const std::size_t fraction = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (point == std::string::npos) text += '.';
+    text.append(static_cast<std::size_t>(kMoneyFraction) - fraction, '0');
+    return text;
+}
+
 }  // namespace numiko

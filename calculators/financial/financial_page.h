@@ -37,8 +37,13 @@ class FinancialPage : public KeypadPage {
     static std::string moneyText(const BigNumber& value);
     // A solved deposit or payment: rounded half up to whole won, grouped.
     static std::string roundedMoneyText(const BigNumber& value);
-    // The same without grouping: periods, yields and the schedule's cells.
+    // The same without grouping: periods and yields.
     static std::string plainText(const BigNumber& value);
+    // The value cut to whole cents (two fraction digits).
+    static BigNumber cents(const BigNumber& value);
+    // An amount in a schedule: cut to cents and written with exactly two fraction digits, so
+    // that every row reads alike ("50000.00").
+    static std::string centsText(const BigNumber& value);
 
   protected:
     struct FieldSpec {

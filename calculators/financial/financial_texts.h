@@ -66,6 +66,9 @@ inline constexpr std::string_view kOutOfRange =
     "계산할 수 없는 값입니다. 결과가 너무 크거나 입력값이 맞지 않습니다";
 inline constexpr std::string_view kPaymentNotPositive = "납입금은 0보다 커야 합니다";
 inline constexpr std::string_view kMaturityNotPositive = "만기시 금액은 0보다 커야 합니다";
+// The period toward a maturity below what is paid in would be negative.
+inline constexpr std::string_view kMaturityBelowDeposit =
+    "만기시 금액이 원금보다 작아서 기간을 구할 수 없습니다";
 inline constexpr std::string_view kMaturityUnreachable =
     "입력한 납입금과 이율로는 만기시 금액에 도달할 수 없습니다";
 inline constexpr std::string_view kTooManyYears = "연금은 경과년수 1,000년까지 계산할 수 있습니다";

@@ -76,22 +76,26 @@ BigNumber InstallmentPage::solvePeriod(const Terms& terms) const {
     return BigNumber::fromDouble(static_cast<double>(*months));
 }
 
-// Each month's payment, the interest it brought and the balance after it.
+// Each month's payment, the interest it brought and the balance after it. Payments and
+// interest are the differences of their running totals cut to cents, so the rows add up to
+// the totals the page shows, cent for cent.
 ScheduleTable InstallmentPage::buildSchedule() const {
     const Terms& terms = solved();
     ScheduleTable table{{std::string(texts::kRoundColumn), std::string(texts::kPaymentColumn),
                          std::string(texts::kInterestColumn), std::string(texts::kBalanceColumn)},
                         {}};
-    BigNumber previousMonth;
-    BigNumber previousBalance;
+    BigNumber paidBefore;
+    BigNumber interestBefore;
     for (const BigNumber& month :
          schedulePoints(terms.period, BigNumber::fromInt(1), kMaxScheduleRows)) {
-        const BigNumber paid = terms.amount * (month - previousMonth);
         const BigNumber balance = terms.amount * factor(terms, month);
-        table.rows.push_back({plainText(month), plainText(paid),
-                              plainText(balance - previousBalance - paid), plainText(balance)});
-        previousMonth = month;
-        previousBalance = balance;
+        const BigNumber paid = terms.amount * month;
+        const BigNumber paidSoFar = cents(paid);
+        const BigNumber interestSoFar = cents(balance - paid);
+        table.rows.push_back({plainText(month), centsText(paidSoFar - paidBefore),
+                              centsText(interestSoFar - interestBefore), centsText(balance)});
+        paidBefore = paidSoFar;
+        interestBefore = interestSoFar;
     }
     return table;
 }

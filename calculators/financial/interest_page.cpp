@@ -81,6 +81,8 @@ void InterestPage::calculate() {
     switch (unknown_) {
         case Unknown::Period:
             terms.period = solvePeriod(terms);
+            if (terms.period.sign < 0 && !terms.period.isZero())
+                throw Refusal{texts::kMaturityBelowDeposit};
             unknownText = plainText(periodInYears_ ? terms.period / 12 : terms.period);
             break;
         case Unknown::Maturity:

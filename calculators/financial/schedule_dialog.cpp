@@ -30,7 +30,8 @@ ScheduleDialog::ScheduleDialog(ScheduleTable table, QWidget* parent)
     for (int row = 0; row < view_->rowCount(); ++row) {
         const auto& cells = table_.rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < view_->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(qtText(cells[static_cast<std::size_t>(column)]));
+            const auto at = static_cast<std::size_t>(column);
+            auto* item = new QTableWidgetItem(qtText(shownCell(at, cells[at])));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             view_->setItem(row, column, item);
         }

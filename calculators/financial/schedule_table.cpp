@@ -1,5 +1,7 @@
 #include "calculators/financial/schedule_table.h"
 
+#include "shell/keypad_page.h"
+
 namespace numiko {
 
 namespace {
@@ -23,6 +25,10 @@ void appendLine(std::string& out, const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+std::string shownCell(std::size_t column, const std::string& cell) {
+    return column == 0 ? cell : KeypadPage::regroupDigits(cell);
+}
 
 std::string toCsv(const ScheduleTable& table) {
     std::string out;

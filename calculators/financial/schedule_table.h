@@ -10,10 +10,15 @@
 
 namespace numiko {
 
+// The first column counts the periods; the others are amounts of won with two fraction
+// digits.
 struct ScheduleTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;  // plain digits, no grouping
 };
+
+// A cell as the schedule window shows it: amounts grouped with "," like the page's fields.
+std::string shownCell(std::size_t column, const std::string& cell);
 
 // One line per row, the header first, cells separated by ","; a cell holding "," or '"' is
 // quoted so that a spreadsheet reads it back whole.

@@ -85,7 +85,7 @@ ScheduleTable TimeValuePage::buildSchedule() const {
             value = carried = carried + amount_ / elementary::pow(growth_, year);
         else
             value = valueAfter(year);
-        table.rows.push_back({plainText(year), plainText(value)});
+        table.rows.push_back({plainText(year), centsText(value)});
     }
     return table;
 }

@@ -133,16 +133,19 @@ TEST_F(FinancialDialogTest, ScheduleCopiesItsTableAsCsv) {
     QTest::keyClick(rate, Qt::Key_Enter);
 
     int rows = -1;
-    QTimer::singleShot(0, [&rows] {
+    QString shownValue;
+    QTimer::singleShot(0, [&rows, &shownValue] {
         auto* schedule = dynamic_cast<ScheduleDialog*>(QApplication::activeModalWidget());
         if (schedule == nullptr) return;
         rows = schedule->table()->rowCount();
+        shownValue = schedule->table()->item(1, 1)->text();
         schedule->copyButton()->click();
         schedule->reject();
     });
     view.scheduleButton()->click();
     EXPECT_EQ(rows, 2);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "연차,가치\n1,1100\n2,1210\n");
+    EXPECT_EQ(shownValue, "1,210.00");  // grouped as on the page
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "연차,가치\n1,1100.00\n2,1210.00\n");
 }
 
 TEST_F(FinancialDialogTest, TheFirstFieldHasTheFocusWhenTheScreenOpens) {

@@ -62,9 +62,10 @@ TEST(Schedule, InstallmentMonthByMonthEndsAtTheMaturity) {
     EXPECT_EQ(table->header, (std::vector<std::string>{"회차", "납입금", "이자", "잔액"}));
     ASSERT_EQ(table->rows.size(), 12u);
     // Month 1: the payment earns a month, 1 %; month 2: both payments, one of them twice.
-    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"1", "100000", "1000", "101000"}));
-    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"2", "100000", "2000", "203000"}));
-    EXPECT_EQ(table->rows[11], (std::vector<std::string>{"12", "100000", "12000", "1278000"}));
+    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"1", "100000.00", "1000.00", "101000.00"}));
+    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"2", "100000.00", "2000.00", "203000.00"}));
+    EXPECT_EQ(table->rows[11],
+              (std::vector<std::string>{"12", "100000.00", "12000.00", "1278000.00"}));
 }
 
 TEST(Schedule, DepositBalancePerCompoundingPeriod) {
@@ -78,9 +79,9 @@ TEST(Schedule, DepositBalancePerCompoundingPeriod) {
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->header, (std::vector<std::string>{"개월", "이자", "잔액"}));
     ASSERT_EQ(table->rows.size(), 3u);
-    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"6", "50000", "1050000"}));
-    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"12", "52500", "1102500"}));
-    EXPECT_EQ(table->rows[2], (std::vector<std::string>{"18", "55125", "1157625"}));
+    EXPECT_EQ(table->rows[0], (std::vector<std::string>{"6", "50000.00", "1050000.00"}));
+    EXPECT_EQ(table->rows[1], (std::vector<std::string>{"12", "52500.00", "1102500.00"}));
+    EXPECT_EQ(table->rows[2], (std::vector<std::string>{"18", "55125.00", "1157625.00"}));
     EXPECT_EQ(shown(page, DepositControl::MaturityEdit), "1,157,625");
 }
 
@@ -105,14 +106,69 @@ TEST_P(TimeValueSchedule, ValuePerYearEndsAtTheResult) {
     for (const auto& row : table->rows)
         values.push_back(row[1]);
     EXPECT_EQ(values, GetParam().values);
-    EXPECT_EQ(KeypadPage::removeGrouping(shown(page, TimeValueControl::ResultEdit)), values.back());
+    EXPECT_EQ(FinancialPage::centsText(BigNumber::parse(
+                  KeypadPage::removeGrouping(shown(page, TimeValueControl::ResultEdit)))),
+              values.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TimeValueSchedule,
-                         testing::Values(YearlyCase{0, "3", {"110000", "121000", "133100"}},
-                                         YearlyCase{1, "2", {"90909.09", "82644.62"}},
-                                         YearlyCase{2, "3", {"100000", "210000", "331000"}},
-                                         YearlyCase{3, "2.5", {"90909.09", "173553.71"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TimeValueSchedule,
+    testing::Values(YearlyCase{0, "3", {"110000.00", "121000.00", "133100.00"}},
+                    YearlyCase{1, "2", {"90909.09", "82644.62"}},
+                    YearlyCase{2, "3", {"100000.00", "210000.00", "331000.00"}},
+                    YearlyCase{3, "2.5", {"90909.09", "173553.71"}}));
+
+// The rows of a schedule add up to the totals the page shows, cent for cent, where cutting
+// each row on its own would lose a cent a row.
+TEST(Schedule, RowsAddUpToTheTotalsShown) {
+    const auto columnSum = [](const ScheduleTable& table, std::size_t column) {
+        BigNumber sum;
+        for (const auto& row : table.rows)
+            sum = sum + BigNumber::parse(row[column]);
+        return BigNumber::toText(sum);
+    };
+    const auto total = [](const FinancialPage& page, auto id) {
+        return BigNumber::toText(BigNumber::parse(KeypadPage::removeGrouping(shown(page, id))));
+    };
+    {
+        DepositPage page;  // 단리
+        keyIn(page, DepositControl::RateEdit, "5");
+        keyIn(page, DepositControl::PeriodEdit, "12");
+        keyIn(page, DepositControl::DepositEdit, "1000000");
+        page.Calculate();
+        const std::optional<ScheduleTable> table = page.schedule();
+        ASSERT_TRUE(table.has_value());
+        ASSERT_EQ(table->rows.size(), 12u);
+        EXPECT_EQ(table->rows[0][1], "4166.66");
+        EXPECT_EQ(table->rows[2][1], "4166.67");
+        EXPECT_EQ(columnSum(*table, 1), total(page, DepositControl::InterestTotal));
+        EXPECT_EQ(total(page, DepositControl::InterestTotal), "50000");
+    }
+    {
+        InstallmentPage page;
+        page.setMethod(2);  // 월복리
+        keyIn(page, InstallmentControl::RateEdit, "12");
+        keyIn(page, InstallmentControl::PeriodEdit, "12");
+        keyIn(page, InstallmentControl::PaymentEdit, "100000");
+        page.Calculate();
+        const std::optional<ScheduleTable> table = page.schedule();
+        ASSERT_TRUE(table.has_value());
+        EXPECT_EQ(columnSum(*table, 1), total(page, InstallmentControl::PrincipalTotal));
+        EXPECT_EQ(columnSum(*table, 2), total(page, InstallmentControl::InterestTotal));
+    }
+}
+
+// A period is only sought toward a maturity above the deposit: below it there is none.
+TEST(Schedule, APeriodBelowTheDepositIsRefused) {
+    DepositPage page;
+    page.selectUnknown(Unknown::Period);
+    keyIn(page, DepositControl::RateEdit, "5");
+    keyIn(page, DepositControl::DepositEdit, "1000000");
+    keyIn(page, DepositControl::MaturityEdit, "900000");
+    page.Calculate();
+    EXPECT_EQ(page.takeMessage(), texts::kMaturityBelowDeposit);
+    EXPECT_EQ(shown(page, DepositControl::PeriodEdit), "");
+}
 
 }  // namespace
 }  // namespace numiko
