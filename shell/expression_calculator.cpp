@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "numeric/out_of_domain.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -14,11 +15,18 @@ ExpressionCalculator::ExpressionCalculator(Evaluator evaluate, int lineLength,
 bool ExpressionCalculator::evaluateAndShow(const std::optional<std::string>& program, int radix,
                                            const ResultFormat& format) {
     const std::optional<BigNumber> value = program ? evaluated(*program, radix) : std::nullopt;
-    if (!value) {
+    std::optional<std::u32string> written;
+    try {
+        // A value of 2^1024 or more has no digits in radix 2, 8 or 16: an error, like any
+        // failed "=", never its remainder.
+        if (value) written = format(*value);
+    } catch (const OutOfDomain&) {
+    }
+    if (!written) {
         editor_.replaceAll(decodeUtf8(kEvaluationError));
         return false;
     }
-    const std::u32string result = format(*value);
+    const std::u32string& result = *written;
     lastResult_ = encodeUtf8(result);
     std::u32string shown = editor_.codes() + U" = " + result;
     // Near the length limit the result alone replaces the expression: the answer is what the

@@ -7,6 +7,7 @@
 #include "calculators/scientific/scientific_codes.h"
 #include "calculators/scientific/scientific_numbers.h"
 #include "calculators/scientific/scientific_translator.h"
+#include "numeric/out_of_domain.h"
 #include "shell/editor_keys.h"
 #include "text/text_file.h"
 #include "text/utf8_text.h"
@@ -151,18 +152,35 @@ BigNumber ScientificCalculator::trailingValue() const {
 
 void ScientificCalculator::setRadix(int radix) {
     if (radix == radix_) return;
-    const BigNumber value = trailingValue();
+    const int from = radix_;
     radix_ = radix;
-    if (!editor_.empty()) editor_.replaceAll(numberCodes(value, radix_, digits_));
+    if (editor_.empty()) return;
+    // A number of 2^1024 or more has no digits in radix 2, 8 or 16: it is an error, never
+    // its remainder.
+    showOrError([&] {
+        radix_ = from;
+        const BigNumber value = trailingValue();
+        radix_ = radix;
+        return numberCodes(value, radix_, digits_);
+    });
+}
+
+void ScientificCalculator::showOrError(const std::function<std::u32string()>& codes) {
+    try {
+        editor_.replaceAll(codes());
+    } catch (const OutOfDomain&) {
+        editor_.replaceAll(decodeUtf8(kEvaluationError));
+    }
 }
 
 void ScientificCalculator::setRadian(bool on) {
     if (on == radian_) return;
     radian_ = on;
     if (editor_.empty()) return;
-    const BigNumber value = trailingValue();
-    editor_.replaceAll(
-        numberCodes(on ? degreesToRadians(value) : radiansToDegrees(value), radix_, digits_));
+    showOrError([&] {
+        const BigNumber value = trailingValue();
+        return numberCodes(on ? degreesToRadians(value) : radiansToDegrees(value), radix_, digits_);
+    });
 }
 
 void ScientificCalculator::stepDigits(int delta) {
@@ -175,18 +193,34 @@ void ScientificCalculator::recallMemory(int index) {
 
 void ScientificCalculator::addDataValue() {
     if (editor_.empty()) return;
-    data_.add(trailingValue());
-    editor_.clear();
+    try {
+        data_.add(trailingValue());
+        editor_.clear();
+    } catch (const OutOfDomain&) {
+        editor_.replaceAll(decodeUtf8(kEvaluationError));
+    }
 }
 
 void ScientificCalculator::insertStatistic(const std::optional<BigNumber>& value) {
-    if (value && *value > 0) editor_.insert(numberCodes(*value, radix_, digits_));
+    if (!value || !(*value > 0)) return;
+    try {
+        editor_.insert(numberCodes(*value, radix_, digits_));
+    } catch (const OutOfDomain&) {
+        editor_.replaceAll(decodeUtf8(kEvaluationError));
+    }
 }
 
 bool ScientificCalculator::loadDataFile(const std::string& path) {
     const std::optional<std::string> text = readTextFile(path);
     if (!text) return false;
-    data_.addText(*text, radix_);
+    // All or nothing: a value the radix cannot hold (2^1024 or more) refuses the file.
+    StatisticsData loaded = data_;
+    try {
+        loaded.addText(*text, radix_);
+    } catch (const OutOfDomain&) {
+        return false;
+    }
+    data_ = std::move(loaded);
     return true;
 }
 

@@ -7,6 +7,7 @@
 // and shows what the calculator holds; it keeps no state of its own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class ScientificCalculator : public ExpressionCalculator {
     // An entry of the memory list, newest first: typed in at the caret.
     void recallMemory(int index);
     // Adds every number of a data file read in the current radix; false when it cannot be
-    // read (nothing is added then).
+    // read or holds a number the radix cannot (nothing is added then).
     bool loadDataFile(const std::string& path);
     // The code string chosen in the history replaces the expression.
     void pickHistory(const std::u32string& codes);
@@ -79,6 +80,9 @@ class ScientificCalculator : public ExpressionCalculator {
     void addDataValue();
     void insertStatistic(const std::optional<BigNumber>& value);
     BigNumber trailingValue() const;
+    // Shows the codes made, or the error message when they cannot be made (a number beyond
+    // what the radix can write).
+    void showOrError(const std::function<std::u32string()>& codes);
 
     int radix_ = 10;
     int digits_ = kStartDigits;

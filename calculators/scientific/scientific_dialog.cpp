@@ -18,6 +18,7 @@
 #include "text/utf8_text.h"
 #include "views/control_names.h"
 #include "views/key_grid.h"
+#include "views/message_box.h"
 #include "views/qt_text.h"
 #include "views/window_size.h"
 
@@ -127,7 +128,8 @@ void ScientificDialog::serve(ScientificRequest request) {
             return;
         case ScientificRequest::LoadData: {
             const QString path = chooseFile_(this);
-            if (!path.isEmpty()) logic_.loadDataFile(utf8Text(path));
+            if (!path.isEmpty() && !logic_.loadDataFile(utf8Text(path)))
+                showMessageBox(this, texts::kLoadFailed);
             break;
         }
         case ScientificRequest::ShowData: {

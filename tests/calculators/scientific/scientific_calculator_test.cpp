@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -461,6 +463,46 @@ TEST_F(ScientificCalculatorTest, KeyboardTypesDigitsOperatorsAndEvaluates) {
     calculator.press(Key::Clear);
     type("1aF");
     EXPECT_EQ(calculator.displayText(), "1AF");
+}
+
+// 2^1024 and beyond has no digits in radix 2, 8 or 16: every way a number is written in such
+// a radix shows the error, never the number's remainder.
+TEST_F(ScientificCalculatorTest, NumbersBeyondTheRadixShowTheError) {
+    const std::string big = "1" + std::string(330, '0');  // 10^330
+    // Switching the radix of a number typed in.
+    type(big);
+    calculator.setRadix(2);
+    EXPECT_EQ(calculator.displayText().substr(0, kError.size()), kError);
+    EXPECT_EQ(calculator.radix(), 2);
+    // A result in radix 16.
+    calculator.setRadix(16);
+    calculator.press(Key::Clear);
+    type("1+1");
+    calculator.press(Key::Evaluate);
+    const std::string sum = evaluator.lastExpression();
+    evaluator.answers[sum] = big;
+    type("1+1");
+    calculator.press(Key::Evaluate);
+    EXPECT_EQ(evaluator.lastExpression(), sum);
+    EXPECT_EQ(calculator.displayText(), kError);
+    // A value that fits is written whole.
+    calculator.press(Key::Clear);
+    evaluator.answers[sum] = "340282366920938463463374607431768211456";  // 2^128
+    type("1+1");
+    calculator.press(Key::Evaluate);
+    EXPECT_EQ(calculator.editor().text(), "1+1 = 1" + std::string(32, '0'));
+}
+
+// A data file with a number the radix cannot hold adds nothing at all.
+TEST_F(ScientificCalculatorTest, ADataFileBeyondTheRadixIsRefusedWhole) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "numiko_scientific_radix_data.txt").string();
+    std::ofstream(path) << "101\n" << std::string(1100, '1') << "\n";
+    enterData({"1"});
+    calculator.setRadix(2);
+    EXPECT_FALSE(calculator.loadDataFile(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(calculator.data().count(), 1);
 }
 
 }  // namespace
