@@ -16,9 +16,12 @@ struct ScanConversion {
     ValueType variableType;  // the type the receiving variable must have
 };
 
-ScriptValue scannedValue(const ScannedField& field, ValueType type, int radix) {
+ScriptValue scannedValue(ScannedField& field, ValueType type, int radix) {
     if (const int* number = std::get_if<int>(&field)) return ScriptValue::ofInt(*number);
-    return valueFromText(type, std::get<std::string>(field), radix);
+    std::string& text = std::get<std::string>(field);
+    // A typed word becomes the string without a second copy of a long line.
+    if (type == ValueType::String) return ScriptValue::ofString(std::move(text));
+    return valueFromText(type, text, radix);
 }
 
 // One conversion of scanf: the typed line is read first, then the variable's name. A line

@@ -166,6 +166,13 @@ void ScriptInterpreter::RowFill::finish() {
     }
 }
 
+// The element-name tables grow by doubling, the old storage held until the names have moved:
+// storage too large for the budget is never made.
+void ScriptInterpreter::checkElementNameGrowth(const std::string& base,
+                                               const std::vector<int>& index) const {
+    checkMemoryFor(names_.elementGrowthBytes(), elementName(base, index));
+}
+
 // Declares every element (from elements in row-major order when given, else fill) and the
 // ".length" variable of every level.
 void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base,
@@ -186,6 +193,7 @@ void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base
     forEachIndex(*this, sizes, [&](std::vector<int>& index) {
         const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
         ++next;
+        if (names_.elementGrowthBytes() != 0) checkElementNameGrowth(base, index);
         std::uint32_t parent = baseId;
         std::uint32_t id = baseId;
         for (int i : index) {

@@ -22,12 +22,16 @@ class ConsolePipe;
 
 // Gives the next input byte (0 to 255), or -1 once the input has ended.
 using ConsoleInput = std::function<int()>;
+// Raises the run's out-of-memory error when the run cannot hold this many bytes more.
+using MemoryReserve = std::function<void(std::size_t bytes)>;
 
 class ConsoleChannel {
   public:
     // stopRequested is the run's stop flag: a read waiting for input gives up when it is set.
-    // input (may be empty) is what getchar reads while no pipe is attached.
-    explicit ConsoleChannel(const std::atomic<bool>& stopRequested, ConsoleInput input = {});
+    // input (may be empty) is what getchar reads while no pipe is attached. reserve (may be
+    // empty) is asked before a typed line takes more memory.
+    explicit ConsoleChannel(const std::atomic<bool>& stopRequested, ConsoleInput input = {},
+                            MemoryReserve reserve = {});
     ~ConsoleChannel();
     ConsoleChannel(const ConsoleChannel&) = delete;
     ConsoleChannel& operator=(const ConsoleChannel&) = delete;
@@ -43,7 +47,8 @@ class ConsoleChannel {
     // Waits for input as long as it takes, and raises the stop error when the run is asked
     // to stop meanwhile.
     int readChar();
-    // A whole typed line, however long, without its line feed; carriage returns are dropped.
+    // A whole typed line, as long as the run's memory allows, without its line feed; carriage
+    // returns are dropped. A NUL byte is a byte of the line like any other.
     std::string readInputLine();
     // getchar's byte: the pipe's input while one is attached, else the creator's input; -1
     // when there is neither.
@@ -70,8 +75,12 @@ class ConsoleChannel {
     }
 
   private:
+    void checkStop() const;
+    void makeRoom(std::string& line) const;
+
     const std::atomic<bool>& stopRequested_;
     ConsoleInput input_;
+    MemoryReserve reserve_;
     std::shared_ptr<ConsolePipe> pipe_;
     Utf8Decoder pending_;
 };

@@ -48,6 +48,21 @@ int ConsolePipe::waitInput(std::chrono::milliseconds timeout) {
     return popLocked();
 }
 
+std::size_t ConsolePipe::waitInputUpTo(std::string& destination, char stop, std::size_t most,
+                                       std::chrono::milliseconds timeout) {
+    std::unique_lock lock(inputLock_);
+    inputArrived_.wait_for(lock, timeout, [this] { return !input_.empty() || inputEnded_; });
+    const auto first = input_.begin();
+    const auto limit = first + static_cast<std::ptrdiff_t>(std::min(most, input_.size()));
+    auto end = std::find(first, limit, static_cast<unsigned char>(stop));
+    if (end != limit) ++end;
+    destination.append(first, end);
+    const auto moved = static_cast<std::size_t>(end - first);
+    input_.erase(first, end);
+    if (moved > 0 && input_.empty()) inputRead_.notify_all();
+    return moved;
+}
+
 bool ConsolePipe::inputExhausted() const {
     std::lock_guard lock(inputLock_);
     return inputEnded_ && input_.empty();

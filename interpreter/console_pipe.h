@@ -33,6 +33,11 @@ class ConsolePipe {
     int popInput();
     // The same, waiting up to the timeout for a byte to arrive.
     int waitInput(std::chrono::milliseconds timeout);
+    // Moves waiting bytes to the end of destination, up to and including the first `stop`
+    // byte and at most `most` of them, waiting up to the timeout for the first to arrive;
+    // returns how many were moved.
+    std::size_t waitInputUpTo(std::string& destination, char stop, std::size_t most,
+                              std::chrono::milliseconds timeout);
     // True once input has ended and every byte has been read.
     bool inputExhausted() const;
     // Waits until every typed byte has been read. A reader of an endless stream calls it

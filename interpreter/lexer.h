@@ -95,6 +95,10 @@ class Lexer {
 
     // What the token records and everything kept with them take.
     std::size_t cacheBytes() const;
+    // What the token records of a text of this size take at the least.
+    static constexpr std::size_t recordBytesFor(std::size_t textSize) {
+        return (textSize + 3) * sizeof(TokenInfo);
+    }
     // Positions are 32 bits wide: a longer text is refused with std::length_error.
     static constexpr std::size_t kMaxTextSize = 0xFFFFFFFEu;
 

@@ -96,20 +96,24 @@ class LineConverter {
 
     bool word(std::size_t width) {
         skipBlanks();
-        std::string text;
+        const std::size_t start = p_;
         for (; width > 0 && p_ < line_.size() && !isBlank(line_[p_]); --width)
-            text += line_[p_++];
-        if (text.empty()) return false;
-        fields_.emplace_back(std::move(text));
+            ++p_;
+        return takeField(start);
+    }
+
+    // The bytes from start to the cursor as a field, copied once at their size (a field may
+    // be nearly the whole of a long line); false when there are none.
+    bool takeField(std::size_t start) {
+        if (p_ == start) return false;
+        fields_.emplace_back(std::string(line_.substr(start, p_ - start)));
         return true;
     }
 
     bool characters(std::size_t width) {
-        if (p_ >= line_.size()) return false;
-        std::size_t n = std::min(width, line_.size() - p_);
-        fields_.emplace_back(std::string(line_.substr(p_, n)));
-        p_ += n;
-        return true;
+        const std::size_t start = p_;
+        p_ += std::min(width, line_.size() - p_);
+        return takeField(start);
     }
 
     // "%[abc]" takes bytes while they are in the set, "%[^abc]" while they are not.
@@ -120,15 +124,13 @@ class LineConverter {
         if (close == std::string_view::npos) return false;
         std::string_view members = format_.substr(f_, close - f_);
         f_ = close + 1;
-        std::string text;
+        const std::size_t start = p_;
         for (; width > 0 && p_ < line_.size(); --width) {
             bool member = members.find(line_[p_]) != std::string_view::npos;
             if (member == inverted) break;
-            text += line_[p_++];
+            ++p_;
         }
-        if (text.empty()) return false;
-        fields_.emplace_back(std::move(text));
-        return true;
+        return takeField(start);
     }
 
     std::string_view format_;

@@ -2,6 +2,7 @@
 // a small number once, so that variable and function look-ups hash integers, not texts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -38,6 +39,15 @@ class NameTable {
     // list; an element name takes its table slots and its parent and subscript.
     std::size_t bytes() const {
         return bytes_ + elements_.bytes() + elementParts_.capacity() * sizeof(ElementPart);
+    }
+    // What making one more element name takes at once when its tables must grow: their
+    // larger storage, held beside the old while the entries move (0 when none grows).
+    std::size_t elementGrowthBytes() const {
+        std::size_t parts = 0;
+        if (elementParts_.size() == elementParts_.capacity()) {
+            parts = std::max<std::size_t>(1, 2 * elementParts_.capacity()) * sizeof(ElementPart);
+        }
+        return elements_.growthBytes() + parts;
     }
 
   private:

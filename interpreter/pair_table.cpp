@@ -7,7 +7,7 @@ namespace numiko {
 std::uint32_t PairTable::insert(std::uint64_t key, std::uint32_t value) {
     if ((size_ + 1) * 2 > slots_.size()) {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        slots_.assign(std::max(kFirstSize, old.size() * 2), Slot{});
         size_ = 0;
         for (const Slot& s : old) {
             if (s.used) insert(s.key, s.value);

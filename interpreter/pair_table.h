@@ -1,6 +1,7 @@
 // A small open-addressing hash table from 64-bit keys to 32-bit numbers.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,12 +25,19 @@ class PairTable {
     std::uint32_t insert(std::uint64_t key, std::uint32_t value);
     std::size_t size() const { return size_; }
     std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
+    // When the next new key makes the table grow: what the larger table takes, held beside
+    // the old one while the keys move (0 when it does not grow).
+    std::size_t growthBytes() const {
+        if ((size_ + 1) * 2 <= slots_.size()) return 0;
+        return std::max<std::size_t>(kFirstSize, slots_.size() * 2) * sizeof(Slot);
+    }
     void clear() {
         slots_ = {};
         size_ = 0;
     }
 
   private:
+    static constexpr std::size_t kFirstSize = 64;
     struct Slot {
         std::uint64_t key = 0;
         std::uint32_t value = 0;

@@ -49,6 +49,8 @@ void ScriptInterpreter::runFunction(std::string_view programText, std::string_vi
     ownedAtStart_ = ScriptValue::ownedBytesOnThisThread();
     scopePath_.reset();
     stackGuard_.arm();
+    // A program too long for the budget is refused before its token records are made.
+    checkMemoryFor(programBytes(programText.size()), functionName);
     lexer_.reset(programText, LexerSettings{radix_, numbersAreDecimal});
     prescan();
     // Function names are all known now; tokens read during the pre-scan may have taken a

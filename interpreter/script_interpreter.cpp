@@ -16,7 +16,9 @@ constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
 ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input)
     : builtins_(builtins),
       lexer_(names_, builtins, &ScriptInterpreter::isFunctionName, this),
-      console_(stopRequested_, std::move(input)) {}
+      // The console reads typed lines only for scanf.
+      console_(stopRequested_, std::move(input),
+               [this](std::size_t bytes) { checkMemoryFor(bytes, "scanf()"); }) {}
 
 bool ScriptInterpreter::isFunctionName(const void* self, std::uint32_t nameId) {
     const auto* interpreter = static_cast<const ScriptInterpreter*>(self);
@@ -30,8 +32,14 @@ void ScriptInterpreter::failStop() {
 std::size_t ScriptInterpreter::memoryInUse() const {
     std::int64_t owned = ScriptValue::ownedBytesOnThisThread() - ownedAtStart_;
     std::size_t stacks = (valueStack_.capacity() + arguments_.capacity()) * sizeof(ScriptValue);
+    std::size_t calls = scopePath_.bytes() + (running_ ? stackGuard_.bytesInUse() : 0);
     return static_cast<std::size_t>(std::max<std::int64_t>(owned, 0)) + variables_.bytes() +
-           names_.bytes() + stacks + forms_.bytes() + elementRowBytes_ + elementRows_.size() * 64;
+           names_.bytes() + stacks + forms_.bytes() + elementRowBytes_ + elementRows_.size() * 64 +
+           programText().size() + lexer_.cacheBytes() + calls;
+}
+
+void ScriptInterpreter::checkMemoryFor(std::size_t bytes, std::string_view detail) const {
+    if (bytes > memoryBudget_ || memoryInUse() > memoryBudget_ - bytes) failMemory(detail);
 }
 
 void ScriptInterpreter::failMemory(std::string_view detail) {
@@ -113,12 +121,19 @@ void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& 
 ScriptValue* ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
                                                 const ScriptValue& value) {
     // New variables are where a run's memory grows fastest: arrays, locals of deep calls.
+    if (variables_.growthBytes() != 0) checkTableGrowth(nameId);
     ScriptValue* variable = nullptr;
     if (variables_.declare(scopeId(scope), nameId, value, &variable) &&
         memoryInUse() > memoryBudget_) {
         failMemory(names_.name(nameId));
     }
     return variable;
+}
+
+// The variable table grows by doubling, the old table held until the entries have moved:
+// a table too large for the budget is never made.
+void ScriptInterpreter::checkTableGrowth(std::uint32_t nameId) const {
+    checkMemoryFor(variables_.growthBytes(), names_.name(nameId));
 }
 
 void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,

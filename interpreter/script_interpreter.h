@@ -89,13 +89,23 @@ class ScriptInterpreter {
     // with "out of memory" instead of exhausting the machine.
     static constexpr std::size_t kDefaultMemoryBudget = std::size_t{1} << 30;
     void setMemoryBudget(std::size_t bytes) { memoryBudget_ = bytes; }
-    // About what the run holds now: variables, their names, the value and argument stacks
-    // and every text and 1024-bit number its values own.
+    std::size_t memoryBudget() const { return memoryBudget_; }
+    // What a program text of this size takes in a run before anything runs: the text and
+    // its token records. A run refuses a program that does not fit its budget so.
+    static constexpr std::size_t programBytes(std::size_t textSize) {
+        return textSize + Lexer::recordBytesFor(textSize);
+    }
+    // About what the run holds now: variables, their names, the value and argument stacks,
+    // every text and 1024-bit number its values own, the program text and its token
+    // records, and the calls in progress (their scope paths and stack). Asked on the run's
+    // thread; a typed line being read asks with its own bytes (checkMemoryFor).
     std::size_t memoryInUse() const;
     // Raises "out of memory" with the detail when the run holds more than its budget.
     void checkMemory(std::string_view detail) const {
         if (memoryInUse() > memoryBudget_) failMemory(detail);
     }
+    // The same before the run takes `bytes` more.
+    void checkMemoryFor(std::size_t bytes, std::string_view detail) const;
     // checkMemory for each round of a loop: skipped while nothing that can grow without
     // bound (the values' texts and numbers, the variables, the stacks) has changed since the
     // last round that checked.
@@ -429,6 +439,9 @@ class ScriptInterpreter {
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);
     [[noreturn]] static void failMemory(std::string_view detail);
+    [[gnu::noinline]] void checkTableGrowth(std::uint32_t nameId) const;
+    [[gnu::noinline]] void checkElementNameGrowth(const std::string& base,
+                                                  const std::vector<int>& index) const;
     [[noreturn]] static void failStop();
 
     const BuiltinLibrary& builtins_;

@@ -25,6 +25,7 @@ constexpr std::size_t kMaxBudget = 256 * 1024 * 1024;
 
 void StackGuard::arm() {
     auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    top_ = here;
     std::uintptr_t bottom = here > kFallbackBudget ? here - kFallbackBudget : 0;
 #if defined(__linux__)
     pthread_attr_t attr;
@@ -43,6 +44,12 @@ void StackGuard::arm() {
     const std::size_t left = here - bottom;
     limit_ = bottom + std::min(kReserve, left / kReserveShare);
     callLimit_ = limit_ + std::min(kCallMargin, left / kReserveShare);
+}
+
+// Out of line: the caller's frame is measured, never an address handed back.
+[[gnu::noinline]] std::size_t StackGuard::bytesInUse() const {
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    return top_ > here ? top_ - here : 0;
 }
 
 void StackGuard::fail(std::string_view detail) {

@@ -22,6 +22,9 @@ class StackGuard {
     }
     void check(std::string_view detail) const { checkAbove(limit_, detail); }
     void checkCall(std::string_view detail) const { checkAbove(callLimit_, detail); }
+    // The stack the run's calls and blocks take now, below the frame that armed the guard;
+    // asked on the run's own thread.
+    std::size_t bytesInUse() const;
 
   private:
     void checkAbove(std::uintptr_t limit, std::string_view detail) const {
@@ -31,6 +34,7 @@ class StackGuard {
         return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < limit;
     }
     [[noreturn]] static void fail(std::string_view detail);
+    std::uintptr_t top_ = 0;
     std::uintptr_t limit_ = 0;
     std::uintptr_t callLimit_ = 0;
 };

@@ -58,24 +58,24 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
     return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
-bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value,
+bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, const ScriptValue& value,
                             ScriptValue** where) {
     std::uint64_t k = key(scope, nameId);
     Entry& e = entryFor(k);
     if (e.index != 0) {
         ScriptValue& variable = values_[e.index - 1];
-        variable = std::move(value);
+        variable = value;
         if (where != nullptr) *where = &variable;
         return false;
     }
-    values_.push_back(std::move(value));
+    values_.push_back(value);
     ++count_;
     if (where != nullptr) *where = &values_.back();
     e.key = k;
     e.index = static_cast<std::uint32_t>(count_);
     ++generation_;
     if ((nameId & kElementNameBit) != 0) ++elementGeneration_;
-    if (count_ * 2 > table_.size()) grow();
+    if (count_ * 2 > table_.size()) grow();  // growthBytes foresees this
     return true;
 }
 

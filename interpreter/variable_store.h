@@ -25,6 +25,12 @@ class ScopePath {
     void reset();
     // The path's function names from the outermost call on.
     std::vector<std::uint32_t> names() const;
+    // What the paths met so far take: one for every call depth of every chain of calls.
+    std::size_t bytes() const {
+        constexpr std::size_t kNodeBytes = 4 * sizeof(void*);  // key, value, next, hash
+        return children_.size() * kNodeBytes + children_.bucket_count() * sizeof(void*) +
+               (parents_.capacity() + nameOf_.capacity()) * sizeof(std::uint32_t);
+    }
 
   private:
     std::uint32_t current_ = kLocal;
@@ -42,12 +48,17 @@ class VariableStore {
     ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
     // Replaces a variable of the same key; true when the variable is new. where, when
     // given, receives the variable.
-    bool declare(std::uint32_t scope, std::uint32_t nameId, ScriptValue value,
+    bool declare(std::uint32_t scope, std::uint32_t nameId, const ScriptValue& value,
                  ScriptValue** where = nullptr);
     std::size_t size() const { return count_; }
     // What the table and the values themselves take (not what the values own).
     std::size_t bytes() const {
         return count_ * sizeof(ScriptValue) + table_.size() * sizeof(Entry);
+    }
+    // When the next new variable makes the table grow: what the larger table takes, held
+    // beside the old one while the entries move (0 when it does not grow).
+    std::size_t growthBytes() const {
+        return (count_ + 1) * 2 > table_.size() ? 2 * table_.size() * sizeof(Entry) : 0;
     }
     void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.

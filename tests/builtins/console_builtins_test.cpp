@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console_run.h"
+#include "tests/interpreter/peak_memory.h"
 #include "tests/interpreter/run_helpers.h"
 
 namespace numiko {
@@ -121,10 +122,42 @@ TEST(ScanfTest, ReadsOneLinePerConversion) {
              Case{body(texts, R"(scanf("%s%c", s, c))"), "\n\n", "string old,z"},
              Case{body(texts, R"(scanf("%s", s))"), longWord + "\n", "string " + longWord + ",z"},
              Case{body(floats, R"(scanf("%f%f", f, g))"), "3.25\n\n", "string 3.25,2."},
+             // A NUL is a byte of its line like any other, never its end.
+             Case{body(numbers, R"(scanf("%d%d", a, b))"), std::string("12\0x\n30\n", 8),
+                  "string 12,30"},
+             Case{body(texts, R"(scanf("%s", s))"), std::string("aa\0bb\ncc\n", 9),
+                  std::string("string aa\0bb,z", 14)},
              Case{body(numbers, R"(scanf("%d%", a, b))"), "1\n", "error 7 ,"},
          }) {
         Written w = runWithInput(std::string("string main() { ") + c.body + " }", c.input);
         EXPECT_EQ(w.outcome, c.outcome) << c.body << " / " << c.input;
+    }
+}
+
+// A typed line takes the run's memory as it grows, and its word is copied once more: a line
+// that fits the budget so is read whole, a longer one ends the run with code 17 before the
+// run holds more than its budget. Each case runs in a child process, which measures its own
+// peak; the typed line is in the pipe before the child measures.
+TEST(ScanfTest, LongLinesStayWithinTheBudget) {
+    if (!testing::kPeakMemoryMeasurable) GTEST_SKIP() << "peaks mean nothing here";
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    constexpr std::size_t kBudget = 64 * kMegabyte;
+    for (auto [lineBytes, expected] : {std::pair{20 * kMegabyte, "string of 20971520 bytes"},
+                                       std::pair{40 * kMegabyte, "error 17 scanf()"}}) {
+        ScriptInterpreter interpreter(standardBuiltins());
+        interpreter.setMemoryBudget(kBudget);
+        std::shared_ptr<ConsolePipe> pipe = interpreter.console().createPipe();
+        pipe->pushInput(std::string(lineBytes, 'w') + "\n");
+        pipe->endInput();
+        auto peak = testing::peakInChild([&interpreter] {
+            ScriptRunResult r = interpreter.runProgram(
+                "string main() { string s; scanf(\"%s\", s); return s; }", "main");
+            if (!r.ok() || !r.result) return describe(r);
+            return "string of " + std::to_string(r.result->asString().size()) + " bytes";
+        });
+        ASSERT_TRUE(peak.has_value());
+        EXPECT_EQ(peak->outcome, expected) << lineBytes;
+        EXPECT_LE(peak->bytes, kBudget + kBudget / 10) << lineBytes;
     }
 }
 

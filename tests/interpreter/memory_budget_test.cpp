@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "peak_memory.h"
 #include "run_helpers.h"
 
 namespace numiko {
@@ -74,6 +75,61 @@ INSTANTIATE_TEST_SUITE_P(
                    "int main() { int g[2000]; f(50); return g.length; }",
                    "int 2000"}),
     [](const ::testing::TestParamInfo<BudgetCase>& info) { return info.param.name; });
+
+// What a run really holds at its peak stays within its budget, give or take a tenth: a table
+// that grows by doubling holds its old and its new storage at once, and that moment must fit
+// the budget too. Each case runs in a child process, which measures its own peak.
+struct PeakCase {
+    const char* name;
+    const char* program;
+    std::size_t budget;
+    const char* expected;  // the outcome's start
+};
+
+void PrintTo(const PeakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PeakMemoryTest : public ::testing::TestWithParam<PeakCase> {};
+
+TEST_P(PeakMemoryTest, PeakStaysWithinTheBudget) {
+    if (!testing::kPeakMemoryMeasurable) GTEST_SKIP() << "peaks mean nothing here";
+    const PeakCase& c = GetParam();
+    auto peak = testing::peakInChild([&c] {
+        testing::RunOptions options;
+        options.memoryBudget = c.budget;
+        return testing::outcome(c.program, options);
+    });
+    ASSERT_TRUE(peak.has_value());
+    EXPECT_EQ(peak->outcome.substr(0, std::string(c.expected).size()), c.expected) << peak->outcome;
+    EXPECT_LE(peak->bytes, c.budget + c.budget / 10) << peak->outcome;
+}
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Peaks, PeakMemoryTest,
+    ::testing::Values(
+        PeakCase{"LocalArraysOfDeepRecursion",
+                 "int f(int n) { int a[10000]; return f(n + 1); } int main() { return f(0); }",
+                 64 * kMegabyte, "error 17 a["},
+        PeakCase{"GlobalArrayPastTheBudget", "int a[1000000]; int main() { return 1; }",
+                 64 * kMegabyte, "error 17 a["},
+        PeakCase{"GlobalArrayInsideTheBudget", "int a[1000000]; int main() { return a.length; }",
+                 128 * kMegabyte, "int 1000000"}),
+    [](const ::testing::TestParamInfo<PeakCase>& info) { return info.param.name; });
+
+// The program's text and its token records (eight bytes a character) are part of the run:
+// a text they do not fit with in the budget is refused before the records are made.
+TEST(ProgramTextBudgetTest, TextAndTokenRecordsCount) {
+    const std::string program = "int main() { return 1; }" + std::string(2 * kMegabyte, ' ');
+    for (auto [budget, expected] :
+         {std::pair{16 * kMegabyte, "error 17 main"}, std::pair{32 * kMegabyte, "int 1"}}) {
+        testing::RunOptions options;
+        options.memoryBudget = budget;
+        EXPECT_EQ(testing::outcome(program, options), expected) << budget;
+    }
+}
 
 // Declaring large global arrays takes seconds; a stop request ends it within an element.
 TEST(StopDuringDeclarationTest, LargeGlobalArraysStop) {
