@@ -51,4 +51,11 @@ inline constexpr std::string_view kCalcPrompt = "> ";
 
 inline constexpr std::string_view kOutputFailed = "출력을 쓸 수 없습니다.";
 
+// Follows "FILE:LINE: " for a script file that holds a NUL byte.
+inline constexpr std::string_view kNulInProgram =
+    "NUL 문자(0 바이트)가 있어 프로그램으로 읽을 수 없습니다.";
+
+// numiko-calc, when a line of standard input could not be read.
+inline constexpr std::string_view kInputFailed = "표준 입력을 읽을 수 없습니다.";
+
 }  // namespace numiko::cli_texts

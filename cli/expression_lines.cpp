@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "cli/cli_texts.h"
 
@@ -16,6 +17,18 @@ namespace {
 bool isBlank(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
+
+// Holds a C stream's lock, so that its bytes are read without taking the lock for each.
+class StreamLock {
+  public:
+    explicit StreamLock(std::FILE* stream) : stream_(stream) { flockfile(stream_); }
+    ~StreamLock() { funlockfile(stream_); }
+    StreamLock(const StreamLock&) = delete;
+    StreamLock& operator=(const StreamLock&) = delete;
+
+  private:
+    std::FILE* stream_;
+};
 
 std::string withoutCarriageReturn(std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -63,9 +76,26 @@ void ExpressionLines::remember(const std::string& line) {
     lastRemembered_ = line;
 }
 
+// A line that cannot be read (one too long for memory, a failing device) is not the end of
+// the input: the lines after it would go unanswered, so the caller learns of it.
+// The line is read from the C stream that getchar reads too, byte by byte under one lock;
+// every byte but the line feed belongs to the line, a NUL too.
 std::optional<std::string> ExpressionLines::readPlain() {
     std::string line;
-    if (!std::getline(std::cin, line)) return std::nullopt;
+    int c = EOF;
+    try {
+        StreamLock lock(stdin);
+        while ((c = getc_unlocked(stdin)) != EOF && c != '\n')
+            line.push_back(static_cast<char>(c));
+    } catch (const std::bad_alloc&) {
+        failure_ = Failure::OutOfMemory;
+        return std::nullopt;
+    }
+    if (c == EOF && std::ferror(stdin) != 0) {
+        failure_ = Failure::Unreadable;
+        return std::nullopt;
+    }
+    if (c == EOF && line.empty()) return std::nullopt;
     return withoutCarriageReturn(std::move(line));
 }
 

@@ -16,15 +16,19 @@ class ExpressionLines {
     ExpressionLines& operator=(const ExpressionLines&) = delete;
 
     // The next line that is not blank, without its line end (LF or CR LF); nullopt at the
-    // end of input.
+    // end of input, or when a line could not be read (then failure tells why).
     std::optional<std::string> next();
+
+    enum class Failure { None, OutOfMemory, Unreadable };
+    Failure failure() const { return failure_; }
 
   private:
     std::optional<std::string> readEdited() const;
-    static std::optional<std::string> readPlain();
+    std::optional<std::string> readPlain();
     void remember(const std::string& line);
 
     bool terminal_;
+    Failure failure_ = Failure::None;
     std::string lastRemembered_;  // the newest history entry, not to be added twice
 };
 

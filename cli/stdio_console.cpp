@@ -1,6 +1,9 @@
 #include "cli/stdio_console.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -14,29 +17,32 @@ namespace {
 // Standard input is read on a thread of its own, so the script's wait for input stays a
 // wait on the pipe (and a stop request still ends it). The thread owns a share of the pipe
 // and may stay blocked in a read when the run is over; the process ends it on exit. It reads
-// the next line only once the script has read the last, so an endless stream the script
-// never reads takes no more memory than a line.
+// the next piece only once the script has read the last, so an endless stream the script
+// never reads takes no more memory than a piece. Every byte is passed on as it is, a NUL
+// too: a piece is what read gives, never a C string.
 void typeStandardInput(std::shared_ptr<ConsolePipe> pipe) {
-    std::array<char, 4096> buffer{};
+    std::array<char, 65536> buffer{};
     for (;;) {
         pipe->waitUntilInputRead();
-        if (std::fgets(buffer.data(), static_cast<int>(buffer.size()), stdin) == nullptr) break;
-        pipe->pushInput(std::string_view(buffer.data()));
+        const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pipe->pushInput(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     pipe->endInput();
 }
 
 }  // namespace
 
-StdioConsole::StdioConsole(std::shared_ptr<ConsolePipe> pipe) : pipe_(std::move(pipe)) {
+StdioConsole::StdioConsole(std::shared_ptr<ConsolePipe> pipe, std::function<void()> writeFailed)
+    : pipe_(std::move(pipe)), writeFailed_(std::move(writeFailed)) {
     pipe_->setOutputCallback([this](std::u32string_view text) { write(text); });
     std::thread(typeStandardInput, pipe_).detach();
 }
 
 StdioConsole::~StdioConsole() {
     pipe_->setOutputCallback(nullptr);
-    if (carriageReturnHeld_) std::fputc('\r', stdout);
-    std::fflush(stdout);
+    if (carriageReturnHeld_) put("\r");
 }
 
 void StdioConsole::write(std::u32string_view text) {
@@ -46,9 +52,15 @@ void StdioConsole::write(std::u32string_view text) {
         carriageReturnHeld_ = c == U'\r';
         if (!carriageReturnHeld_) folded += c;
     }
-    std::string bytes = encodeUtf8(folded);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    put(encodeUtf8(folded));
+}
+
+void StdioConsole::put(const std::string& bytes) {
+    if (failed_) return;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (std::fflush(stdout) == 0 && written) return;
+    failed_ = true;
+    if (writeFailed_) writeFailed_();
 }
 
 }  // namespace numiko

@@ -1,7 +1,6 @@
 #include "text/text_file.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "text/cp949.h"
 #include "text/utf8_text.h"
@@ -11,11 +10,17 @@ namespace numiko {
 std::optional<std::string> readTextFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (error || !file) return std::nullopt;
+    // Read at once into a text of the file's size: a large file takes its size once, not
+    // the doubling room of a text grown piece by piece.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad()) return std::nullopt;
-    return isValidUtf8(text) ? text : utf8FromCp949(text);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (isValidUtf8(text)) return text;
+    return utf8FromCp949(text);
 }
 
 std::int64_t TextFile::open(const std::filesystem::path& name, Mode mode) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "process_runner.h"
+#include "tests/interpreter/peak_memory.h"
 
 namespace numiko {
 namespace {
@@ -70,11 +71,36 @@ TEST(NumikoCalcTest, SmallStackAndUnwritableOutput) {
     EXPECT_EQ(r.err, "출력을 쓸 수 없습니다.\n");
 }
 
+// A session answers each line; an error in one line is shown and the next is answered. A
+// line that cannot be read at all (too long for memory) ends the session as a failure,
+// after the answers before it.
 TEST(NumikoCalcTest, AnswersEachLineOfInput) {
-    auto r = runProcess(NUMIKO_CALC_PATH, {}, "1 + 1\r\n\n2 * 3\nz\n10 / 4\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "2\n6\n2.5\n");
-    EXPECT_EQ(r.err, "수식입력이 잘못되었거나 에러 입니다.\nz; 선언되지 않은 변수 입니다.\n");
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string before;  // the shell's command before the program
+        int status;
+        std::string out;
+        std::string err;  // "*": any text
+    };
+    const Case cases[] = {
+        {"ErrorInOneLine", "1 + 1\r\n\n2 * 3\nz\n10 / 4\n", "", 0, "2\n6\n2.5\n",
+         "수식입력이 잘못되었거나 에러 입니다.\nz; 선언되지 않은 변수 입니다.\n"},
+        // A NUL is a byte of its line (an expression it spoils), never the line's end.
+        {"NulInALine", "1 + 1\n3\0 + 4\n2 * 3\n"s, "", 0, "2\n6\n", "*"},
+        {"LineTooLongForMemory", "1 + 2\n" + std::string(80 << 20, '1') + "\n3 * 4\n",
+         "ulimit -v 120000; ", 17, "3\n", "표준 입력을 읽을 수 없습니다.\n메모리가 부족합니다.\n"},
+    };
+    for (const Case& c : cases) {
+        if (!c.before.empty() && testing::kUnderAddressSanitizer) continue;
+        auto r = runProcess(NUMIKO_CALC_PATH, {}, c.input, {c.before});
+        EXPECT_EQ(r.status, c.status) << c.name << r.err;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        if (c.err != "*") {
+            EXPECT_EQ(r.err, c.err) << c.name;
+        }
+    }
 }
 
 TEST(NumikoCalcTest, RefusesBadOptions) {

@@ -41,6 +41,13 @@ TEST(NumikoRunConsoleTest, ScriptTalksThroughStandardStreams) {
                   "5"},
              Case{"int main() { string s; scanf(\"%s\", s); printf(\"[%s]\", s); return 0; }",
                   std::string(3000, 'z') + "\n", std::string("[").append(3000, 'z').append("]")},
+             // A NUL byte is a byte of its line, never its end.
+             Case{"int main() { int a; int b; scanf(\"%d%d\", a, b);"
+                  " printf(\"%d %d\", a, b); return 0; }",
+                  std::string("12\0x\n30\n", 8), "12 30"},
+             Case{"int main() { string s; string t; scanf(\"%s%s\", s, t);"
+                  " printf(\"[%s]\", t); return 0; }",
+                  std::string("aa\0bb\ncc", 8), "[cc]"},
              Case{"int main() { int c = getchar(); while (c != -1) { printf(\"%d \", c);"
                   " c = getchar(); } return 0; }",
                   "a가\n", "97 234 176 128 10 "},

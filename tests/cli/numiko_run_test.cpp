@@ -1,6 +1,15 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+
 #include "process_runner.h"
+#include "tests/interpreter/peak_memory.h"
 
 namespace numiko {
 namespace {
@@ -78,13 +87,85 @@ TEST(NumikoRunTest, SmallStackEndsDeepRunsWithTheirCode) {
     }
 }
 
+// The first write that fails ends the run, also one that would never end by itself (the
+// guard's 124 says it did not end).
 TEST(NumikoRunTest, UnwritableOutputIsAFailure) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{script("w.cm", "int main() { printf(\"hi\\n\"); return 0; }")},
-          {"--print", script("p.cm", "int main() { return 3; }")}}) {
-        auto r = runProcess(NUMIKO_RUN_PATH, args, "", {"", "/dev/full"});
+          {"--print", script("p.cm", "int main() { return 3; }")},
+          {script("endless.cm", "int main() { while (1) { printf(\"line\\n\"); } }")}}) {
+        auto r = runProcess(NUMIKO_RUN_PATH, args, "", {"timeout 60 ", "/dev/full"});
         EXPECT_EQ(r.status, 74) << args.back();
         EXPECT_EQ(r.err, "출력을 쓸 수 없습니다.\n");
+    }
+}
+
+// Runs numiko-run with standard output a pipe whose reader has gone and SIGPIPE ignored, so
+// that every write fails (EPIPE); the exit status, or -1 when it did not end in a minute.
+int runIntoClosedPipe(const std::string& scriptPath) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_IGN);  // kept across exec
+        dup2(ends[1], STDOUT_FILENO);
+        const int nothing = open("/dev/null", O_RDWR);
+        dup2(nothing, STDIN_FILENO);
+        dup2(nothing, STDERR_FILENO);
+        execl(NUMIKO_RUN_PATH, NUMIKO_RUN_PATH, scriptPath.c_str(), nullptr);
+        _exit(127);
+    }
+    close(ends[1]);
+    for (int waited = 0; waited < 6000; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+TEST(NumikoRunTest, ClosedPipeEndsAnEndlessRun) {
+    EXPECT_EQ(runIntoClosedPipe(
+                  script("endless.cm", "int main() { while (1) { printf(\"line\\n\"); } }")),
+              74);
+}
+
+// A script file no run could take is refused before anything runs: one larger than a run's
+// memory (never read: under a memory limit reading it alone would fail), and one with a NUL
+// byte, where its text would end and what follows would go unread.
+TEST(NumikoRunTest, FilesThatCannotRunAreRefused) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;         // the file's bytes, if no size is given
+        std::uintmax_t size = 0;  // a file of this size (and no bytes written)
+        std::string before;       // the shell's command before the program
+        int status;
+        std::string errAfterPath;
+    };
+    const Case cases[] = {
+        {"LargerThanAnyRun", "", std::uintmax_t{300} << 20, "ulimit -v 500000; ", 17,
+         "; 메모리가 부족합니다.\n"},
+        {"NulInABody", "int main() {\n  printf(\"a\");\n\0  printf(\"b\");\n}\n"s, 0, "", 5,
+         ":3: NUL 문자(0 바이트)가 있어 프로그램으로 읽을 수 없습니다.\n"},
+        {"NulAfterMain", "int main() { printf(\"a\"); return 0; }\n\0 int g"s, 0, "", 5,
+         ":2: NUL 문자(0 바이트)가 있어 프로그램으로 읽을 수 없습니다.\n"},
+    };
+    for (const Case& c : cases) {
+        if (!c.before.empty() && testing::kUnderAddressSanitizer) continue;
+        const auto path = scratchDir() / "refused.cm";
+        writeFile(path, c.text);
+        if (c.size > 0) std::filesystem::resize_file(path, c.size);
+        auto r = runProcess(NUMIKO_RUN_PATH, {path.string()}, "", {c.before});
+        std::filesystem::remove(path);
+        EXPECT_EQ(r.status, c.status) << c.name << r.err;
+        EXPECT_EQ(r.err, path.string() + c.errAfterPath) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
     }
 }
 
