@@ -210,17 +210,25 @@ void ScientificCalculator::insertStatistic(const std::optional<BigNumber>& value
     }
 }
 
-bool ScientificCalculator::loadDataFile(const std::string& path) {
+ScientificCalculator::DataFile ScientificCalculator::readDataFile(
+    const std::string& path, int radix, const StatisticsData::Progress& progress) {
     const std::optional<std::string> text = readTextFile(path);
-    if (!text) return false;
-    // All or nothing: a value the radix cannot hold (2^1024 or more) refuses the file.
-    StatisticsData loaded = data_;
+    if (!text) return {};
     try {
-        loaded.addText(*text, radix_);
+        std::optional<std::vector<BigNumber>> values =
+            StatisticsData::readText(*text, radix, progress);
+        if (!values) return {DataFile::Status::Cancelled, {}};
+        return {DataFile::Status::Read, std::move(*values)};
     } catch (const OutOfDomain&) {
-        return false;
+        // A number the radix cannot hold (2^1024 or more) refuses the whole file.
+        return {};
     }
-    data_ = std::move(loaded);
+}
+
+bool ScientificCalculator::loadDataFile(const std::string& path) {
+    const DataFile file = readDataFile(path, radix_);
+    if (file.status != DataFile::Status::Read) return false;
+    data_.addAll(file.values);
     return true;
 }
 

@@ -53,6 +53,19 @@ class ScientificCalculator : public ExpressionCalculator {
     void stepDigits(int delta);
     // An entry of the memory list, newest first: typed in at the caret.
     void recallMemory(int index);
+    // A data file read apart from the calculator, so that a long one can be read on another
+    // thread while the window stays responsive.
+    struct DataFile {
+        enum class Status { Read, Unreadable, Cancelled };
+        Status status = Status::Unreadable;
+        std::vector<BigNumber> values;  // Read: the file's numbers in file order
+    };
+    // Reads every number of a data file in the radix; Unreadable when the file cannot be
+    // read or holds a number the radix cannot, Cancelled when `progress` asked to stop.
+    static DataFile readDataFile(const std::string& path, int radix,
+                                 const StatisticsData::Progress& progress = {});
+    // The numbers of a data file read, added as Load adds them.
+    void addData(const std::vector<BigNumber>& values) { data_.addAll(values); }
     // Adds every number of a data file read in the current radix; false when it cannot be
     // read or holds a number the radix cannot (nothing is added then).
     bool loadDataFile(const std::string& path);

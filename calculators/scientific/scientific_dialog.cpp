@@ -2,13 +2,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "calculators/scientific/expression_history_dialog.h"
@@ -128,8 +133,7 @@ void ScientificDialog::serve(ScientificRequest request) {
             return;
         case ScientificRequest::LoadData: {
             const QString path = chooseFile_(this);
-            if (!path.isEmpty() && !logic_.loadDataFile(utf8Text(path)))
-                showMessageBox(this, texts::kLoadFailed);
+            if (!path.isEmpty()) loadData(utf8Text(path));
             break;
         }
         case ScientificRequest::ShowData: {
@@ -149,6 +153,47 @@ void ScientificDialog::serve(ScientificRequest request) {
             break;
     }
     refresh();
+}
+
+// The file is read on a thread of its own while the window waits behind a progress box that
+// can cancel it; the numbers are added only once the whole file is read.
+void ScientificDialog::loadData(const std::string& path) {
+    const int radix = logic_.radix();
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    std::atomic<int> permille{0};
+    ScientificCalculator::DataFile file;
+    std::thread reader([&] {
+        file = ScientificCalculator::readDataFile(path, radix, [&](double done) {
+            permille = static_cast<int>(done * 1000);
+            return !cancelled.load();
+        });
+        finished = true;
+    });
+    QProgressDialog progress(qtText(texts::kLoading), qtText(texts::kCancel), 0, 1000, this);
+    progress.setWindowTitle(qtText(texts::kLoadTitle));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    while (!finished.load()) {
+        QEventLoop wait;
+        QTimer::singleShot(30, &wait, &QEventLoop::quit);
+        wait.exec();
+        progress.setValue(permille.load());
+        if (progress.wasCanceled()) cancelled = true;
+    }
+    reader.join();
+    progress.close();
+    switch (file.status) {
+        case ScientificCalculator::DataFile::Status::Read:
+            logic_.addData(file.values);
+            break;
+        case ScientificCalculator::DataFile::Status::Unreadable:
+            showMessageBox(this, texts::kLoadFailed);
+            break;
+        case ScientificCalculator::DataFile::Status::Cancelled:
+            break;
+    }
 }
 
 void ScientificDialog::refresh() {

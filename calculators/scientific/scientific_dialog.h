@@ -47,6 +47,7 @@ class ScientificDialog : public ExpressionDialog {
   private:
     QWidget* makeModeRow();
     void serve(ScientificRequest request);
+    void loadData(const std::string& path);
     void refreshKeys();
     void refreshMemory();
 

@@ -32,6 +32,7 @@ inline constexpr std::string_view kMemoryCaption = "메모리";
 // Loading statistics values: the open-file dialog's title and filter (pairs of name and
 // pattern).
 inline constexpr std::string_view kLoadTitle = "통계 데이터 파일 열기";
+inline constexpr std::string_view kLoading = "통계 데이터 파일을 읽는 중입니다...";
 // The file could not be read, or holds a number the radix cannot hold; nothing was added.
 inline constexpr std::string_view kLoadFailed =
     "통계 데이터 파일을 읽을 수 없습니다. 파일과 진법을 확인해 주세요.";

@@ -406,11 +406,11 @@ TEST_F(ScientificCalculatorTest, DataKeyAddsTheTrailingNumber) {
     enterData({"12.5", "3+4"});
     EXPECT_EQ(calculator.displayText(), "");
     ASSERT_EQ(calculator.data().count(), 2);
-    EXPECT_EQ(BigNumber::toText(calculator.data().values()[0]), "4.");
-    EXPECT_EQ(BigNumber::toText(calculator.data().values()[1]), "12.5");
+    EXPECT_EQ(BigNumber::toText(calculator.data().value(0)), "4.");
+    EXPECT_EQ(BigNumber::toText(calculator.data().value(1)), "12.5");
     calculator.setRadix(16);
     enterData({"ff"});
-    EXPECT_EQ(BigNumber::toText(calculator.data().values()[0]), "255.");
+    EXPECT_EQ(BigNumber::toText(calculator.data().value(0)), "255.");
 }
 
 TEST_F(ScientificCalculatorTest, StatisticsKeysInsertPositiveValues) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,6 +128,43 @@ TEST_F(DataFileTest, ReadsInTheCurrentRadix) {
 TEST_F(DataFileTest, MissingFileAddsNothing) {
     EXPECT_FALSE(calculator.loadDataFile(path + ".missing"));
     EXPECT_TRUE(calculator.data().empty());
+}
+
+// Reading tells its progress between pieces of the text, and stops when asked to, with
+// nothing to show for it; the whole text read gives every number in file order.
+TEST(StatisticsData, ReadingReportsProgressAndStopsWhenAsked) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += std::to_string(i) + "\n";
+    std::vector<double> reported;
+    const auto values = StatisticsData::readText(text, 10, [&reported](double done) {
+        reported.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(values.has_value());
+    ASSERT_EQ(values->size(), 100000u);
+    EXPECT_EQ(BigNumber::toText(values->back()), "99999.");
+    EXPECT_GT(reported.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 1.0);
+
+    int calls = 0;
+    EXPECT_EQ(StatisticsData::readText(text, 10, [&calls](double) { return ++calls < 2; }),
+              std::nullopt);
+    EXPECT_EQ(calls, 2);
+}
+
+// Added and removed in bulk, the newest stays first.
+TEST(StatisticsData, ManyValuesKeepTheNewestFirst) {
+    StatisticsData data;
+    std::vector<BigNumber> loaded;
+    for (int i = 1; i <= 5; ++i)
+        loaded.push_back(BigNumber::fromInt(i));
+    data.add(BigNumber::fromInt(0));
+    data.addAll(loaded);
+    EXPECT_EQ(data.texts(), (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+    data.removeRows({0, 5});
+    EXPECT_EQ(data.texts(), (std::vector<std::string>{"4", "3", "2", "1"}));
 }
 
 }  // namespace
