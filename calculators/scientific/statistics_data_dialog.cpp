@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -22,12 +22,13 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     setWindowTitle(qtText(scientific_texts::kDataTitle));
     setObjectName(dialogName(kStatisticsDataDialogTemplate));
 
-    list_ = new QTreeWidget(this);
+    model_ = new StatisticsDataModel(data_, this);
+    list_ = new QTreeView(this);
     list_->setObjectName(controlName(StatisticsDataControl::List));
-    list_->setColumnCount(1);
-    list_->setHeaderLabels({qtText(scientific_texts::kDataColumn)});
+    list_->setModel(model_);
     list_->header()->setStretchLastSection(true);
     list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);  // no row is measured before it is shown
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     delete_ = new QPushButton(qtText(scientific_texts::kDelete), this);
@@ -44,8 +45,8 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
-    connect(list_, &QTreeWidget::itemSelectionChanged, this,
-            [this] { delete_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { delete_->setEnabled(list_->selectionModel()->hasSelection()); });
     connect(delete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
     // The Delete key deletes the selected rows, as the button does.
     auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
@@ -53,23 +54,36 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
         if (delete_->isEnabled()) deleteSelected();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    fill();
     sizeToFitScreen(*this, 320, 420);
     closeWithCtrlW(*this);
 }
 
-void StatisticsDataDialog::fill() {
-    list_->clear();
-    for (const std::string& text : data_.texts())
-        list_->addTopLevelItem(new QTreeWidgetItem({qtText(text)}));
-}
-
 void StatisticsDataDialog::deleteSelected() {
     std::vector<int> rows;
-    for (QTreeWidgetItem* item : list_->selectedItems())
-        rows.push_back(list_->indexOfTopLevelItem(item));
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
     data_.removeRows(rows);
-    fill();
+    model_->reload();
+    delete_->setEnabled(false);
+}
+
+int StatisticsDataModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : data_.count();
+}
+
+QVariant StatisticsDataModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= data_.count()) return {};
+    return qtText(data_.text(index.row()));
+}
+
+QVariant StatisticsDataModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section != 0) return {};
+    return qtText(scientific_texts::kDataColumn);
+}
+
+void StatisticsDataModel::reload() {
+    beginResetModel();
+    endResetModel();
 }
 
 }  // namespace numiko

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +42,13 @@ class ScientificDialogTest : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QString shown() const { return dialog.display()->toPlainText(); }
+    // Selects rows of the data window's list, as Ctrl+click does.
+    static void select(StatisticsDataDialog& data, std::initializer_list<int> rows) {
+        QAbstractItemModel* model = data.list()->model();
+        for (int row : rows)
+            data.list()->selectionModel()->select(model->index(row, 0),
+                                                  QItemSelectionModel::Select);
+    }
     // Runs the action, which opens a modal dialog, and hands that dialog to `inside`.
     template <typename Dialog>
     void withModal(const std::function<void()>& action,
@@ -167,17 +174,17 @@ TEST_F(ScientificDialogTest, LoadedValuesAppearInTheDataDialog) {
 
     withModal<StatisticsDataDialog>([this] { click(Id::ShiftLeft); },
                                     [](StatisticsDataDialog& data) {
-                                        QTreeWidget* list = data.list();
-                                        EXPECT_EQ(list->headerItem()->text(0), "통계 데이터");
-                                        ASSERT_EQ(list->topLevelItemCount(), 4);
-                                        EXPECT_EQ(list->topLevelItem(0)->text(0), "2");
+                                        QAbstractItemModel* rows = data.list()->model();
+                                        EXPECT_EQ(rows->headerData(0, Qt::Horizontal),
+                                                  "통계 데이터");
+                                        ASSERT_EQ(rows->rowCount(), 4);
+                                        EXPECT_EQ(rows->index(0, 0).data(), "2");
                                         EXPECT_FALSE(data.deleteButton()->isEnabled());
-                                        list->topLevelItem(1)->setSelected(true);
-                                        list->topLevelItem(3)->setSelected(true);
+                                        select(data, {1, 3});
                                         EXPECT_TRUE(data.deleteButton()->isEnabled());
                                         data.deleteButton()->click();
-                                        ASSERT_EQ(list->topLevelItemCount(), 2);
-                                        EXPECT_EQ(list->topLevelItem(1)->text(0), "3");
+                                        ASSERT_EQ(rows->rowCount(), 2);
+                                        EXPECT_EQ(rows->index(1, 0).data(), "3");
                                         EXPECT_FALSE(data.deleteButton()->isEnabled());
                                         data.accept();
                                     });
@@ -218,7 +225,7 @@ TEST_F(ScientificDialogTest, TheDataWindowTakesItsOwnKeys) {
             [&closed, &closing](QWidget& window) {
                 auto& data = dynamic_cast<StatisticsDataDialog&>(window);
                 data.list()->setFocus();
-                data.list()->topLevelItem(0)->setSelected(true);
+                select(data, {0});
                 QTest::keyClick(data.list(), Qt::Key_Delete);
                 QTest::keyClicks(data.list(), "7");
                 QTest::keySequence(&data, closing);
