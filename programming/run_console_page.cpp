@@ -115,8 +115,9 @@ void RunConsolePage::endRun(const ScriptRunResult& result) {
     run_.reset();
     if (result.ok()) return;
     appendLine(runErrorLine(editor_.programText(), result));
+    // The box says what went wrong, not only that something did.
     if (result.errorCode != static_cast<int>(ErrorCode::Stopped))
-        showMessage(programming_texts::kRunError);
+        showMessage(std::string(programming_texts::kRunError) + "\n" + result.message);
 }
 
 void RunConsolePage::InsertKeyText(std::string_view text) {

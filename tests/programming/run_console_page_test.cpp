@@ -87,17 +87,21 @@ TEST_F(ConsolePage, RunErrorShowsTheBoxAndTheRunsMessageLast) {
     struct Case {
         std::string program;
         std::string console;
+        std::string box;
     };
     for (const Case& c : {
-             Case{"main() { puts(\"a\"); int x; x = 1 / 0; }", "a\r\n/; 0으로 나눌 수 없습니다."},
-             Case{"", "main; 호출한 함수를 찾을 수 없습니다."},
+             Case{"main() { puts(\"a\"); int x; x = 1 / 0; }", "a\r\n/; 0으로 나눌 수 없습니다.",
+                  "에러\n/; 0으로 나눌 수 없습니다."},
+             Case{"", "main; 호출한 함수를 찾을 수 없습니다.",
+                  "에러\nmain; 호출한 함수를 찾을 수 없습니다."},
              Case{"main() { printf(\"line\\n\"); puts(5); }",
-                  "line\r\nputs(); 함수의 전달인자가 잘못 되었습니다."},
+                  "line\r\nputs(); 함수의 전달인자가 잘못 되었습니다.",
+                  "에러\nputs(); 함수의 전달인자가 잘못 되었습니다."},
          }) {
         run(c.program);
         ASSERT_TRUE(waitForIdle());
         EXPECT_EQ(console.consoleText(), c.console) << c.program;
-        EXPECT_EQ(console.takeMessage(), texts::kRunError);
+        EXPECT_EQ(console.takeMessage(), c.box);
     }
 }
 
