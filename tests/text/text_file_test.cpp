@@ -18,6 +18,31 @@ TEST(Cp949Test, ConvertsAndKeepsUnknownBytes) {
     EXPECT_EQ(utf8FromCp949("x\xff"), "x\xff");
 }
 
+// A program saved back to a CP949 file: every character CP949 holds converts, one it does
+// not hold (or a text that is no UTF-8) gives nothing; a byte sequence CP949 does not know,
+// or one cut short at the end, is no CP949 text.
+TEST(Cp949Test, BackFromUtf8AndStrictCheck) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::string> cp949;
+    };
+    for (const Case& c : {
+             Case{"a\xea\xb0\x80\xeb\x82\x98\r\n", "a\xb0\xa1\xb3\xaa\r\n"},
+             Case{"\xef\xa7\xb7\xea\xb0\x82", "\xed\xa1\x81\x41"},
+             Case{"", ""},
+             Case{"\xf0\x9f\x98\x80", std::nullopt},
+             Case{"a\xff", std::nullopt},
+         }) {
+        const std::optional<std::string> cp949 = cp949FromUtf8(c.utf8);
+        EXPECT_EQ(cp949, c.cp949) << c.utf8;
+        if (cp949) EXPECT_EQ(utf8FromCp949(*cp949), c.utf8);
+    }
+    for (std::string_view valid : {"", "abc", "\xb0\xa1", "\xed\xa1\x81\x41"})
+        EXPECT_TRUE(isCp949(valid)) << valid;
+    for (std::string_view invalid : {"x\xff", "\x80", "\xb0", "\xb0\xa1\xb0"})
+        EXPECT_FALSE(isCp949(invalid)) << invalid;
+}
+
 class TextFileTest : public ::testing::Test {
   protected:
     std::string write(const std::string& bytes) {
