@@ -40,6 +40,8 @@ ProgrammingDialog::~ProgrammingDialog() {
 }
 
 void ProgrammingDialog::done(int result) {
+    // The close button, Ctrl+W and the keypad's close key all end here.
+    if (!editorView_->confirmDiscard()) return;
     console_->stopAndWait();
     KeypadContainerDialog::done(result);
 }

@@ -1,5 +1,5 @@
 // The programming screen: the editor and console pages over the 48-key soft keyboard.
-// Closing it during a run stops the run and waits for its end first.
+// Closing it asks about unsaved changes, and during a run stops the run and waits for its end.
 #pragma once
 
 #include "programming/run_console_page.h"

@@ -28,10 +28,48 @@ std::string fileText(std::string_view text) {
     return out;
 }
 
+namespace texts = programming_texts;
+
+// What failed, on which file and why, one to a line.
+std::string fileMessage(std::string_view what, const std::filesystem::path& path,
+                        std::string_view reason) {
+    const std::u8string name = path.u8string();
+    std::string message(what);
+    message.append("\n").append(texts::kFileLabel).append(name.begin(), name.end());
+    if (!reason.empty()) message.append("\n").append(texts::kReasonLabel).append(reason);
+    return message;
+}
+
+std::string loadMessage(const ScriptLoad& load, const std::filesystem::path& path) {
+    switch (load.status) {
+        case ScriptLoad::Status::HasNul:
+            return fileMessage(texts::kNotText, path, texts::kHasNul);
+        case ScriptLoad::Status::NotText:
+            return fileMessage(texts::kNotText, path, texts::kNeitherEncoding);
+        default:
+            return fileMessage(texts::kOpenFailed, path, fileErrorText(load.error));
+    }
+}
+
+std::string saveMessage(const ScriptSave& save, const std::filesystem::path& path) {
+    switch (save.status) {
+        case ScriptSave::Status::Saved:
+            return save.becameUtf8 ? fileMessage(texts::kSavedAsUtf8, path, {}) : std::string();
+        case ScriptSave::Status::ReadOnly:
+            return fileMessage(texts::kReadOnlyFile, path, fileErrorText(save.error));
+        case ScriptSave::Status::CannotOpen:
+            return fileMessage(texts::kCannotSave, path, fileErrorText(save.error));
+        case ScriptSave::Status::CannotWrite:
+            return fileMessage(texts::kWriteFailed, path, fileErrorText(save.error));
+    }
+    return {};
+}
+
 }  // namespace
 
 ScriptEditorPage::ScriptEditorPage() {
     buffer_.setText(controlText(programming_texts::kNewProgram));
+    savedText_ = programText();
 }
 
 void ScriptEditorPage::InsertKeyText(std::string_view text) {
@@ -60,21 +98,32 @@ std::string ScriptEditorPage::programText() const {
     return fileText(control_->text());
 }
 
-void ScriptEditorPage::Load(const std::filesystem::path& path) {
-    const std::optional<std::string> text = loadScript(path);
-    if (!text) {
-        showMessage(programming_texts::kOpenFailed);
-        return;
+bool ScriptEditorPage::Load(const std::filesystem::path& path) {
+    const ScriptLoad load = loadScript(path);
+    if (load.status != ScriptLoad::Status::Loaded) {
+        showMessage(loadMessage(load, path));
+        return false;
     }
-    control_->setText(controlText(*text));
+    control_->setText(controlText(load.text));
+    currentFile_ = path;
+    encoding_ = load.encoding;
+    savedText_ = programText();
+    return true;
 }
 
-void ScriptEditorPage::Save(const std::filesystem::path& path) {
+bool ScriptEditorPage::Save(const std::filesystem::path& path) {
     if (!hasProgram()) {
-        showMessage(programming_texts::kNothingToSave);
-        return;
+        showMessage(texts::kNothingToSave);
+        return false;
     }
-    if (!saveScript(path, programText())) showMessage(programming_texts::kCannotSave);
+    const std::string text = programText();
+    const ScriptSave save = saveScript(path, text, encoding_);
+    showMessage(saveMessage(save, path));
+    if (save.status != ScriptSave::Status::Saved) return false;
+    currentFile_ = path;
+    if (save.becameUtf8) encoding_ = ScriptEncoding::Utf8;
+    savedText_ = text;
+    return true;
 }
 
 }  // namespace numiko

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "programming/edit_control.h"
+#include "programming/script_files.h"
 #include "programming/text_buffer.h"
 #include "shell/keypad_page.h"
 
@@ -33,15 +34,26 @@ class ScriptEditorPage : public KeypadPage {
     std::string programText() const;
     bool hasProgram() const { return !control_->text().empty(); }
 
-    // Replaces the text with the file's; on failure the text stays and a message is left.
-    void Load(const std::filesystem::path& path);
-    // Writes the program to the file; leaves a message when there is nothing to save or the
-    // file cannot be written.
-    void Save(const std::filesystem::path& path);
+    // Replaces the text with the file's, which becomes the current file; on failure (no
+    // file, no text) the text stays and a message names the file and the reason.
+    bool Load(const std::filesystem::path& path);
+    // Writes the program to the file in the encoding it was loaded in; the file becomes the
+    // current one. Leaves a message when there is nothing to save, when the file cannot be
+    // written (naming it and the reason) or when CP949 could not hold the program.
+    bool Save(const std::filesystem::path& path);
+
+    // The file last loaded or saved; empty before either.
+    const std::filesystem::path& currentFile() const { return currentFile_; }
+    ScriptEncoding encoding() const { return encoding_; }
+    // The program differs from the one last loaded or saved (or from the new program).
+    bool hasUnsavedChanges() const { return programText() != savedText_; }
 
   private:
     TextBuffer buffer_;
     EditControl* control_ = &buffer_;
+    std::filesystem::path currentFile_;
+    ScriptEncoding encoding_ = ScriptEncoding::Utf8;
+    std::string savedText_;
 };
 
 }  // namespace numiko

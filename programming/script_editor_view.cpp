@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
@@ -60,6 +61,10 @@ std::filesystem::path pathOf(const QString& name) {
     return std::filesystem::path(name.toStdU16String());
 }
 
+QString nameOf(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
 }  // namespace
 
 ScriptEditorView::ScriptEditorView(ScriptEditorPage& page) : page_(page) {
@@ -92,7 +97,7 @@ ScriptEditorView::ScriptEditorView(ScriptEditorPage& page) : page_(page) {
         editor_->setFocus();
     });
     connect(load_, &QPushButton::clicked, this, [this] { load(); });
-    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    connect(save_, &QPushButton::clicked, this, [this] { saveAs(); });
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     saveKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(saveKey, &QShortcut::activated, this, [this] { save(); });
@@ -121,23 +126,51 @@ void ScriptEditorView::refresh() {
 }
 
 void ScriptEditorView::load() {
-    const QString name = QFileDialog::getOpenFileName(this, qtText(texts::kOpenCaption), QString(),
-                                                      qtText(texts::kFileFilter));
+    if (!confirmDiscard()) return;
+    const QString name = QFileDialog::getOpenFileName(
+        this, qtText(texts::kOpenCaption), nameOf(page_.currentFile()), qtText(texts::kFileFilter));
     if (name.isEmpty()) return;  // cancelled: nothing to report
     page_.Load(pathOf(name));
     showMessage();
 }
 
-void ScriptEditorView::save() {
+bool ScriptEditorView::save() {
+    if (page_.currentFile().empty() || !page_.hasProgram()) return saveAs();
+    const bool saved = page_.Save(page_.currentFile());
+    showMessage();
+    return saved;
+}
+
+bool ScriptEditorView::saveAs() {
+    bool saved = false;
     if (page_.hasProgram()) {
-        const QString name = QFileDialog::getSaveFileName(this, qtText(texts::kSaveCaption),
-                                                          QString(), qtText(texts::kFileFilter));
-        if (name.isEmpty()) return;
-        page_.Save(pathOf(name));
+        const QString name =
+            QFileDialog::getSaveFileName(this, qtText(texts::kSaveCaption),
+                                         nameOf(page_.currentFile()), qtText(texts::kFileFilter));
+        if (name.isEmpty()) return false;
+        saved = page_.Save(pathOf(name));
     } else {
         page_.Save({});
     }
     showMessage();
+    return saved;
+}
+
+bool ScriptEditorView::confirmDiscard() {
+    if (!page_.hasUnsavedChanges()) return true;
+    QMessageBox box(QMessageBox::Question, qtText(texts::kTitle), qtText(texts::kAskSaveChanges),
+                    QMessageBox::NoButton, this);
+    QPushButton* saveButton = box.addButton(qtText(texts::kSaveAnswer), QMessageBox::AcceptRole);
+    QPushButton* discardButton =
+        box.addButton(qtText(texts::kDontSaveAnswer), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton =
+        box.addButton(qtText(texts::kCancelAnswer), QMessageBox::RejectRole);
+    box.setDefaultButton(saveButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    if (box.clickedButton() == discardButton) return true;
+    if (box.clickedButton() == saveButton) return save();
+    return false;
 }
 
 void ScriptEditorView::showMessage() {

@@ -20,9 +20,18 @@ class ScriptEditorView : public KeypadPageView {
     ~ScriptEditorView() override;
 
     void refresh() override;
+    // Asks about unsaved changes first, then for the file to load.
     void load();
-    void save();
+    // To the current file once there is one (Ctrl+S); before that it asks for a name like
+    // saveAs. True when the program was saved.
+    bool save();
+    // Asks for the file's name, starting from the current file (the Save button).
+    bool saveAs();
+    // Before the program is replaced or the window closes: with unsaved changes asks
+    // 저장 / 저장 안 함 / 취소. True when the program may go (saved, or not wanted).
+    bool confirmDiscard();
 
+    ScriptEditorPage& page() const { return page_; }
     CodeEditorView* editor() const { return editor_; }
     QComboBox* functionList() const { return functions_; }
     QPushButton* loadButton() const { return load_; }

@@ -1,27 +1,50 @@
 // The programming screen's wiring: keys reach the editor, Run and Stop drive a run, typed
-// keys reach the running program, and closing during a run ends it.
+// keys reach the running program, closing asks about unsaved changes and during a run ends
+// the run, and Ctrl+S saves to the current file.
 #include "programming/programming_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "programming/code_editor_view.h"
 #include "programming/programming_keys.h"
 #include "programming/run_console_view.h"
 #include "programming/script_editor_view.h"
+#include "views/window_keys.h"
 
 namespace numiko {
 namespace {
 
 using Id = ProgrammingControl;
+
+// Answers the next question box with the button of that text, once it opens; the text of
+// the question it answered is left in *asked.
+void answerNextQuestion(const QString& button, QString* asked) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, button, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        timer->deleteLater();
+        timer->stop();
+        *asked = box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == button) b->click();
+    });
+    timer->start(10);
+}
 
 class ProgrammingDialogTest : public testing::Test {
   protected:
@@ -127,8 +150,64 @@ TEST(ProgrammingDialogClose, ClosingDuringARunEndsIt) {
     dialog.editorView().editor()->setPlainText("main() { while (1) { } }");
     dialog.consoleView().run();
     EXPECT_TRUE(dialog.console().running());
+    QString asked;
+    answerNextQuestion("저장 안 함", &asked);
     dialog.close();
     EXPECT_FALSE(dialog.console().running());
+}
+
+// Closing (the window's close or Ctrl+W) with a changed program asks first: 취소 keeps the
+// window and the program, 저장 안 함 closes. An unchanged program closes without a question.
+TEST(ProgrammingDialogClose, ClosingWithUnsavedChangesAsks) {
+    ProgrammingDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    closeWithCtrlW(dialog);  // as the desktop program opens every screen
+    dialog.editorView().editor()->setPlainText("main() { puts(\"mine\"); }");
+    QString asked;
+    answerNextQuestion("취소", &asked);
+    EXPECT_FALSE(dialog.close());
+    EXPECT_EQ(asked, "프로그램이 변경되었습니다. 저장하시겠습니까?");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.editorView().editor()->toPlainText(), "main() { puts(\"mine\"); }");
+
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    asked.clear();
+    answerNextQuestion("취소", &asked);
+    QTest::keyClick(dialog.editorView().editor(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    answerNextQuestion("저장 안 함", &asked);
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.isVisible());
+
+    ProgrammingDialog unchanged;
+    unchanged.show();
+    EXPECT_TRUE(unchanged.close());
+}
+
+// Once the program has a file, Ctrl+S writes it there without asking for a name.
+TEST(ProgrammingDialogSave, CtrlSSavesToTheCurrentFile) {
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / "numiko_ctrl_s.cm";
+    std::ofstream(path, std::ios::binary) << "main()\r\n{\r\n}\r\n";
+    ProgrammingDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.editorView().page().Load(path));
+    QPlainTextEdit* editor = dialog.editorView().editor();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "main()\r\n{\r\n}\r\nx");
+    EXPECT_FALSE(dialog.editorView().page().hasUnsavedChanges());
+    std::filesystem::remove(path);
 }
 
 }  // namespace

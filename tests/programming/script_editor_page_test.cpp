@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -30,6 +31,10 @@ class EditorPage : public testing::Test {
     static std::string read(const fs::path& path) {
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    // A message's first line says what failed; the file and the reason follow.
+    static std::string headline(const std::string& message) {
+        return message.substr(0, message.find('\n'));
     }
     void setText(std::string_view text, std::size_t caret) {
         control.setText(text);
@@ -157,9 +162,9 @@ TEST_F(EditorPage, FailedLoadKeepsTheProgram) {
     page.InsertKeyText("// mine\r\n");
     const std::string before = page.programText();
     page.Load(dir / "absent.cm");
-    EXPECT_EQ(page.takeMessage(), texts::kOpenFailed);
+    EXPECT_EQ(headline(page.takeMessage()), texts::kOpenFailed);
     page.Load(testing::TempDir());
-    EXPECT_EQ(page.takeMessage(), texts::kOpenFailed);
+    EXPECT_EQ(headline(page.takeMessage()), texts::kOpenFailed);
     EXPECT_EQ(page.programText(), before);
 }
 
@@ -192,13 +197,102 @@ TEST_F(EditorPage, SaveRefusesAnEmptyProgramAndKeepsTheOldFileOnFailure) {
     fs::create_directories(dir / ".keep.cm.saving");
     control.setText("new");
     page.Save(path);
-    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+    EXPECT_EQ(headline(page.takeMessage()), texts::kCannotSave);
     EXPECT_EQ(read(path), "old program");
 
     page.Save(dir / "no folder" / "x.cm");
-    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+    EXPECT_EQ(headline(page.takeMessage()), texts::kCannotSave);
     page.Save(dir);
-    EXPECT_EQ(page.takeMessage(), texts::kCannotSave);
+    EXPECT_EQ(headline(page.takeMessage()), texts::kCannotSave);
+}
+
+// Each failure names what failed, the file and the reason, one to a line.
+TEST_F(EditorPage, MessagesSayWhatFailedWhereAndWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string_view what;
+        std::string_view reason;
+    };
+    const fs::path readOnly = write("ro.cm", "old");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const fs::path binary = write("bin.cm", std::string("\x7f"
+                                                        "ELF\0\0",
+                                                        6));
+    const fs::path garbled = write("bad.cm", "\xff\xff\x80");
+    for (const Case& c : {
+             Case{"read-only", [&] { page.Save(readOnly); }, texts::kReadOnlyFile,
+                  "권한이 없습니다."},
+             Case{"no folder", [&] { page.Save(dir / "none" / "x.cm"); }, texts::kCannotSave,
+                  "파일이나 폴더가 없습니다."},
+             Case{"load missing", [&] { page.Load(dir / "none.cm"); }, texts::kOpenFailed,
+                  "파일이나 폴더가 없습니다."},
+             Case{"load binary", [&] { page.Load(binary); }, texts::kNotText, texts::kHasNul},
+             Case{"load garbled", [&] { page.Load(garbled); }, texts::kNotText,
+                  texts::kNeitherEncoding},
+         }) {
+        c.act();
+        const std::string message = page.takeMessage();
+        EXPECT_EQ(headline(message), c.what) << c.name;
+        EXPECT_NE(message.find(std::string(texts::kReasonLabel) + std::string(c.reason)),
+                  std::string::npos)
+            << c.name << ": " << message;
+        EXPECT_NE(message.find(std::string(texts::kFileLabel) + dir.string()), std::string::npos)
+            << c.name << ": " << message;
+    }
+    EXPECT_EQ(read(readOnly), "old");
+    EXPECT_EQ(page.currentFile(), fs::path());
+}
+
+// A program loaded from a CP949 file goes back as the same bytes; once a character CP949
+// cannot hold is added, the save says the file becomes UTF-8, and later saves keep UTF-8.
+TEST_F(EditorPage, SaveKeepsTheFilesEncoding) {
+    const std::string cp949 = "main()\r\n{\r\n  puts(\"\xb0\xa1\xb3\xaa\");\r\n}\r\n";
+    const fs::path path = write("old.cm", cp949);
+    ASSERT_TRUE(page.Load(path));
+    EXPECT_EQ(page.encoding(), ScriptEncoding::Cp949);
+    ASSERT_TRUE(page.Save(path));
+    EXPECT_EQ(page.takeMessage(), "");
+    EXPECT_EQ(read(path), cp949);
+
+    control.select(0, 0);
+    page.InsertKeyText("// \xf0\x9f\x98\x80\r\n");
+    ASSERT_TRUE(page.Save(path));
+    EXPECT_EQ(headline(page.takeMessage()), texts::kSavedAsUtf8);
+    EXPECT_EQ(
+        read(path),
+        "// \xf0\x9f\x98\x80\r\nmain()\r\n{\r\n  puts(\"\xea\xb0\x80\xeb\x82\x98\");\r\n}\r\n");
+    EXPECT_EQ(page.encoding(), ScriptEncoding::Utf8);
+    ASSERT_TRUE(page.Save(path));
+    EXPECT_EQ(page.takeMessage(), "");
+}
+
+// The current file and the unsaved changes follow loads and saves; a failed one changes
+// neither.
+TEST_F(EditorPage, CurrentFileAndUnsavedChanges) {
+    EXPECT_FALSE(page.hasUnsavedChanges());
+    EXPECT_EQ(page.currentFile(), fs::path());
+    page.InsertKeyText("x");
+    EXPECT_TRUE(page.hasUnsavedChanges());
+    EXPECT_FALSE(page.Save(dir / "none" / "x.cm"));
+    EXPECT_TRUE(page.hasUnsavedChanges());
+    EXPECT_EQ(page.currentFile(), fs::path());
+
+    const fs::path saved = dir / "saved.cm";
+    fs::create_directories(dir);
+    ASSERT_TRUE(page.Save(saved));
+    EXPECT_FALSE(page.hasUnsavedChanges());
+    EXPECT_EQ(page.currentFile(), saved);
+
+    const fs::path other = write("other.cm", "other\n");
+    ASSERT_TRUE(page.Load(other));
+    EXPECT_FALSE(page.hasUnsavedChanges());
+    EXPECT_EQ(page.currentFile(), other);
+    EXPECT_FALSE(page.Load(dir / "absent.cm"));
+    EXPECT_EQ(page.currentFile(), other);
+    page.DeleteLastChar();
+    page.ClearField();
+    EXPECT_TRUE(page.hasUnsavedChanges());
 }
 
 }  // namespace
