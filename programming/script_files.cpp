@@ -129,6 +129,9 @@ ScriptSave replaceThroughNewFile(const fs::path& path, std::string_view bytes,
 // The old content is kept in memory and the room for the new content is reserved before the
 // first old byte is overwritten, so a full disk or a size limit stops the save while the old
 // content is still whole; should a write fail after that, the old bytes are written back.
+// A copy kept in some other folder would outlive a crash too, but it may sit on another disk
+// the user never looks at and is left behind whenever we are stopped; with the room reserved,
+// the failures a save really meets (full disk, quota, size limit) come before any overwrite.
 ScriptSave writeInPlace(const fs::path& path, std::string_view bytes) {
     FileHandle file(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
     std::string old;
@@ -195,9 +198,14 @@ ScriptSave saveScript(const fs::path& name, std::string_view text, ScriptEncodin
         becameUtf8 = !cp949;
         if (cp949) bytes = std::move(*cp949);
     }
-    // A link is followed: the file it names is saved, and the link stays.
-    std::error_code ignored;
-    const fs::path path = fs::is_symlink(name, ignored) ? fs::canonical(name, ignored) : name;
+    // A link is followed: the file it names is saved, and the link stays (a link to nothing
+    // is replaced by the file, as a save under a free name would make it).
+    std::error_code error;
+    fs::path path = name;
+    if (fs::is_symlink(name, error)) {
+        fs::path target = fs::canonical(name, error);
+        if (!error) path = std::move(target);
+    }
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return failed(ScriptSave::Status::CannotOpen, errno);

@@ -179,6 +179,10 @@ TEST_F(ScriptFiles, SaveThroughALinkKeepsTheLink) {
     EXPECT_EQ(saveScript(dir / "link.cm", "new", ScriptEncoding::Utf8).status, Status::Saved);
     EXPECT_TRUE(fs::is_symlink(dir / "link.cm"));
     EXPECT_EQ(read(target), "new");
+
+    fs::create_symlink(dir / "nothing.cm", dir / "dangling.cm");
+    EXPECT_EQ(saveScript(dir / "dangling.cm", "new", ScriptEncoding::Utf8).status, Status::Saved);
+    EXPECT_EQ(read(dir / "dangling.cm"), "new");
 }
 
 // A full disk, made by a file-size limit in a child process (which ignores SIGXFSZ so that
