@@ -75,10 +75,21 @@ void RunConsolePage::runOnWorker(ActiveRun& run) {
 void RunConsolePage::queueOutput(std::u32string_view text) {
     std::lock_guard lock(mutex_);
     pendingOutput_ += text;
+    // A program printing faster than the window shows keeps only its newest output waiting:
+    // the console would drop the rest anyway, and memory stays bounded during any flood.
+    if (pendingOutput_.size() > kConsoleLimit) {
+        pendingOutput_.erase(0, pendingOutput_.size() - kConsoleLimit / 2);
+        pendingDropped_ = true;
+    }
     if (!wakePosted_ && wake_) {
         wakePosted_ = true;
         wake_();
     }
+}
+
+std::size_t RunConsolePage::waitingOutput() {
+    std::lock_guard lock(mutex_);
+    return pendingOutput_.size();
 }
 
 void RunConsolePage::Stop() {
@@ -95,12 +106,16 @@ void RunConsolePage::stopAndWait() {
 bool RunConsolePage::pump() {
     std::u32string output;
     std::optional<ScriptRunResult> finished;
+    bool dropped = false;
     {
         std::lock_guard lock(mutex_);
         output.swap(pendingOutput_);
         finished.swap(finished_);
+        std::swap(dropped, pendingDropped_);
         wakePosted_ = false;
     }
+    // What was dropped came after what the console holds: the newest output starts afresh.
+    if (dropped) clearConsole();
     append(output);
     if (finished) endRun(*finished);
     return !output.empty() || finished.has_value();

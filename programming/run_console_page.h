@@ -51,6 +51,8 @@ class RunConsolePage : public KeypadPage {
     void setWake(Wake wake);
 
     bool running() const { return run_ != nullptr; }
+    // Characters written by the run and not yet taken by pump(); bounded whatever it prints.
+    std::size_t waitingOutput();
     // UTF-8, with the program's CR LF line breaks.
     const std::string& consoleText() const { return console_; }
     // Changes whenever the console text is replaced rather than appended to.
@@ -74,6 +76,7 @@ class RunConsolePage : public KeypadPage {
     // Shared with the worker thread.
     std::mutex mutex_;
     std::u32string pendingOutput_;
+    bool pendingDropped_ = false;  // older output was dropped while waiting
     std::optional<ScriptRunResult> finished_;
     bool wakePosted_ = false;
     Wake wake_;

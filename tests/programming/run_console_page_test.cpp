@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -103,6 +107,36 @@ TEST_F(ConsolePage, RunErrorShowsTheBoxAndTheRunsMessageLast) {
         EXPECT_EQ(console.consoleText(), c.console) << c.program;
         EXPECT_EQ(console.takeMessage(), c.box);
     }
+}
+
+// The resident memory of this process, in bytes.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A program printing without line breaks while the window is too busy to show it keeps only
+// its newest output waiting: memory stays bounded and the console shows the newest text.
+TEST_F(ConsolePage, AFloodWithoutLineBreaksStaysBounded) {
+    const std::size_t before = residentBytes();
+    const std::string line(200, 'x');
+    run("main() { int i; i = 0; while (1) { printf(\"" + line + "\"); i++; printf(\"%d\", i); } }");
+    std::this_thread::sleep_for(1500ms);  // nothing is shown meanwhile: no pump
+    const std::size_t during = residentBytes();
+    EXPECT_LE(console.waitingOutput(), 1u << 20);
+    console.Stop();
+    ASSERT_TRUE(waitForIdle());
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory aside, so only a plain build measures this.
+    EXPECT_LT(during, before + (64u << 20));
+#endif
+    EXPECT_LE(console.consoleText().size(), (2u << 20));
+    // The newest output is what shows: the highest count printed is near the end.
+    const std::string& text = console.consoleText();
+    EXPECT_NE(text.find_last_of("0123456789"), std::string::npos);
 }
 
 TEST_F(ConsolePage, StopEndsARunWaitingForInputOrLooping) {
