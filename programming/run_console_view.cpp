@@ -1,6 +1,8 @@
 #include "programming/run_console_view.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -18,10 +20,28 @@
 namespace numiko {
 namespace {
 
-// The console shows a CR LF as one line break.
-QString shownText(std::string_view text) {
-    QString shown = qtText(text);
-    shown.remove(QLatin1Char('\r'));
+// A line longer than this is shown broken into pieces of this length: the text widget lays
+// out a line as a whole, and a program printing without line breaks would make every
+// append lay out a megabyte again. The page's text, which Ctrl+C copies, stays as written.
+constexpr int kShownLineLength = 1024;
+
+// The console shows a CR LF as one line break, and breaks long lines; `column` is how far the
+// shown line has come, carried from one piece of output to the next.
+QString shownText(std::string_view text, int& column) {
+    const QString written = qtText(text);
+    QString shown;
+    shown.reserve(written.size() + written.size() / kShownLineLength + 1);
+    for (QChar c : written) {
+        if (c == QLatin1Char('\r')) continue;
+        if (c == QLatin1Char('\n')) {
+            column = 0;
+        } else if (column == kShownLineLength) {
+            shown += QLatin1Char('\n');
+            column = 0;
+        }
+        if (c != QLatin1Char('\n')) ++column;
+        shown += c;
+    }
     return shown;
 }
 
@@ -83,6 +103,7 @@ void RunConsoleView::showConsoleText() {
         console_->clear();
         shownRevision_ = page_.consoleRevision();
         shownBytes_ = 0;
+        shownColumn_ = 0;
     }
     if (text.size() == shownBytes_) return;
     QScrollBar* bar = console_->verticalScrollBar();
@@ -90,7 +111,8 @@ void RunConsoleView::showConsoleText() {
     // Appended through a cursor of its own, so the user's selection stays.
     QTextCursor end(console_->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(shownText(std::string_view(text).substr(shownBytes_)), QTextCharFormat());
+    end.insertText(shownText(std::string_view(text).substr(shownBytes_), shownColumn_),
+                   QTextCharFormat());
     if (atBottom) bar->setValue(bar->maximum());
     shownBytes_ = text.size();
 }
@@ -99,6 +121,13 @@ bool RunConsoleView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != console_ || event->type() != QEvent::KeyPress)
         return KeypadPageView::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !console_->textCursor().hasSelection()) {
+        // Nothing selected: the whole console as the program wrote it, lines unbroken.
+        QString all = qtText(page_.consoleText());
+        all.remove(QLatin1Char('\r'));
+        QGuiApplication::clipboard()->setText(all);
+        return true;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         page_.InsertKeyText("\r\n");
     } else if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||

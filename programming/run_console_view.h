@@ -36,6 +36,7 @@ class RunConsoleView : public KeypadPageView {
     QPlainTextEdit* console_ = nullptr;
     std::uint64_t shownRevision_ = ~std::uint64_t{0};
     std::size_t shownBytes_ = 0;
+    int shownColumn_ = 0;  // characters on the last shown line
 };
 
 }  // namespace numiko

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -122,6 +123,21 @@ TEST_F(ProgrammingDialogTest, RunShowsOutputAndTypedKeysReachTheProgram) {
     ASSERT_TRUE(waitFor([&] { return idle(); }));
     EXPECT_EQ(console()->toPlainText(), "n? 41\n42");
     EXPECT_FALSE(view.stopButton()->isEnabled());
+}
+
+// A line printed without breaks is shown in pieces the text widget lays out quickly; Ctrl+C
+// with nothing selected copies the console as the program wrote it.
+TEST_F(ProgrammingDialogTest, ALongLineIsShownBrokenAndCopiedWhole) {
+    setProgram(
+        "main() {\n int i;\n for (i = 0; i < 3000; i++) { printf(\"x\"); }\n puts(\"y\");\n}\n");
+    dialog.consoleView().run();
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    const QString shown = console()->toPlainText();
+    EXPECT_EQ(shown,
+              QString(1024, 'x') + "\n" + QString(1024, 'x') + "\n" + QString(952, 'x') + "y");
+    console()->setFocus();
+    QTest::keyClick(console(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(3000, 'x') + "y");
 }
 
 TEST_F(ProgrammingDialogTest, StopEndsARunWaitingForInput) {
