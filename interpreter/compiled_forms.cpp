@@ -552,7 +552,15 @@ class FormCompiler {
         return from;
     }
 
+    // The steps of one statement all begin where it does: an error in one is reported there.
     void statement(Block& block, const Token& first, std::size_t& cursor, int depth) {
+        const std::size_t before = block.steps.size();
+        statementSteps(block, first, cursor, depth);
+        for (std::size_t i = before; i < block.steps.size(); ++i)
+            block.steps[i].start = first.start();
+    }
+
+    void statementSteps(Block& block, const Token& first, std::size_t& cursor, int depth) {
         Step step;
         switch (first.kind()) {
             case TokenKind::Word:

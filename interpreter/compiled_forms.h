@@ -142,7 +142,7 @@ struct Step {
     const Form* step = nullptr;  // for
     const Block* body = nullptr;
     const Block* orElse = nullptr;
-    std::size_t start = 0;  // reread steps: where the statement begins
+    std::size_t start = 0;  // where the statement begins (errors are reported there)
     std::size_t end = 0;    // reread steps: where it ends when read as expected
     int depth = 0;          // reread steps: the block's brace depth there
 };

@@ -545,24 +545,29 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
 BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
     stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
-        checkStop();
-        if (s.kind == StepKind::Expression) {
-            const std::size_t mark = valueStack_.size();
-            execForm(*s.form);
-            dropValuesAbove(mark);
-        } else if (s.kind == StepKind::If) {
-            const Block* branch = formTruth(*s.form) ? s.body : s.orElse;
-            if (branch != nullptr) {
-                std::size_t at = 0;
-                BlockResult r = runBlock(*branch, at);
-                if (r != BlockResult::Normal) return r;
+        try {
+            checkStop();
+            if (s.kind == StepKind::Expression) {
+                const std::size_t mark = valueStack_.size();
+                execForm(*s.form);
+                dropValuesAbove(mark);
+            } else if (s.kind == StepKind::If) {
+                const Block* branch = formTruth(*s.form) ? s.body : s.orElse;
+                if (branch != nullptr) {
+                    std::size_t at = 0;
+                    BlockResult r = runBlock(*branch, at);
+                    if (r != BlockResult::Normal) return r;
+                }
+            } else if (s.kind == StepKind::ReturnValue) {
+                pushValue(evalForm(*s.form));
+                return BlockResult::Return;
+            } else {
+                std::optional<BlockResult> end = otherStep(s, cursor);
+                if (end) return *end;
             }
-        } else if (s.kind == StepKind::ReturnValue) {
-            pushValue(evalForm(*s.form));
-            return BlockResult::Return;
-        } else {
-            std::optional<BlockResult> end = otherStep(s, cursor);
-            if (end) return *end;
+        } catch (...) {
+            noteErrorAt(s.start);  // the innermost step's start stays
+            throw;
         }
     }
     cursor = block.end;

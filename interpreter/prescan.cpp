@@ -10,9 +10,22 @@ namespace numiko {
 void ScriptInterpreter::prescan() {
     std::size_t cursor = 0;
     ValueType type = ValueType::Void;
+    std::size_t declarationStart = 0;
+    try {
+        prescanFrom(cursor, type, declarationStart);
+    } catch (...) {
+        noteErrorAt(declarationStart);
+        throw;
+    }
+}
+
+// The declarations from cursor on; declarationStart follows the one being read.
+void ScriptInterpreter::prescanFrom(std::size_t& cursor, ValueType& type,
+                                    std::size_t& declarationStart) {
     for (;;) {
         checkStop();
         Token t = nextToken(cursor);
+        if (type == ValueType::Void || t.is(TokenKind::Keyword)) declarationStart = t.start();
         if (t.is(TokenKind::End)) return;
         if (t.is(TokenKind::Keyword)) {
             if (auto declared = declaredType(t.keyword())) type = *declared;

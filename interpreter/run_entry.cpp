@@ -39,6 +39,7 @@ ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
     } catch (const std::length_error&) {
         recordError(result, static_cast<int>(ErrorCode::OutOfMemory), functionName);
     }
+    if (!result.ok() && errorAt_ != std::string_view::npos) result.errorOffset = errorAt_;
     clearRun();
     return result;
 }
@@ -46,6 +47,7 @@ ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
 void ScriptInterpreter::runFunction(std::string_view programText, std::string_view functionName,
                                     std::string_view arguments, ScriptRunResult& result) {
     running_ = true;
+    errorAt_ = std::string_view::npos;
     ownedAtStart_ = ScriptValue::ownedBytesOnThisThread();
     scopePath_.reset();
     stackGuard_.arm();

@@ -195,6 +195,7 @@ class ScriptInterpreter {
 
     // Pre-scan and declarations.
     void prescan();
+    void prescanFrom(std::size_t& cursor, ValueType& type, std::size_t& declarationStart);
     void prescanDeclarationList(std::size_t& cursor, ValueType type, Token name);
     ScriptValue globalInitialValue(std::size_t& cursor, ValueType type, const Token& name);
     void declareDefault(const std::optional<ArrayRef>& ref, const Token& name, ValueType type);
@@ -220,7 +221,9 @@ class ScriptInterpreter {
     BlockResult blockRest(std::size_t& cursor, int depth);
     static void requireOpenBrace(const Token& open);
     void skipBody(std::size_t& cursor);
+    // Runs one statement; an error leaving it notes where the statement begins.
     BlockResult executeStatement(const Token& first, std::size_t& cursor, int& depth);
+    BlockResult statementAt(const Token& first, std::size_t& cursor, int& depth);
     BlockResult ifStatement(std::size_t& cursor);
     BlockResult whileStatement(std::size_t& cursor);
     BlockResult forStatement(std::size_t& cursor);
@@ -458,6 +461,12 @@ class ScriptInterpreter {
     bool running_ = false;
     std::size_t memoryBudget_ = kDefaultMemoryBudget;
     std::int64_t ownedAtStart_ = 0;  // ScriptValue::ownedBytesOnThisThread when the run began
+    // Where the statement that raised the run's error begins: the innermost one, noted as
+    // the error passes through it on its way out (npos until then).
+    std::size_t errorAt_ = std::string_view::npos;
+    void noteErrorAt(std::size_t position) noexcept {
+        if (errorAt_ == std::string_view::npos) errorAt_ = position;
+    }
     ConsoleChannel console_;
     struct LoopMemorySign {
         std::int64_t owned = -1;

@@ -2,6 +2,7 @@
 // function returned.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct ScriptRunResult {
     std::string detail;                 // on error: the offending token or name, whole
     std::string message;                // on error: detail, "; ", the code's message
     std::optional<ScriptValue> result;  // after a normal run: the returned value
+    // On error: the byte offset in the program text of the statement or declaration where
+    // it happened, when it happened in one.
+    std::optional<std::size_t> errorOffset;
 
     bool ok() const { return errorCode == 0; }
 };

@@ -47,6 +47,15 @@ BlockResult ScriptInterpreter::blockRest(std::size_t& cursor, int depth) {
 
 BlockResult ScriptInterpreter::executeStatement(const Token& first, std::size_t& cursor,
                                                 int& depth) {
+    try {
+        return statementAt(first, cursor, depth);
+    } catch (...) {
+        noteErrorAt(first.start());
+        throw;
+    }
+}
+
+BlockResult ScriptInterpreter::statementAt(const Token& first, std::size_t& cursor, int& depth) {
     // What a statement's value leaves on the value stack (an array a call returned, a matrix
     // built-in's result nobody assigned) is dropped with the statement.
     const std::size_t mark = valueStack_.size();

@@ -127,12 +127,15 @@ void RunConsolePage::endRun(const ScriptRunResult& result) {
     std::u32string rest;
     run_->pipe->takeOutput(rest, rest.max_size());
     append(rest);
+    // The program as it ran: the editor may have changed since.
+    const std::string program = std::move(run_->program);
     run_.reset();
     if (result.ok()) return;
-    appendLine(runErrorLine(editor_.programText(), result));
-    // The box says what went wrong, not only that something did.
+    appendLine(runErrorLine(program, result));
+    // The box says what went wrong and where, not only that something did.
     if (result.errorCode != static_cast<int>(ErrorCode::Stopped))
-        showMessage(std::string(programming_texts::kRunError) + "\n" + result.message);
+        showMessage(std::string(programming_texts::kRunError) + "\n" +
+                    runErrorText(program, result));
 }
 
 void RunConsolePage::InsertKeyText(std::string_view text) {

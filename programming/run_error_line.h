@@ -9,6 +9,11 @@
 
 namespace numiko {
 
+// The run's message, after the program line it happened in when the run knows it
+// ("3번째 줄: /; 0으로 나눌 수 없습니다.").
+std::string runErrorText(std::string_view program, const ScriptRunResult& result);
+
+// The error text, and below it the first hint on a line the language reads unlike C.
 std::string runErrorLine(std::string_view program, const ScriptRunResult& result);
 
 }  // namespace numiko

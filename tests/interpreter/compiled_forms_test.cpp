@@ -90,6 +90,7 @@ class RunGuard {
 struct RunRecord {
     std::string outcome;  // value and type, or error code and detail
     std::string message;
+    long errorAt = -1;  // where the statement that failed begins
     std::string output;  // what printf and puts wrote
     std::size_t valuesLeft = 0;
     std::size_t variablesLeft = 0;
@@ -100,7 +101,7 @@ struct RunRecord {
 };
 
 std::ostream& operator<<(std::ostream& out, const RunRecord& r) {
-    return out << r.outcome << " [" << r.message << "] output \"" << r.output << "\" left "
+    return out << r.outcome << " [" << r.message << " at " << r.errorAt << "] output \"" << r.output << "\" left "
                << r.valuesLeft << " values, " << r.variablesLeft << " variables, scope \""
                << r.scopeLeft << "\"";
 }
@@ -118,9 +119,13 @@ RunRecord record(std::string_view program, RunOptions options,
     std::u32string written;
     while (pipe->takeOutput(written, 1 << 20) > 0) {
     }
-    return {testing::describe(r),        r.message,
-            encodeUtf8(written),         interpreter.valueStackSize(),
-            interpreter.variableCount(), interpreter.scopePathText()};
+    return {testing::describe(r),
+            r.message,
+            r.errorOffset ? static_cast<long>(*r.errorOffset) : -1,
+            encodeUtf8(written),
+            interpreter.valueStackSize(),
+            interpreter.variableCount(),
+            interpreter.scopePathText()};
 }
 
 struct Comparison {

@@ -140,5 +140,38 @@ TEST(RunEntryTest, DebugAppendsLineToLog) {
     std::remove("interpreter.log");
 }
 
+// An error names the statement it happened in: the innermost one, in a loop body, a called
+// function or a global declaration alike, whether the statement ran from the text or from
+// its compiled form (loops run their body a second time from the forms).
+TEST(RunEntryTest, ErrorsNameTheStatementTheyHappenedIn) {
+    struct Case {
+        const char* program;
+        const char* statement;  // the text the error's offset points at; "" for none
+    };
+    for (const Case& c : {
+             Case{"int main() {\n int x;\n x = 1 / 0;\n return x;\n}", "x = 1 / 0"},
+             Case{"int main() {\n int i;\n for (i = 0; i < 3; i++) {\n  if (i == 2) {\n"
+                  "   i = 4 / (2 - i);\n  }\n }\n return 0;\n}",
+                  "i = 4 / (2 - i)"},
+             Case{"int f(int a) {\n return 10 / a;\n}\nint main() {\n int i;\n"
+                  " i = 3;\n while (i > -1) {\n  f(i);\n  i--;\n }\n return 0;\n}",
+                  "return 10 / a"},
+             Case{"int main() {\n while (q < 1) {\n }\n return 0;\n}", "while (q < 1)"},
+             Case{"int g = 1;\nint h = zz;\nint main() {\n return 0;\n}", "int h = zz"},
+             Case{"int f() { return 1; }", ""},  // no main: no statement failed
+         }) {
+        for (bool compiled : {false, true}) {
+            const ScriptRunResult r = testing::run(c.program, {.compiledForms = compiled});
+            ASSERT_FALSE(r.ok()) << c.program;
+            const std::string_view program(c.program);
+            const std::string at =
+                r.errorOffset ? std::string(program.substr(*r.errorOffset,
+                                                           std::string_view(c.statement).size()))
+                              : "";
+            EXPECT_EQ(at, c.statement) << c.program << "\n" << r.message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace numiko

@@ -63,6 +63,10 @@ TEST(RunErrorLine, NamesTheHintAfterTheMessage) {
     EXPECT_EQ(runErrorLine("main() {}", result), result.message);
     const std::string line = runErrorLine("main() {\n int x;\n x = x % 2 == 0;\n}", result);
     EXPECT_EQ(line.rfind(result.message + "\r\n도움말 (3번째 줄): ", 0), 0u) << line;
+    result.errorOffset = 18;  // the third line's statement
+    EXPECT_EQ(runErrorLine("main() {\n int x;\n x = x % 2 == 0;\n}", result)
+                  .rfind("3번째 줄: " + result.message + "\r\n도움말 (3번째 줄): ", 0),
+              0u);
 }
 
 }  // namespace

@@ -87,20 +87,24 @@ TEST_F(ConsolePage, ScanfWaitsForTheTypedLine) {
     EXPECT_EQ(console.takeMessage(), "");
 }
 
-TEST_F(ConsolePage, RunErrorShowsTheBoxAndTheRunsMessageLast) {
+TEST_F(ConsolePage, RunErrorNamesItsLineInTheConsoleAndTheBox) {
     struct Case {
         std::string program;
         std::string console;
         std::string box;
     };
     for (const Case& c : {
-             Case{"main() { puts(\"a\"); int x; x = 1 / 0; }", "a\r\n/; 0으로 나눌 수 없습니다.",
-                  "에러\n/; 0으로 나눌 수 없습니다."},
+             Case{"main() { puts(\"a\"); int x; x = 1 / 0; }",
+                  "a\r\n1번째 줄: /; 0으로 나눌 수 없습니다.",
+                  "에러\n1번째 줄: /; 0으로 나눌 수 없습니다."},
+             Case{"main()\r\n{\r\n    int x;\r\n    x = y;\r\n}",
+                  "4번째 줄: y; 선언되지 않은 변수 입니다.",
+                  "에러\n4번째 줄: y; 선언되지 않은 변수 입니다."},
              Case{"", "main; 호출한 함수를 찾을 수 없습니다.",
                   "에러\nmain; 호출한 함수를 찾을 수 없습니다."},
              Case{"main() { printf(\"line\\n\"); puts(5); }",
-                  "line\r\nputs(); 함수의 전달인자가 잘못 되었습니다.",
-                  "에러\nputs(); 함수의 전달인자가 잘못 되었습니다."},
+                  "line\r\n1번째 줄: puts(); 함수의 전달인자가 잘못 되었습니다.",
+                  "에러\n1번째 줄: puts(); 함수의 전달인자가 잘못 되었습니다."},
          }) {
         run(c.program);
         ASSERT_TRUE(waitForIdle());
