@@ -1,5 +1,8 @@
 // numiko-calc: evaluates expressions exactly as the general calculator's "=" does. With an
 // expression on the command line it answers that one; without, one per line of input.
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <new>
@@ -13,17 +16,18 @@
 #include "cli/output_status.h"
 #include "cli/program_info.h"
 #include "interpreter/interpreter_exception.h"
+#include "interpreter/interpreter_thread.h"
 #include "shell/result_text.h"
 #include "shell/script_evaluation.h"
 
 namespace {
 
 // Prints the answer or the error; returns the run's error code.
-int answer(const std::string& expression, const numiko::CliOptions& options) {
+int answer(numiko::ScriptEvaluator& evaluator, const std::string& expression,
+           const numiko::CliOptions& options) {
     using namespace numiko;
-    // A terminal calculator: getchar in an expression reads the terminal.
-    const EvaluationOutcome outcome = evaluateWithInput(
-        {kInitialisedResult.fill(expression), options.radix}, [] { return std::getchar(); });
+    const EvaluationOutcome outcome =
+        evaluator.evaluate({kInitialisedResult.fill(expression), options.radix});
     if (outcome.ok()) {
         std::cout << calculatorResultText(outcome.value, options.radix, options.digits) << '\n'
                   << std::flush;
@@ -43,11 +47,11 @@ int reportOutOfMemory(std::string_view what) {
 
 // A session answers every line; an error in one line is shown and the next is read. A line
 // that cannot be read ends the session as a failure.
-int answerLines(const numiko::CliOptions& options) {
+int answerLines(numiko::ScriptEvaluator& evaluator, const numiko::CliOptions& options) {
     using namespace numiko;
     ExpressionLines lines;
     while (auto line = lines.next())
-        answer(*line, options);
+        answer(evaluator, *line, options);
     switch (lines.failure()) {
         case ExpressionLines::Failure::None:
             return finishOutput(0);
@@ -61,13 +65,47 @@ int answerLines(const numiko::CliOptions& options) {
 }
 
 int calculate(const numiko::CliOptions& options) {
-    if (options.operands.empty()) return answerLines(options);
+    // A terminal calculator: getchar in an expression reads the terminal. One interpreter
+    // answers every line; each line still starts from nothing.
+    numiko::ScriptEvaluator evaluator([] { return std::getchar(); });
+    if (options.operands.empty()) return answerLines(evaluator, options);
     std::string expression;
     for (const std::string& part : options.operands) {
         if (!expression.empty()) expression += ' ';
         expression += part;
     }
-    return numiko::finishOutput(answer(expression, options));
+    return numiko::finishOutput(answer(evaluator, expression, options));
+}
+
+// Blocks every signal on the calling thread while it lives and sets the mask back after.
+class BlockedSignals {
+  public:
+    BlockedSignals() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous_);
+    }
+    ~BlockedSignals() { restore(); }
+    BlockedSignals(const BlockedSignals&) = delete;
+    BlockedSignals& operator=(const BlockedSignals&) = delete;
+    void restore() const { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+  private:
+    sigset_t previous_;
+};
+
+// The whole session runs on one thread with the interpreter's stack, made once rather than
+// for every line. The starting thread only waits, every signal blocked, so that a signal
+// of the terminal (Ctrl+C, a resized window) reaches the session's thread, where the line
+// editor expects it, as in a program of one thread.
+int calculateOnSessionThread(const numiko::CliOptions& options) {
+    const BlockedSignals blocked;
+    int status = 0;
+    numiko::runWithStack([&] {
+        blocked.restore();  // the session's thread takes signals as the program did
+        status = calculate(options);
+    });
+    return status;
 }
 
 }  // namespace
@@ -80,7 +118,7 @@ int main(int argc, char** argv) {
     if (!options) return refuseCommandLine(texts);
     if (auto status = answerInfoRequest(*options, texts)) return *status;
     try {
-        return calculate(*options);
+        return calculateOnSessionThread(*options);
     } catch (const std::bad_alloc&) {
         return reportOutOfMemory(kEvaluationError);
     }

@@ -13,13 +13,24 @@ EvaluationOutcome evaluateWithInterpreter(const EvaluationRequest& request) {
 }
 
 EvaluationOutcome evaluateWithInput(const EvaluationRequest& request, ConsoleInput input) {
-    ScriptInterpreter interpreter(standardBuiltins(), std::move(input));
-    interpreter.setRadix(request.radix);
-    interpreter.numbersAreDecimal = true;
-    ScriptRunResult run;
+    ScriptEvaluator evaluator(std::move(input));
+    EvaluationOutcome outcome;
     // On a stack of its own size: a deeply nested expression ends with its error code
     // however small the caller's stack is.
-    runWithStack([&] { run = interpreter.runProgram(request.program, "result"); });
+    runWithStack([&] { outcome = evaluator.evaluate(request); });
+    return outcome;
+}
+
+ScriptEvaluator::ScriptEvaluator(ConsoleInput input)
+    : interpreter_(std::make_unique<ScriptInterpreter>(standardBuiltins(), std::move(input))) {
+    interpreter_->numbersAreDecimal = true;
+}
+
+ScriptEvaluator::~ScriptEvaluator() = default;
+
+EvaluationOutcome ScriptEvaluator::evaluate(const EvaluationRequest& request) {
+    interpreter_->setRadix(request.radix);
+    const ScriptRunResult run = interpreter_->runProgram(request.program, "result");
     if (!run.ok()) return EvaluationOutcome::failure(run.errorCode, run.message);
     // The program declares its result as float, so anything else means the run went wrong.
     if (!run.result || !run.result->is(ValueType::Float))

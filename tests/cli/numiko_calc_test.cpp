@@ -89,6 +89,14 @@ TEST(NumikoCalcTest, AnswersEachLineOfInput) {
          "수식입력이 잘못되었거나 에러 입니다.\nz; 선언되지 않은 변수 입니다.\n"},
         // A NUL is a byte of its line (an expression it spoils), never the line's end.
         {"NulInALine", "1 + 1\n3\0 + 4\n2 * 3\n"s, "", 0, "2\n6\n", "*"},
+        // One interpreter answers every line, each from nothing: what a line declares is
+        // gone at the next.
+        {"NothingLeaksBetweenLines",
+         "g; return a; } float g = 7; float h() { return 1\ng\nh()\n"
+         "g; return a; } float g = 8; float h() { return 1\n",
+         "", 0, "7\n8\n",
+         "수식입력이 잘못되었거나 에러 입니다.\ng; 선언되지 않은 변수 입니다.\n"
+         "수식입력이 잘못되었거나 에러 입니다.\nh; 선언되지 않은 변수 입니다.\n"},
         {"LineTooLongForMemory", "1 + 2\n" + std::string(80 << 20, '1') + "\n3 * 4\n",
          "ulimit -v 120000; ", 17, "3\n", "표준 입력을 읽을 수 없습니다.\n메모리가 부족합니다.\n"},
     };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "interpreter/interpreter_thread.h"
 #include "shell/result_text.h"
 
 namespace numiko {
@@ -62,6 +63,55 @@ INSTANTIATE_TEST_SUITE_P(Requests, EvaluationText,
                                          ShownCase{"1 / 4", 10, -1, "0.25"},
                                          ShownCase{"0x1F + 1", 16, 15, "20"},
                                          ShownCase{"101 + 1", 2, 15, "110"}));
+
+// One evaluator answers a row of expressions as fresh interpreters would, one each: nothing
+// a line declares, and no error it ends with, reaches the lines after it. A line can close
+// the result function and declare globals and functions of its own.
+TEST(ScriptEvaluator, EachEvaluationStartsClean) {
+    struct Line {
+        std::string expression;
+        int radix = 10;
+    };
+    const std::string nested = std::string(3000, '(') + "1" + std::string(3000, ')');
+    const Line lines[] = {
+        {"g; return a; } float g = 7; float h(float x) { return x"},
+        {"g"},
+        {"h(1)"},
+        {"g; return a; } float g = 8; float h() { return 0"},
+        {"1; float b = 5; a = b"},
+        {"b"},
+        {"1; } float row[3]; float q() { return 0"},
+        {"row[0]"},
+        {"deep(1); } float deep(float n) { return deep(n + 1); } float z() { return 0"},
+        {"1 + (2 / 0)"},
+        {nested},
+        {"10", 16},
+        {"10"},
+        {"1 +"},
+        {"2 * 3"},
+    };
+    std::vector<EvaluationOutcome> fresh;
+    for (const Line& line : lines)
+        fresh.push_back(evaluate(line.expression, line.radix));
+    ASSERT_EQ(fresh[0].code, 0) << fresh[0].message;
+    EXPECT_EQ(BigNumber::toText(fresh[0].value), "7.");
+    EXPECT_NE(fresh[1].code, 0);  // g of the line before is gone
+
+    std::vector<EvaluationOutcome> reused;
+    runWithStack([&] {
+        ScriptEvaluator evaluator;
+        for (const Line& line : lines)
+            reused.push_back(
+                evaluator.evaluate({kInitialisedResult.fill(line.expression), line.radix}));
+    });
+    ASSERT_EQ(reused.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(reused[i].code, fresh[i].code) << lines[i].expression.substr(0, 60);
+        EXPECT_EQ(reused[i].message, fresh[i].message) << lines[i].expression.substr(0, 60);
+        EXPECT_EQ(BigNumber::toText(reused[i].value), BigNumber::toText(fresh[i].value))
+            << lines[i].expression.substr(0, 60);
+    }
+}
 
 }  // namespace
 }  // namespace numiko
