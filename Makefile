@@ -38,7 +38,7 @@ sanitize: deps
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DNUMIKO_BUILD_BENCH=ON -DNUMIKO_BUILD_TESTS=OFF -DNUMIKO_BUILD_GUI=OFF >/dev/null
+	  -DNUMIKO_BUILD_BENCH=ON -DNUMIKO_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash scripts/run-bench.sh $(BENCH_BUILD)
 

@@ -1,13 +1,18 @@
 #include "programming/code_editor_view.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "programming/program_size.h"
 #include "programming/syntax_spans.h"
+#include "views/qt_text.h"
 
 namespace numiko {
 namespace {
@@ -107,6 +112,83 @@ void CodeEditorView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     margin_->setGeometry(QRect(area.left(), area.top(), marginWidth(), area.height()));
+}
+
+bool CodeEditorView::acceptsEdit(const QString& inserted) {
+    return acceptsReplacing(textCursor(), inserted);
+}
+
+bool CodeEditorView::acceptsReplacing(const QTextCursor& range, const QString& inserted) {
+    const int start = range.selectionStart();
+    const int end = range.selectionEnd();
+    const QTextBlock first = document()->findBlock(start);
+    const QTextBlock last = document()->findBlock(end);
+    const auto count = [](int n) { return static_cast<std::size_t>(std::max(0, n)); };
+    const ProgramFit fit =
+        editFit(count(document()->characterCount() - 1), count(end - start),
+                count(start - first.position()), count(last.position() + last.length() - 1 - end),
+                inserted.toStdU16String());
+    if (fit.fits()) return true;
+    lastRefusal_ = qtText(editRefusal(fit));
+    QApplication::beep();
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), lastRefusal_, this);
+    return false;
+}
+
+bool CodeEditorView::acceptsRemoval(bool backward) {
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) return acceptsReplacing(cursor, {});
+    // Removing a line break joins two lines.
+    QTextCursor joint = cursor;
+    if (backward && cursor.atBlockStart() && !cursor.atStart()) {
+        joint.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        return acceptsReplacing(joint, {});
+    }
+    if (!backward && cursor.atBlockEnd() && !cursor.atEnd()) {
+        joint.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        return acceptsReplacing(joint, {});
+    }
+    return true;
+}
+
+// A key that adds text, or removes a selection or a line break, is checked before it acts.
+bool CodeEditorView::keyFits(const QKeyEvent* event) {
+    if (isReadOnly()) return true;
+    if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord))
+        return acceptsRemoval(true);
+    if (event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfLine))
+        return acceptsRemoval(false);
+    if (event->matches(QKeySequence::Cut)) return acceptsReplacing(textCursor(), {});
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return acceptsEdit(QStringLiteral("\n"));
+    const QString text = event->text();
+    const bool typesText = !text.isEmpty() && (text.front().isPrint() || text.front() == '\t') &&
+                           (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) == 0;
+    return !typesText || acceptsEdit(text);
+}
+
+void CodeEditorView::keyPressEvent(QKeyEvent* event) {
+    if (!keyFits(event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeEditorView::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && !acceptsEdit(event->commitString())) {
+        // The composition ends without adding its text.
+        QInputMethodEvent cleared;
+        QPlainTextEdit::inputMethodEvent(&cleared);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CodeEditorView::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText() && !acceptsEdit(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void CodeEditorView::paintMargin(QPaintEvent* event) {

@@ -33,6 +33,13 @@ inline constexpr std::string_view kWriteFailed =
     "파일을 저장하지 못했습니다. 원래 내용은 그대로입니다.";
 inline constexpr std::string_view kSavedAsUtf8 =
     "CP949로 나타낼 수 없는 문자가 있어 UTF-8로 저장했습니다.";
+// Programs past the editor's sizes: the reason a file is not opened, and what an edit that
+// would pass them is told.
+inline constexpr std::string_view kTooLargeToOpen = "프로그램이 너무 커서 열지 않았습니다.";
+inline constexpr std::string_view kProgramTooLarge =
+    "프로그램은 2,000,000자까지 편집할 수 있습니다.";
+inline constexpr std::string_view kLineTooLong = "한 줄은 10,000자까지 편집할 수 있습니다.";
+inline constexpr std::string_view kLineTooLongAt = "번째 줄이 10,000자를 넘습니다.";
 inline constexpr std::string_view kFileLabel = "파일: ";
 inline constexpr std::string_view kReasonLabel = "원인: ";
 

@@ -1,6 +1,7 @@
 #include "programming/script_editor_page.h"
 
 #include "programming/function_list.h"
+#include "programming/program_size.h"
 #include "programming/programming_texts.h"
 #include "programming/script_files.h"
 
@@ -46,6 +47,8 @@ std::string loadMessage(const ScriptLoad& load, const std::filesystem::path& pat
             return fileMessage(texts::kNotText, path, texts::kHasNul);
         case ScriptLoad::Status::NotText:
             return fileMessage(texts::kNotText, path, texts::kNeitherEncoding);
+        case ScriptLoad::Status::TooLarge:
+            return fileMessage(texts::kTooLargeToOpen, path, texts::kProgramTooLarge);
         default:
             return fileMessage(texts::kOpenFailed, path, fileErrorText(load.error));
     }
@@ -99,7 +102,16 @@ std::string ScriptEditorPage::programText() const {
 }
 
 bool ScriptEditorPage::Load(const std::filesystem::path& path) {
-    const ScriptLoad load = loadScript(path);
+    ScriptLoad load = loadScript(path, kMaxProgramFileBytes);
+    if (load.status == ScriptLoad::Status::Loaded) {
+        const ProgramFit fit = programFit(load.text);
+        if (fit.verdict == ProgramFit::Verdict::TooLarge) load.status = ScriptLoad::Status::TooLarge;
+        if (fit.verdict == ProgramFit::Verdict::LineTooLong) {
+            showMessage(fileMessage(texts::kTooLargeToOpen, path,
+                                    std::to_string(fit.line) + std::string(texts::kLineTooLongAt)));
+            return false;
+        }
+    }
     if (load.status != ScriptLoad::Status::Loaded) {
         showMessage(loadMessage(load, path));
         return false;

@@ -38,12 +38,15 @@ class CodeEditorControl : public EditControl {
         editor_.moveCursor(QTextCursor::Start);
     }
     void replaceSelection(std::string_view text) override {
+        const QString inserted = qtText(text);
+        if (!editor_.acceptsEdit(inserted)) return;
         QTextCursor cursor = editor_.textCursor();
-        cursor.insertText(qtText(text));
+        cursor.insertText(inserted);
         editor_.setTextCursor(cursor);
         editor_.ensureCursorVisible();
     }
     void deleteBackward() override {
+        if (!editor_.acceptsRemoval(true)) return;
         QTextCursor cursor = editor_.textCursor();
         if (cursor.hasSelection()) {
             cursor.removeSelectedText();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "programming/programming_texts.h"
 #include "text/cp949.h"
@@ -160,12 +161,16 @@ ScriptSave writeInPlace(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-ScriptLoad loadScript(const fs::path& path) {
+ScriptLoad loadScript(const fs::path& path, std::size_t maxBytes) {
     ScriptLoad result;
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file.valid() || ::fstat(file.fd(), &status) != 0) {
         result.error = errno;
+        return result;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        result.status = ScriptLoad::Status::TooLarge;
         return result;
     }
     std::string bytes;

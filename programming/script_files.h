@@ -3,6 +3,7 @@
 // never loses the old content when the new one cannot be stored.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace numiko {
 enum class ScriptEncoding { Utf8, Cp949 };
 
 struct ScriptLoad {
-    enum class Status { Loaded, CannotOpen, HasNul, NotText };
+    enum class Status { Loaded, CannotOpen, HasNul, NotText, TooLarge };
     Status status = Status::CannotOpen;
     // Loaded: the file's lines, each followed by CR LF, in UTF-8.
     std::string text;
@@ -23,8 +24,10 @@ struct ScriptLoad {
 };
 
 // The file's program. A file with a NUL byte, or one that is valid neither as UTF-8 nor as
-// CP949, is no program text (a binary file) and is refused.
-ScriptLoad loadScript(const std::filesystem::path& path);
+// CP949, is no program text (a binary file) and is refused; one of more than maxBytes is
+// refused unread (TooLarge).
+ScriptLoad loadScript(const std::filesystem::path& path,
+                      std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 struct ScriptSave {
     enum class Status { Saved, ReadOnly, CannotOpen, CannotWrite };

@@ -21,6 +21,8 @@
 #include <iterator>
 
 #include "programming/code_editor_view.h"
+#include "programming/program_size.h"
+#include "programming/programming_texts.h"
 #include "programming/programming_keys.h"
 #include "programming/run_console_view.h"
 #include "programming/script_editor_view.h"
@@ -138,6 +140,66 @@ TEST_F(ProgrammingDialogTest, ALongLineIsShownBrokenAndCopiedWhole) {
     console()->setFocus();
     QTest::keyClick(console(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(3000, 'x') + "y");
+}
+
+// The editor keeps a program within its sizes however text arrives: a refused edit leaves
+// the text as it was and says why at the caret; an edit that fits goes through.
+TEST_F(ProgrammingDialogTest, EditsPastTheEditorsSizesAreRefused) {
+    const int line = static_cast<int>(kMaxLineCharacters);
+    const QString full(line, 'x');
+    const QString half(line / 2 + 1, 'y');
+    CodeEditorView* view = dialog.editorView().editor();
+    // Puts the caret at a character offset of the program.
+    const auto caretAt = [&](int position) {
+        QTextCursor at = editor()->textCursor();
+        at.setPosition(position);
+        editor()->setTextCursor(at);
+    };
+    struct Case {
+        const char* name;
+        QString program;
+        int caret;
+        std::function<void()> act;
+        bool refused;
+    };
+    const QString refusedLine = QString::fromUtf8(programming_texts::kLineTooLong.data(),
+                                                  programming_texts::kLineTooLong.size());
+    for (const Case& c : {
+             Case{"a key past a full line", full, line, [&] { QTest::keyClick(editor(), 'a'); },
+                  true},
+             Case{"Enter in a full line", full, line / 2,
+                  [&] { QTest::keyClick(editor(), Qt::Key_Return); }, false},
+             Case{"a paste past the line", "ab", 1,
+                  [&] {
+                      QGuiApplication::clipboard()->setText(full);
+                      QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+                  },
+                  true},
+             Case{"a paste of many short lines", "ab", 1,
+                  [&] {
+                      QGuiApplication::clipboard()->setText(half + "\n" + half + "\n");
+                      QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+                  },
+                  false},
+             Case{"Backspace joining two long lines", half + "\n" + half, half.size() + 1,
+                  [&] { QTest::keyClick(editor(), Qt::Key_Backspace); }, true},
+             Case{"Delete joining two long lines", half + "\n" + half, half.size(),
+                  [&] { QTest::keyClick(editor(), Qt::Key_Delete); }, true},
+             Case{"the keypad's Backspace joining them", half + "\n" + half, half.size() + 1,
+                  [&] { click(Id::Backspace); }, true},
+             Case{"a template in a full line", full, 0,
+                  [&] { dialog.editorView().functionList()->activated(3); }, true},
+             Case{"Backspace in a long line", half + "\n" + half, 3,
+                  [&] { QTest::keyClick(editor(), Qt::Key_Backspace); }, false},
+         }) {
+        setProgram(c.program);
+        caretAt(c.caret);
+        editor()->setFocus();
+        const QString before = editor()->toPlainText();
+        c.act();
+        EXPECT_EQ(editor()->toPlainText() == before, c.refused) << c.name;
+        EXPECT_EQ(view->takeRefusal(), c.refused ? refusedLine : QString()) << c.name;
+    }
 }
 
 TEST_F(ProgrammingDialogTest, StopEndsARunWaitingForInput) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "programming/function_list.h"
+#include "programming/program_size.h"
 #include "programming/programming_texts.h"
 
 namespace numiko {
@@ -207,12 +208,73 @@ TEST_F(EditorPage, SaveRefusesAnEmptyProgramAndKeepsTheOldFileOnFailure) {
 }
 
 // Each failure names what failed, the file and the reason, one to a line.
+// The editor's sizes: a whole program counts its characters (a CR LF is one) and its
+// longest line; an edit counts what stays around it.
+TEST(ProgramSize, WholeProgramsAndEditsAreHeldToTheSizes) {
+    using V = ProgramFit::Verdict;
+    const std::size_t line = kMaxLineCharacters;
+    struct Whole {
+        std::string text;
+        V verdict;
+        std::size_t line;
+    };
+    for (const Whole& c : {
+             Whole{"", V::Fits, 0},
+             Whole{std::string(line, 'x') + "\r\n" + std::string(line, 'y'), V::Fits, 0},
+             // Korean takes three bytes a character, and counts as one.
+             Whole{[] {
+                       std::string t;
+                       for (std::size_t i = 0; i < kMaxLineCharacters; ++i) t += "가";
+                       return t;
+                   }(),
+                   V::Fits, 0},
+             Whole{"a\r\nb\r\n" + std::string(line + 1, 'x'), V::LineTooLong, 3},
+             Whole{std::string(kMaxProgramCharacters / 2, '\n') +
+                       std::string(kMaxProgramCharacters / 2, 'x'),
+                   V::LineTooLong, kMaxProgramCharacters / 2 + 1},
+             Whole{std::string(kMaxProgramCharacters / 2, '\n') +
+                       std::string(kMaxProgramCharacters / 2 + 1, '\n'),
+                   V::TooLarge, 0},
+             Whole{std::string(kMaxProgramCharacters, ';'), V::LineTooLong, 1},
+         }) {
+        const ProgramFit fit = programFit(c.text);
+        EXPECT_EQ(fit.verdict, c.verdict) << c.text.size();
+        EXPECT_EQ(fit.line, c.line) << c.text.size();
+    }
+    struct Edit {
+        const char* name;
+        std::size_t total, removed, before, after;
+        std::u16string inserted;
+        V verdict;
+    };
+    for (const Edit& c : {
+             Edit{"a key in a short line", 100, 0, 5, 5, u"a", V::Fits},
+             Edit{"a key that fills the line", 100, 0, line - 1, 0, u"a", V::Fits},
+             Edit{"a key past the line", 100, 0, line, 0, u"a", V::LineTooLong},
+             Edit{"a key replacing a selection", 100, 1, line - 1, 0, u"a", V::Fits},
+             Edit{"a break splits a full line", line + 1, 0, line, 1, u"\n", V::Fits},
+             Edit{"a paste whose middle line is long", 10, 0, 0, 0,
+                  u"a\n" + std::u16string(line + 1, u'x') + u"\nb", V::LineTooLong},
+             Edit{"a paste whose last line joins the rest", 10, 0, 0, line, u"a\nb",
+                  V::LineTooLong},
+             Edit{"a paste broken by paragraph marks", 10, 0, 0, 0,
+                  std::u16string(line, u'x') + u"\u2029" + std::u16string(line, u'x'), V::Fits},
+             Edit{"joining two lines", 20'000, 1, 6'000, 6'000, u"", V::LineTooLong},
+             Edit{"a key in a full program", kMaxProgramCharacters, 0, 0, 0, u"a", V::TooLarge},
+             Edit{"a key replacing in a full program", kMaxProgramCharacters, 1, 0, 0, u"a",
+                  V::Fits},
+         }) {
+        EXPECT_EQ(editFit(c.total, c.removed, c.before, c.after, c.inserted).verdict, c.verdict)
+            << c.name;
+    }
+}
+
 TEST_F(EditorPage, MessagesSayWhatFailedWhereAndWhy) {
     struct Case {
         const char* name;
         std::function<void()> act;
         std::string_view what;
-        std::string_view reason;
+        std::string reason;
     };
     const fs::path readOnly = write("ro.cm", "old");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
@@ -220,6 +282,14 @@ TEST_F(EditorPage, MessagesSayWhatFailedWhereAndWhy) {
                                                         "ELF\0\0",
                                                         6));
     const fs::path garbled = write("bad.cm", "\xff\xff\x80");
+    // Past the editor's sizes: a file too large to be read at all (sparse, so the test
+    // writes nothing), one of a few characters too many, and one with a line too long.
+    const fs::path huge = write("huge.cm", "");
+    fs::resize_file(huge, 50u << 20);
+    const fs::path tooMany = write("many.cm", std::string(kMaxProgramCharacters + 1, ';'));
+    const fs::path tooLong = write("long.cm", "main()\r\n{\r\n" +
+                                                  std::string(kMaxLineCharacters + 1, ' ') +
+                                                  "\r\n}\r\n");
     for (const Case& c : {
              Case{"read-only", [&] { page.Save(readOnly); }, texts::kReadOnlyFile,
                   "권한이 없습니다."},
@@ -227,9 +297,16 @@ TEST_F(EditorPage, MessagesSayWhatFailedWhereAndWhy) {
                   "파일이나 폴더가 없습니다."},
              Case{"load missing", [&] { page.Load(dir / "none.cm"); }, texts::kOpenFailed,
                   "파일이나 폴더가 없습니다."},
-             Case{"load binary", [&] { page.Load(binary); }, texts::kNotText, texts::kHasNul},
+             Case{"load binary", [&] { page.Load(binary); }, texts::kNotText,
+                  std::string(texts::kHasNul)},
              Case{"load garbled", [&] { page.Load(garbled); }, texts::kNotText,
-                  texts::kNeitherEncoding},
+                  std::string(texts::kNeitherEncoding)},
+             Case{"load 50 MB", [&] { page.Load(huge); }, texts::kTooLargeToOpen,
+                  std::string(texts::kProgramTooLarge)},
+             Case{"load too many", [&] { page.Load(tooMany); }, texts::kTooLargeToOpen,
+                  std::string(texts::kProgramTooLarge)},
+             Case{"load long line", [&] { page.Load(tooLong); }, texts::kTooLargeToOpen,
+                  "3" + std::string(texts::kLineTooLongAt)},
          }) {
         c.act();
         const std::string message = page.takeMessage();
