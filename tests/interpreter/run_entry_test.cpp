@@ -158,6 +158,7 @@ TEST(RunEntryTest, ErrorsNameTheStatementTheyHappenedIn) {
                   "return 10 / a"},
              Case{"int main() {\n while (q < 1) {\n }\n return 0;\n}", "while (q < 1)"},
              Case{"int g = 1;\nint h = zz;\nint main() {\n return 0;\n}", "int h = zz"},
+             Case{"main()\r\n{\r\nint x;\r\nx = 10 / (x - x);\r\n}\r\n", "x = 10 / (x - x)"},
              Case{"int f() { return 1; }", ""},  // no main: no statement failed
          }) {
         for (bool compiled : {false, true}) {
