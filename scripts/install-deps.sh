@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev
-  fonts-nanum xvfb xauth bc python3
+  fonts-nanum xvfb xauth bc python3 time
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
   xdotool x11-apps
 )

@@ -9,7 +9,14 @@ while IFS= read -r b; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2
 done < <(find "$build/bench" -type f -name 'numiko_*_bench' -perm -u+x | sort)
+# A workload script that finds a result differing or a program failing says so in its table;
+# the scripts after it still run, and the whole run fails at the end.
+failed=()
 while IFS= read -r s; do
   echo "== ${s#"$root"/}"
-  bash "$s" "$build"
+  bash "$s" "$build" || failed+=("${s#"$root"/}")
 done < <(find "$root/bench" -type f -name 'run_*.sh' | sort)
+if ((${#failed[@]} > 0)); then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

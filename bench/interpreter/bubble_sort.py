@@ -1,7 +1,7 @@
-# Bubble sort of 2,000 ints from a small linear congruential sequence; the checksum is the
+# Bubble sort of 4,500 ints from a small linear congruential sequence; the checksum is the
 # sum of a[i] * i modulo 1000003, which only the sorted order gives.
 def main():
-    n = 2000
+    n = 4500
     a = [0] * n
     x = 1
     for i in range(n):

@@ -1,4 +1,4 @@
-# A 100 x 100 grid of decimals filled with 1 / (i + j + 1), relaxed by 8 sweeps that each
+# A 100 x 100 grid of decimals filled with 1 / (i + j + 1), relaxed by 64 sweeps that each
 # set every inner point to the mean of its four neighbours; the sum of the grid.
 from decimal import Decimal, getcontext
 
@@ -12,7 +12,7 @@ def main():
         for j in range(n):
             a[i][j] = Decimal(1) / (i + j + 1)
     b = [row[:] for row in a]
-    for sweep in range(8):
+    for sweep in range(64):
         for i in range(1, n - 1):
             for j in range(1, n - 1):
                 b[i][j] = (a[i - 1][j] + a[i + 1][j] + a[i][j - 1] + a[i][j + 1]) / 4
