@@ -20,8 +20,8 @@ namespace {
 using Matrix = std::vector<BigNumber>;
 using Combine = BigNumber (*)(const BigNumber&, const BigNumber&);
 
-// The same bound as for a declared array: a larger matrix ends the run with "out of memory"
-// rather than exhausting the machine.
+// Each matrix element is a 1024-bit decimal; a larger matrix ends the run with "out of
+// memory" rather than exhausting the machine.
 constexpr long long kMaxElements = 1 << 20;
 
 std::size_t elementCount(std::string_view name, int rows, int columns) {

@@ -1,7 +1,10 @@
-// Arrays: families of variables named by their subscripts, with int ".length" variables for
-// the sizes. One layout carries an array as call arguments and as a return value: the
-// number of dimensions, the sizes, then the elements in row-major order.
+// Arrays: one block of elements per declaration (array_store.h), found by base name and
+// subscripts, the local scope first and then the global one; an int variable "m.length"
+// holds the first size, and "m[1].length" reads the size of a row. One layout carries an
+// array as call arguments and as a return value: the number of dimensions, the sizes, then
+// the elements in row-major order.
 #include <algorithm>
+#include <limits>
 
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
@@ -10,27 +13,56 @@
 namespace numiko {
 namespace {
 
-// More elements than any script of this calculator uses; a larger declaration ends the run
-// with "out of memory" rather than exhausting the machine.
-constexpr long long kMaxElements = 1 << 20;
+// Elements filled between two looks at the stop request and the budget.
+constexpr std::size_t kFillChunk = std::size_t{1} << 16;
+// More elements than any returned layout holds when the value stack is smaller still.
+constexpr std::size_t kMaxReturnedElements = std::size_t{1} << 20;
 
-long long elementCount(const std::vector<int>& dims) {
-    long long total = 1;
+std::vector<int> nonNegative(const std::vector<int>& dims) {
+    std::vector<int> sizes;
+    sizes.reserve(dims.size());
+    for (int d : dims)
+        sizes.push_back(std::max(d, 0));
+    return sizes;
+}
+
+// The number of elements of the shape, at most the largest size_t.
+std::size_t elementCount(const std::vector<int>& dims) {
+    constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
+    std::size_t total = 1;
     for (int d : dims) {
-        total *= d < 0 ? 0 : d;
-        if (total > kMaxElements) return total;
+        if (d <= 0) return 0;
+        const auto size = static_cast<std::size_t>(d);
+        total = total > kMost / size ? kMost : total * size;
     }
     return total;
 }
 
-// Calls f with every index vector of the shape, last subscript fastest. A million elements
-// take seconds, so a stop request is honoured between any two of them.
+// The index of the element at a row-major position of the shape.
+std::vector<int> indexAt(const std::vector<int>& dims, std::size_t position) {
+    std::vector<int> index(dims.size(), 0);
+    for (std::size_t k = dims.size(); k-- > 0;) {
+        const auto size = static_cast<std::size_t>(dims[k]);
+        index[k] = static_cast<int>(position % size);
+        position /= size;
+    }
+    return index;
+}
+
+std::vector<int> joined(const std::vector<int>& prefix, const std::vector<int>& index) {
+    std::vector<int> full = prefix;
+    full.insert(full.end(), index.begin(), index.end());
+    return full;
+}
+
+// Calls f with every index vector of the shape, last subscript fastest. A shape without
+// dimensions has one index, the empty one.
 template <class Visit>
 void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims, Visit&& f) {
     if (elementCount(dims) == 0) return;
     std::vector<int> index(dims.size(), 0);
-    for (;;) {
-        run.checkStop();
+    for (std::size_t visited = 1;; ++visited) {
+        if (visited % kFillChunk == 0) run.checkStop();
         f(index);
         std::size_t k = dims.size();
         while (k > 0 && ++index[k - 1] == dims[k - 1])
@@ -50,6 +82,7 @@ std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
     }
     ArrayRef ref;
     ref.baseName = std::string(word.text());
+    ref.baseId = word.nameId();
     while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
            peekToken(cursor).is(TokenKind::Bracket, '[')) {
         nextToken(cursor);
@@ -77,154 +110,151 @@ std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
     return ref;
 }
 
-// The variable named base[prefix...][index...], found as findVariableNamed finds it by its
-// text, without making the text.
-// The element name base[prefix...][index...] when it was made.
-std::optional<std::uint32_t> ScriptInterpreter::elementNameOf(std::optional<std::uint32_t> base,
-                                                              const std::vector<int>& prefix,
-                                                              std::span<const int> index) const {
-    for (int i : prefix) {
-        if (base) base = names_.findElement(*base, i);
+// ============================== Finding elements ==============================
+
+// The first answer visit gives for the arrays named baseId, in look-up order.
+template <class Visit>
+auto ScriptInterpreter::firstFound(std::uint32_t baseId, Visit&& visit) {
+    using Answer = decltype(visit(std::declval<ArrayBlock&>()));
+    for (std::uint32_t scope : {scopePath_.current(), ScopePath::kGlobal}) {
+        if (const ArrayStore::Stack* stack = arrays_.find(scope, baseId)) {
+            for (const auto& block : *stack) {
+                if (Answer answer = visit(*block)) return answer;
+            }
+        }
     }
-    for (int i : index) {
-        if (base) base = names_.findElement(*base, i);
-    }
-    return base;
+    return Answer{};
 }
 
-ScriptValue* ScriptInterpreter::elementVariable(std::optional<std::uint32_t> base,
-                                                const std::vector<int>& prefix,
-                                                const std::vector<int>& index) {
-    const std::optional<std::uint32_t> id = elementNameOf(base, prefix, index);
-    return id ? findVariable(*id) : nullptr;
+ValuePlace ScriptInterpreter::findElement(std::uint32_t baseId, std::span<const int> index) {
+    return firstFound(baseId, [index](ArrayBlock& block) {
+        std::optional<std::size_t> offset = block.offsetOf(index);
+        return offset ? block.at(*offset) : ValuePlace{};
+    });
 }
 
-ScriptValue* ScriptInterpreter::walkElement(ElementWalk& walk, const std::vector<int>& index) {
-    if (index.empty()) return elementVariable(walk.base, walk.prefix, index);
-    const std::span<const int> outer(index.data(), index.size() - 1);
-    if (!walk.found || !std::ranges::equal(outer, walk.outer)) {
-        walk.outer.assign(outer.begin(), outer.end());
-        walk.parent = elementNameOf(walk.base, walk.prefix, outer);
-        walk.row = walk.parent ? &currentRow(*walk.parent) : nullptr;
-        walk.found = true;
+ArrayBlock* ScriptInterpreter::firstArray(std::uint32_t baseId, std::size_t dimensions) {
+    return firstFound(baseId, [dimensions](ArrayBlock& block) {
+        return block.dimensions() == dimensions ? &block : nullptr;
+    });
+}
+
+// "base.length" is a variable of its own; the length below a non-empty prefix is the array's.
+ScriptValue* ScriptInterpreter::lengthBelow(const ArrayRef& ref, std::span<const int> prefix) {
+    if (prefix.empty()) return findVariableNamed(ref.baseName + ".length");
+    return firstFound(ref.baseId,
+                      [prefix](ArrayBlock& block) { return block.lengthBelow(prefix); });
+}
+
+ValuePlace ScriptInterpreter::placeOf(const ArrayRef& ref) {
+    if (ref.hasEmptySubscript()) return {};
+    if (ref.member.empty()) return findElement(ref.baseId, ref.subscripts);
+    if (ref.member != "length") return {};
+    return {lengthBelow(ref, ref.subscripts), nullptr};
+}
+
+// base[prefix...][index...]; with no subscripts at all, the variable named base.
+ValuePlace ScriptInterpreter::placeAt(const ArrayRef& ref, const std::vector<int>& prefix,
+                                      const std::vector<int>& index) {
+    if (prefix.empty() && index.empty()) return {findVariable(ref.baseId), nullptr};
+    return findElement(ref.baseId, joined(prefix, index));
+}
+
+// The elements base[prefix...][index...] for every index of the shape as one run of one
+// block, in row-major order, when they are that; nullopt otherwise.
+std::optional<ScriptInterpreter::ElementRun> ScriptInterpreter::elementRun(
+    const ArrayRef& ref, const std::vector<int>& prefix, const std::vector<int>& dims) {
+    ArrayBlock* block = firstArray(ref.baseId, prefix.size() + dims.size());
+    if (block == nullptr || dims.empty()) return std::nullopt;
+    const std::vector<int>& all = block->dims();
+    if (!std::equal(dims.begin(), dims.end(), all.begin() + static_cast<long>(prefix.size()))) {
+        return std::nullopt;
     }
-    if (!walk.parent || index.back() < 0) return nullptr;
-    return elementInRow(*walk.row, *walk.parent, static_cast<std::size_t>(index.back()));
+    std::vector<int> first = prefix;
+    first.resize(all.size(), 0);
+    std::optional<std::size_t> offset = block->offsetOf(first);
+    if (!offset) return std::nullopt;  // the prefix is out of range, or a size is 0
+    return ElementRun{block, *offset, elementCount(dims)};
 }
 
 bool ScriptInterpreter::refersToArray(const ArrayRef& ref) {
     if (ref.hasEmptySubscript()) return true;
-    return findVariableNamed(ref.elementName) == nullptr &&
-           findVariableNamed(ref.elementName + ".length") != nullptr;
+    if (!ref.member.empty()) return false;
+    return !findElement(ref.baseId, ref.subscripts) && lengthBelow(ref, ref.subscripts) != nullptr;
 }
 
-std::vector<int> ScriptInterpreter::arrayShape(const std::string& base,
+std::vector<int> ScriptInterpreter::arrayShape(const ArrayRef& ref,
                                                const std::vector<int>& prefix) {
     std::vector<int> dims;
-    std::string name = elementName(base, prefix);
+    std::vector<int> at = prefix;
     while (dims.size() + prefix.size() < ArrayRef::kMaxSubscripts) {
-        const ScriptValue* length = findVariableNamed(name + ".length");
+        const ScriptValue* length = lengthBelow(ref, at);
         if (length == nullptr) break;
         dims.push_back(toInt(*length));
-        name += "[0]";
+        at.push_back(0);
     }
     return dims;
 }
 
+void ScriptInterpreter::storeInto(ValuePlace place, const ScriptValue& value) {
+    if (place.integer == nullptr) {
+        storeInto(*place.value, value);
+    } else {
+        *place.integer =
+            value.isInt() ? value.asInt() : toInt(convertValue(value, ValueType::Int, radix_));
+    }
+}
+
+// ============================== Declaring arrays ==============================
+
+// The array named by ref in the scope, of the sizes and type, its elements not yet filled: the
+// one of that shape already there, or a new one once it fits the budget.
+ArrayBlock& ScriptInterpreter::arrayToFill(Scope scope, const ArrayRef& ref,
+                                           const std::vector<int>& sizes, ValueType type) {
+    const std::uint32_t id = scopeId(scope);
+    if (ArrayBlock* same = arrays_.takeSameShape(id, ref.baseId, type, sizes)) return *same;
+    const std::size_t count = elementCount(sizes);
+    const std::size_t need = ArrayBlock::bytesFor(type, count, sizes.size());
+    const std::size_t inUse = memoryInUse();
+    if (need > memoryBudget_ || inUse > memoryBudget_ - need) {
+        if (count == 0) failMemory(ref.baseName);
+        // Named like the element the budget ends at, as if they were made one by one.
+        const std::size_t room = memoryBudget_ > inUse ? memoryBudget_ - inUse : 0;
+        const std::size_t fit = ArrayBlock::elementsWithin(type, room, sizes.size());
+        failMemory(elementName(ref.baseName, indexAt(sizes, std::min(fit, count - 1))));
+    }
+    std::unique_ptr<ArrayBlock> block;
+    try {
+        block = std::make_unique<ArrayBlock>(sizes, count, type);
+    } catch (const std::bad_alloc&) {
+        failMemory(ref.baseName);
+    }
+    return arrays_.add(id, ref.baseId, std::move(block));
+}
+
+// Fills the array's elements in order with next(position), looking at the stop request and
+// the budget between chunks, then declares "base.length".
+template <class Next>
+void ScriptInterpreter::fillDeclared(Scope scope, const ArrayRef& ref, ArrayBlock& block,
+                                     Next&& next) {
+    for (std::size_t from = 0; from < block.size(); from += kFillChunk) {
+        checkStop();
+        const std::size_t to = std::min(block.size(), from + kFillChunk);
+        next(block, from, to);
+        // Values that own texts or numbers take memory element by element.
+        if (!block.holdsInts()) {
+            checkMemory(elementName(ref.baseName, indexAt(block.dims(), to - 1)));
+        }
+    }
+    const std::vector<int>& dims = block.dims();
+    declareVariable(scope, ref.baseName + ".length",
+                    ScriptValue::ofInt(dims.empty() ? 0 : dims[0]));
+}
+
 void ScriptInterpreter::declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial) {
-    declareArrayOfShape(scope, ref.baseName, ref.subscripts, nullptr, initial);
-}
-
-ScriptInterpreter::RowFill::RowFill(ScriptInterpreter& run, int rowLength)
-    : run_(run),
-      rowLength_(rowLength > 0 && static_cast<std::size_t>(rowLength) <= kMaxRowLength
-                     ? static_cast<std::size_t>(rowLength)
-                     : 0),
-      startGeneration_(run.variables_.elementGeneration()) {}
-
-void ScriptInterpreter::RowFill::add(std::uint32_t parent, int last, ScriptValue* variable) {
-    if (rowLength_ == 0 || variable == nullptr) return;
-    if (row_ == nullptr || parent != parent_) {
-        row_ = &run_.currentRow(parent);
-        parent_ = parent;
-        // Filled before an element name was added: nothing in it can be trusted.
-        if (row_->generation != startGeneration_) run_.emptyRow(*row_, startGeneration_);
-        run_.lengthenRow(*row_, rowLength_);
-        rows_.push_back(row_);
-    }
-    row_->variables[static_cast<std::size_t>(last)] = variable;
-}
-
-// The rows were right before the declaration began; with its elements in them they are
-// right after it too. A declaration cut short leaves them behind the count, to be emptied
-// at their next use.
-void ScriptInterpreter::RowFill::finish() {
-    for (ElementRow* row : rows_) {
-        if (row->generation == startGeneration_) {
-            row->generation = run_.variables_.elementGeneration();
-        }
-    }
-}
-
-// The element-name tables grow by doubling, the old storage held until the names have moved:
-// storage too large for the budget is never made.
-void ScriptInterpreter::checkElementNameGrowth(const std::string& base,
-                                               const std::vector<int>& index) const {
-    checkMemoryFor(names_.elementGrowthBytes(), elementName(base, index));
-}
-
-// Declares every element (from elements in row-major order when given, else fill) and the
-// ".length" variable of every level.
-void ScriptInterpreter::declareArrayOfShape(Scope scope, const std::string& base,
-                                            const std::vector<int>& dims,
-                                            const std::vector<ScriptValue>* elements,
-                                            const ScriptValue& fill) {
-    std::vector<int> sizes;
-    for (int d : dims)
-        sizes.push_back(d < 0 ? 0 : d);
-    if (elementCount(sizes) > kMaxElements) {
-        throw CInterpreterException(ErrorCode::OutOfMemory, base);
-    }
-    std::size_t next = 0;
-    const std::uint32_t baseId = names_.intern(base);
-    // A local array's elements are what the current scope finds under their names, so
-    // their rows are filled as they are declared instead of at each element's first use.
-    RowFill rows(*this, scope == Scope::Local && !sizes.empty() ? sizes.back() : 0);
-    forEachIndex(*this, sizes, [&](std::vector<int>& index) {
-        const ScriptValue& v = elements && next < elements->size() ? (*elements)[next] : fill;
-        ++next;
-        if (names_.elementGrowthBytes() != 0) checkElementNameGrowth(base, index);
-        std::uint32_t parent = baseId;
-        std::uint32_t id = baseId;
-        for (int i : index) {
-            parent = id;
-            id = names_.element(id, i);
-        }
-        ScriptValue* variable = declareVariable(scope, id, v);
-        if (!index.empty()) rows.add(parent, index.back(), variable);
-    });
-    rows.finish();
-    // Lengths: m.length, then m[i].length for every prefix of every inner level.
-    declareVariable(scope, base + ".length", ScriptValue::ofInt(sizes.empty() ? 0 : sizes[0]));
-    for (std::size_t level = 1; level < sizes.size(); ++level) {
-        std::vector<int> outer(sizes.begin(), sizes.begin() + static_cast<long>(level));
-        forEachIndex(*this, outer, [&](std::vector<int>& index) {
-            declareVariable(scope, elementName(base, index) + ".length",
-                            ScriptValue::ofInt(sizes[level]));
-        });
-    }
-}
-
-void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out) {
-    std::vector<int> prefix = ref.prefix();
-    std::vector<int> dims = arrayShape(ref.baseName, prefix);
-    out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
-    for (int d : dims)
-        out.push_back(ScriptValue::ofInt(d));
-    ElementWalk walk{names_.find(ref.baseName), prefix};
-    forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v = walkElement(walk, index);
-        out.push_back(v ? *v : ScriptValue());
+    ArrayBlock& block = arrayToFill(scope, ref, nonNegative(ref.subscripts), initial.type());
+    fillDeclared(scope, ref, block, [&initial](ArrayBlock& b, std::size_t from, std::size_t to) {
+        b.fill(from, to, initial);
     });
 }
 
@@ -238,22 +268,49 @@ void ScriptInterpreter::bindArrayParameter(const ArrayRef& ref, ValueType type,
     std::vector<int> dims;
     for (int i = 0; i < count; ++i)
         dims.push_back(std::max(0, toInt(take())));
-    if (elementCount(dims) > kMaxElements) {
-        throw CInterpreterException(ErrorCode::OutOfMemory, ref.baseName);
-    }
-    std::vector<ScriptValue> elements;
-    forEachIndex(*this, dims, [&](std::vector<int>&) {
-        elements.push_back(convertValue(take(), type, radix_));
+    ArrayBlock& block = arrayToFill(Scope::Local, ref, dims, ScriptValue::zeroOf(type).type());
+    fillDeclared(Scope::Local, ref, block, [&](ArrayBlock& b, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            b.put(i, convertValue(take(), type, radix_));
     });
-    declareArrayOfShape(Scope::Local, ref.baseName, dims, &elements, ScriptValue::zeroOf(type));
+}
+
+// ============================== Whole arrays ==============================
+
+// Makes room for extra more values in a vector the run's memory counts.
+void ScriptInterpreter::reserveValues(std::vector<ScriptValue>& values, std::size_t extra,
+                                      std::string_view detail) {
+    if (values.capacity() - values.size() >= extra) return;
+    if (extra > memoryBudget_ / sizeof(ScriptValue)) failMemory(detail);
+    const std::size_t capacity = std::max(values.size() + extra, 2 * values.capacity());
+    checkMemoryFor(capacity * sizeof(ScriptValue), detail);
+    values.reserve(capacity);
+}
+
+void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out) {
+    std::vector<int> prefix = ref.prefix();
+    std::vector<int> dims = arrayShape(ref, prefix);
+    const std::size_t count = elementCount(dims);
+    reserveValues(out, 1 + dims.size() + std::min(count, memoryBudget_), ref.baseName);
+    out.push_back(ScriptValue::ofInt(static_cast<int>(dims.size())));
+    for (int d : dims)
+        out.push_back(ScriptValue::ofInt(d));
+    if (auto run = elementRun(ref, prefix, dims)) {
+        for (std::size_t i = 0; i < run->count; ++i)
+            out.push_back(run->block->at(run->offset + i).load());
+        return;
+    }
+    forEachIndex(*this, dims, [&](std::vector<int>& index) {
+        ValuePlace place = placeAt(ref, prefix, index);
+        out.push_back(place ? place.load() : ScriptValue());
+    });
 }
 
 // Pushed so that popping yields the count, the sizes in order, then the elements.
 void ScriptInterpreter::returnArray(const ArrayRef& ref) {
-    std::vector<ScriptValue> layout;
-    pushArrayLayout(ref, layout);
-    for (auto it = layout.rbegin(); it != layout.rend(); ++it)
-        pushValue(std::move(*it));
+    const std::size_t mark = valueStack_.size();
+    pushArrayLayout(ref, valueStack_);
+    std::reverse(valueStack_.begin() + static_cast<long>(mark), valueStack_.end());
 }
 
 void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
@@ -264,39 +321,57 @@ void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
     std::vector<int> dims;
     for (int i = 0; i < count; ++i)
         dims.push_back(std::max(0, toInt(popValue())));
-    if (elementCount(dims) > kMaxElements) {
+    // More elements than were returned: the count and sizes were no layout.
+    const std::size_t elements = elementCount(dims);
+    if (elements > kMaxReturnedElements && elements > valueStack_.size()) {
         throw CInterpreterException(ErrorCode::BadArrayAssignment, target.baseName);
     }
     std::vector<int> prefix = target.prefix();
-    ElementWalk walk{names_.find(target.baseName), prefix};
+    if (auto run = elementRun(target, prefix, dims)) {
+        for (std::size_t i = 0; i < run->count; ++i)
+            storeInto(run->block->at(run->offset + i), popValue());
+        return;
+    }
     forEachIndex(*this, dims, [&](std::vector<int>& index) {
         ScriptValue v = popValue();
-        if (ScriptValue* variable = walkElement(walk, index)) storeInto(*variable, std::move(v));
+        if (ValuePlace place = placeAt(target, prefix, index)) storeInto(place, v);
     });
 }
 
 ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef& source) {
     std::vector<int> sourcePrefix = source.prefix();
-    std::vector<int> dims = arrayShape(source.baseName, sourcePrefix);
-    if (dims.empty() && findVariableNamed(source.elementName) == nullptr) {
+    std::vector<int> dims = arrayShape(source, sourcePrefix);
+    if (dims.empty() && !placeOf(source)) {
         throw CInterpreterException(ErrorCode::BadArrayAssignment, source.baseName);
     }
     std::vector<int> targetPrefix = target.prefix();
-    ElementWalk from{names_.find(source.baseName), sourcePrefix};
-    ElementWalk to{names_.find(target.baseName), targetPrefix};
-    forEachIndex(*this, dims, [&](std::vector<int>& index) {
-        const ScriptValue* v = walkElement(from, index);
-        if (v == nullptr) return;
-        if (ScriptValue* variable = walkElement(to, index)) storeInto(*variable, *v);
-    });
+    auto from = elementRun(source, sourcePrefix, dims);
+    auto to = elementRun(target, targetPrefix, dims);
+    if (from && to) {
+        for (std::size_t i = 0; i < from->count; ++i)
+            storeInto(to->block->at(to->offset + i), from->block->at(from->offset + i).load());
+    } else {
+        forEachIndex(*this, dims, [&](std::vector<int>& index) {
+            ValuePlace v = placeAt(source, sourcePrefix, index);
+            if (!v) return;
+            if (ValuePlace place = placeAt(target, targetPrefix, index)) storeInto(place, v.load());
+        });
+    }
     return ScriptValue::ofInt(static_cast<int>(target.subscripts.size()));
 }
 
 ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptValue& value) {
     std::vector<int> prefix = target.prefix();
-    ElementWalk walk{names_.find(target.baseName), prefix};
-    forEachIndex(*this, arrayShape(target.baseName, prefix), [&](std::vector<int>& index) {
-        if (ScriptValue* variable = walkElement(walk, index)) storeInto(*variable, value);
+    std::vector<int> dims = arrayShape(target, prefix);
+    if (auto run = elementRun(target, prefix, dims)) {
+        // Every element takes what storing the value into the first one gives it.
+        ValuePlace first = run->block->at(run->offset);
+        storeInto(first, value);
+        run->block->fill(run->offset + 1, run->offset + run->count, first.load());
+        return value;
+    }
+    forEachIndex(*this, dims, [&](std::vector<int>& index) {
+        if (ValuePlace place = placeAt(target, prefix, index)) storeInto(place, value);
     });
     return value;
 }

@@ -21,6 +21,7 @@
 namespace numiko {
 
 struct FunctionEntry;
+class ArrayBlock;
 
 // The subscripts of one element reference, without allocating.
 struct Subscripts {
@@ -72,13 +73,6 @@ struct VariableSlot {
     mutable ScriptValue* variable = nullptr;
 };
 
-// The elements of one row (the variables parent[0], parent[1], ... as one scope finds them),
-// remembered by subscript while no variable with an element name is added.
-struct ElementRow {
-    std::uint64_t generation = ~std::uint64_t{0};
-    std::vector<ScriptValue*> variables;
-};
-
 struct Form {
     FormKind kind = FormKind::Constant;
     bool pure = false;            // reading it twice gives the same value and changes nothing
@@ -91,14 +85,11 @@ struct Form {
     std::string_view text;  // the token's text, read once
     ScriptValue constant;   // constants
     VariableSlot slot;      // variables and variable targets
-    // Element forms: the row their last subscript was read in, for that parent and scope.
-    mutable ElementRow* row = nullptr;
-    mutable std::uint32_t rowParent = 0;
-    mutable std::uint32_t rowScope = 0;
-    // Element forms of more than one subscript: the first subscript met last and the number
-    // of the element name it gave.
-    mutable int firstSubscript = -1;
-    mutable std::uint32_t firstParent = 0;
+    // Element forms: the first array of their base name with as many dimensions, as the
+    // scope found it while the arrays were as their generation says.
+    mutable ArrayBlock* array = nullptr;
+    mutable std::uint64_t arrayGeneration = ~std::uint64_t{0};
+    mutable std::uint32_t arrayScope = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
     const Form* a = nullptr;
     const Form* b = nullptr;

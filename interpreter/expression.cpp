@@ -120,7 +120,9 @@ ScriptValue ScriptInterpreter::assignment(std::size_t& cursor, int bound) {
 
 ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional<ArrayRef>& ref,
                                         const Token& op, std::size_t& cursor) {
-    auto lookup = [&] { return ref ? findVariableNamed(ref->elementName) : findVariable(target); };
+    auto lookup = [&]() -> ValuePlace {
+        return ref ? placeOf(*ref) : ValuePlace{findVariable(target), nullptr};
+    };
     std::string_view name = ref ? std::string_view(ref->elementName) : target.text();
     if (op.is(TokenKind::Assignment)) {
         if (ref && refersToArray(*ref)) return assignToArray(*ref, cursor);
@@ -128,13 +130,20 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
             if (auto appended = appendToItself(target, cursor)) return std::move(*appended);
         }
         ScriptValue right = evaluateText(cursor);
-        if (ScriptValue* variable = lookup()) storeInto(*variable, right);
+        if (ValuePlace place = lookup()) storeInto(place, right);
         return right;
     }
-    if (lookup() == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    if (!lookup()) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
     ScriptValue right = evaluateText(cursor);
-    ScriptValue* variable = lookup();
-    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    const ValuePlace place = lookup();
+    if (!place) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+    if (place.integer != nullptr) {
+        ScriptValue result =
+            applyBinary(operatorOf(op), op.text(), place.load(), right, ValueType::Int, radix_);
+        storeInto(place, result);
+        return result;
+    }
+    ScriptValue* variable = place.value;
     if (variable->is(ValueType::String) && operatorOf(op) == BinaryOp::Add) {
         // s += x reads s after x, so extending s in place gives what s + x would.
         appendInPlace(*variable, right);
@@ -283,11 +292,11 @@ ScriptValue ScriptInterpreter::prefix(std::size_t& cursor, int bound) {
 
 // ++a[i] and --a[i]: the subscripts are read once and the element takes the new value.
 ScriptValue ScriptInterpreter::incrementElement(const Token& op, std::size_t& cursor) {
-    const std::string element = parseArrayRef(cursor)->elementName;
-    ScriptValue* variable = findVariableNamed(element);
-    if (variable == nullptr) throw CInterpreterException(ErrorCode::UndeclaredVariable, element);
-    ScriptValue result = increment(*variable, op.text() == "++" ? 1 : -1);
-    storeInto(*variable, result);
+    const ArrayRef ref = *parseArrayRef(cursor);
+    const ValuePlace place = placeOf(ref);
+    if (!place) throw CInterpreterException(ErrorCode::UndeclaredVariable, ref.elementName);
+    ScriptValue result = increment(place.load(), op.text() == "++" ? 1 : -1);
+    storeInto(place, result);
     return result;
 }
 
@@ -321,27 +330,33 @@ ScriptValue ScriptInterpreter::primary(const Token& t, std::size_t& cursor) {
 }
 
 ScriptValue ScriptInterpreter::variableOperand(const Token& word, std::size_t& cursor) {
-    ScriptValue* variable = nullptr;
+    ValuePlace place;
     std::string element;
     if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
         putBack(word, cursor);
-        element = parseArrayRef(cursor)->elementName;
-        variable = findVariableNamed(element);
+        const ArrayRef ref = *parseArrayRef(cursor);
+        element = ref.elementName;
+        place = placeOf(ref);
     } else {
-        variable = findVariable(word);
+        place.value = findVariable(word);
     }
-    if (variable == nullptr) {
+    if (!place) {
         throw CInterpreterException(ErrorCode::UndeclaredVariable,
                                     element.empty() ? word.text() : std::string_view(element));
     }
     Token after = peekToken(cursor);
     if (after.is(TokenKind::PrefixOperator, "++") || after.is(TokenKind::PrefixOperator, "--")) {
         nextToken(cursor);
-        ScriptValue before = *variable;
-        *variable = increment(before, after.text() == "++" ? 1 : -1);
+        ScriptValue before = place.load();
+        ScriptValue stepped = increment(before, after.text() == "++" ? 1 : -1);
+        if (place.integer != nullptr) {
+            *place.integer = stepped.asInt();
+        } else {
+            *place.value = std::move(stepped);
+        }
         return before;
     }
-    return *variable;
+    return place.load();
 }
 
 namespace {

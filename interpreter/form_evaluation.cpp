@@ -11,8 +11,6 @@
 
 namespace numiko {
 
-static_assert(VariableStore::kElementNameBit == NameTable::kElementBit);
-
 namespace {
 
 [[gnu::always_inline]] inline ValueType resultTypeOf(ResultRule rule, const ScriptValue& a,
@@ -50,9 +48,9 @@ void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
     throw CInterpreterException(ErrorCode::UndeclaredVariable, slot.word.text());
 }
 
-// Reads the subscripts as parseArrayRef does and finds the element they name; null when no
-// such variable exists, with the subscripts left in `subscripts`.
-ScriptValue* ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& subscripts) {
+// Reads the subscripts as parseArrayRef does and finds the element they name; empty when
+// there is none, with the subscripts left in `subscripts`.
+ValuePlace ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& subscripts) {
     const std::size_t count = f.subscripts.size();
     for (std::size_t k = 0; k < count; ++k) {
         const int subscript = formInt(*f.subscripts[k]);
@@ -63,93 +61,36 @@ ScriptValue* ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& 
     return elementOfSubscripts(f, subscripts);
 }
 
-// The element the read subscripts name, through the form's row.
-ScriptValue* ScriptInterpreter::elementOfSubscripts(const Form& f, const Subscripts& subscripts) {
-    std::optional<std::uint32_t> parent = f.slot.word.nameId();
-    if (subscripts.count > 1) {
-        // An element name, once made, keeps its number for the run: the form remembers the
-        // one its first subscript named last.
-        if (subscripts.values[0] == f.firstSubscript) {
-            parent = f.firstParent;
-        } else {
-            parent = names_.findElement(*parent, subscripts.values[0]);
-            if (parent) {
-                f.firstSubscript = subscripts.values[0];
-                f.firstParent = *parent;
-            }
-        }
+// The element the read subscripts name: in the form's array when they are in its range, else
+// wherever the look-up by name finds it.
+ValuePlace ScriptInterpreter::elementOfSubscripts(const Form& f, const Subscripts& subscripts) {
+    const std::span<const int> index(subscripts.values.data(), subscripts.count);
+    if (ArrayBlock* array = formArray(f)) {
+        if (auto offset = array->offsetOf(index)) return array->at(*offset);
     }
-    for (std::size_t k = 1; parent && k + 1 < subscripts.count; ++k)
-        parent = names_.findElement(*parent, subscripts.values[k]);
-    if (!parent) return nullptr;
-    // The last subscript picks the element from its row, which remembers what was found.
-    const std::uint32_t scope = scopePath_.current();
-    if (f.row == nullptr || f.rowParent != *parent || f.rowScope != scope) {
-        f.row = &elementRows_[(std::uint64_t{scope} << 32) | *parent];
-        f.rowParent = *parent;
-        f.rowScope = scope;
-    }
-    const auto last = static_cast<std::size_t>(subscripts.values[subscripts.count - 1]);
-    return elementInRow(*f.row, *parent, last);
+    return findElement(f.slot.word.nameId(), index);
 }
 
-// The row of parent's elements as the current scope finds them.
-ElementRow& ScriptInterpreter::currentRow(std::uint32_t parent) {
-    return elementRows_[(std::uint64_t{scopePath_.current()} << 32) | parent];
-}
-
-// The element parent[last] through its row, emptied first when an element name was added
-// since it was filled.
-ScriptValue* ScriptInterpreter::elementInRow(ElementRow& row, std::uint32_t parent,
-                                             std::size_t last) {
-    if (row.generation != variables_.elementGeneration()) {
-        emptyRow(row, variables_.elementGeneration());
-    }
-    if (last < row.variables.size() && row.variables[last] != nullptr) {
-        return row.variables[last];
-    }
-    return elementMissedInRow(row, parent, last);
+ArrayBlock* ScriptInterpreter::lookUpFormArray(const Form& f) {
+    f.array = firstArray(f.slot.word.nameId(), f.subscripts.size());
+    f.arrayGeneration = arrays_.generation();
+    f.arrayScope = scopePath_.current();
+    return f.array;
 }
 
 // formElement of a one-subscript form once its subscript is read.
-ScriptValue* ScriptInterpreter::elementAtSubscript(const Form& f, int subscript,
-                                                   Subscripts& subscripts) {
+ValuePlace ScriptInterpreter::elementAtSubscript(const Form& f, int subscript,
+                                                 Subscripts& subscripts) {
     if (subscript < 0) failSubscript(subscript);
     subscripts.values[0] = subscript;
     subscripts.count = 1;
     return elementOfSubscripts(f, subscripts);
 }
 
-// The element parent[last] looked up by name, remembered in the row when found.
-ScriptValue* ScriptInterpreter::elementMissedInRow(ElementRow& row, std::uint32_t parent,
-                                                   std::size_t last) {
-    std::optional<std::uint32_t> id = names_.findElement(parent, static_cast<int>(last));
-    ScriptValue* variable = id ? findVariable(*id) : nullptr;
-    if (variable != nullptr && last < kMaxRowLength) {
-        lengthenRow(row, last + 1);
-        row.variables[last] = variable;
-    }
-    return variable;
-}
-
-// Forgets what the row remembers; it is right as of generation.
-void ScriptInterpreter::emptyRow(ElementRow& row, std::uint64_t generation) {
-    elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
-    std::vector<ScriptValue*>().swap(row.variables);
-    row.generation = generation;
-}
-
-// Makes room in the row for at least length elements, counted in the run's memory.
-void ScriptInterpreter::lengthenRow(ElementRow& row, std::size_t length) {
-    if (row.variables.size() >= length) return;
-    elementRowBytes_ -= row.variables.capacity() * sizeof(ScriptValue*);
-    row.variables.resize(length, nullptr);
-    elementRowBytes_ += row.variables.capacity() * sizeof(ScriptValue*);
-}
-
 ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscripts) const {
     ArrayRef ref;
     ref.baseName = std::string(f.slot.word.text());
+    ref.baseId = f.slot.word.nameId();
     ref.subscripts = subscripts.vector();
     ref.elementName = elementName(ref.baseName, ref.subscripts);
     return ref;
@@ -165,25 +106,25 @@ void ScriptInterpreter::failUndeclaredElement(const Form& f, const Subscripts& s
 // into the copies.
 std::pair<const ScriptValue*, const ScriptValue*> ScriptInterpreter::binaryOperands(
     const Form& f, ScriptValue& leftCopy, ScriptValue& rightCopy) {
-    auto inPlace = [&](const Form& operand) -> const ScriptValue* {
+    auto inPlace = [&](const Form& operand, ScriptValue& copy) -> const ScriptValue* {
         switch (operand.kind) {
             case FormKind::Constant:
                 return &operand.constant;
             case FormKind::Variable:
                 return requiredVariable(operand.slot);
             case FormKind::Element:
-                return operand.pure ? requiredElement(operand) : nullptr;
+                return operand.pure ? placeValue(requiredElement(operand), copy) : nullptr;
             default:
                 return nullptr;
         }
     };
     const ScriptValue* left =
-        f.b->pure || f.a->kind == FormKind::Constant ? inPlace(*f.a) : nullptr;
+        f.b->pure || f.a->kind == FormKind::Constant ? inPlace(*f.a, leftCopy) : nullptr;
     if (left == nullptr) {
         leftCopy = evalForm(*f.a);
         left = &leftCopy;
     }
-    const ScriptValue* right = inPlace(*f.b);
+    const ScriptValue* right = inPlace(*f.b, rightCopy);
     if (right == nullptr) {
         rightCopy = evalForm(*f.b);
         right = &rightCopy;
@@ -191,17 +132,15 @@ std::pair<const ScriptValue*, const ScriptValue*> ScriptInterpreter::binaryOpera
     return {left, right};
 }
 
-// A variable's, constant's or element's value in place (reading a variable may raise
-// "undeclared", as reading its value would); null for other forms, and for elements whose
-// subscripts could change something.
-const ScriptValue* ScriptInterpreter::plainOperand(const Form& f) {
+// Reading a variable may raise "undeclared", as reading its value would.
+const ScriptValue* ScriptInterpreter::plainOperand(const Form& f, ScriptValue& scratch) {
     switch (f.kind) {
         case FormKind::Variable:
             return requiredVariable(f.slot);
         case FormKind::Constant:
             return &f.constant;
         case FormKind::Element:
-            return f.pure ? requiredElement(f) : nullptr;
+            return f.pure ? placeValue(requiredElement(f), scratch) : nullptr;
         default:
             return nullptr;
     }
@@ -211,8 +150,9 @@ const ScriptValue* ScriptInterpreter::plainOperand(const Form& f) {
 // directly, the rest through the value.
 int ScriptInterpreter::formIntOther(const Form& f) {
     if (f.kind == FormKind::Element && f.pure) {
-        const ScriptValue* v = requiredElement(f);
-        return v->isInt() ? v->asInt() : toInt(*v);
+        const ValuePlace place = requiredElement(f);
+        if (place.integer != nullptr) return *place.integer;
+        return place.value->isInt() ? place.value->asInt() : toInt(*place.value);
     }
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         // i + 1, i * n: two plain int operands read in place.
@@ -267,6 +207,28 @@ bool ScriptInterpreter::formTruthInGeneral(const Form& f) {
     return conditionTruth(evalForm(f));
 }
 
+// The value before; the place takes it plus delta.
+[[gnu::always_inline]] inline ScriptValue ScriptInterpreter::postIncrement(ValuePlace place,
+                                                                           int delta) {
+    auto stepped = [delta](int v) {
+        return static_cast<int>(static_cast<std::uint32_t>(v) + delta);
+    };
+    if (place.integer != nullptr) {
+        const int before = *place.integer;
+        *place.integer = stepped(before);
+        return ScriptValue::ofInt(before);
+    }
+    ScriptValue& variable = *place.value;
+    if (variable.isInt()) {
+        const int before = variable.asInt();
+        variable = ScriptValue::ofInt(stepped(before));
+        return ScriptValue::ofInt(before);
+    }
+    ScriptValue before = variable;
+    variable = increment(before, delta);
+    return before;
+}
+
 // The forms met most often are run here; the others in formOther, so that this routine
 // stays small.
 ScriptValue ScriptInterpreter::evalForm(const Form& f) {
@@ -276,21 +238,11 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
         case FormKind::Variable:
             return *requiredVariable(f.slot);
         case FormKind::Element:
-            return *requiredElement(f);
+            return requiredElement(f).load();
         case FormKind::PostIncrement:
-        case FormKind::PostIncrementElement: {
-            ScriptValue* variable =
-                f.kind == FormKind::PostIncrement ? requiredVariable(f.slot) : requiredElement(f);
-            if (variable->isInt()) {
-                const int before = variable->asInt();
-                *variable = ScriptValue::ofInt(
-                    static_cast<int>(static_cast<std::uint32_t>(before) + f.delta));
-                return ScriptValue::ofInt(before);
-            }
-            ScriptValue before = *variable;
-            *variable = increment(before, f.delta);
-            return before;
-        }
+            return postIncrement({requiredVariable(f.slot), nullptr}, f.delta);
+        case FormKind::PostIncrementElement:
+            return postIncrement(requiredElement(f), f.delta);
         case FormKind::Binary:
             return binaryForm(f);
         case FormKind::Assign:
@@ -329,7 +281,8 @@ bool ScriptInterpreter::execIntStore(const Form& f) {
             if (f.op >= BinaryOp::LogicalAnd) return false;
             ScriptValue* variable = requiredVariable(f.slot);
             if (!variable->isInt()) return false;
-            const ScriptValue* right = plainOperand(*f.a);
+            ScriptValue scratch;
+            const ScriptValue* right = plainOperand(*f.a, scratch);
             if (right == nullptr || !right->isInt()) return false;
             *variable =
                 ScriptValue::ofInt(intOutcome(f.op, f.text, variable->asInt(), right->asInt()));
@@ -383,9 +336,9 @@ ScriptValue ScriptInterpreter::otherForm(const Form& f) {
             return result;
         }
         case FormKind::PreIncrementElement: {
-            ScriptValue* variable = requiredElement(f);
-            ScriptValue result = increment(*variable, f.delta);
-            storeInto(*variable, result);
+            const ValuePlace place = requiredElement(f);
+            ScriptValue result = increment(place.load(), f.delta);
+            storeInto(place, result);
             return result;
         }
         case FormKind::Conditional: {
@@ -440,8 +393,8 @@ ScriptValue ScriptInterpreter::storeAssigned(ScriptValue& variable, ScriptValue&
 // its int without the value being made.
 ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
     Subscripts subscripts;
-    ScriptValue* variable = formElement(f, subscripts);
-    if (variable == nullptr) {
+    const ValuePlace place = formElement(f, subscripts);
+    if (!place) {
         ArrayRef ref = formArrayRef(f, subscripts);
         if (refersToArray(ref)) {
             // The whole array: copied from another, taken from a call's result or filled.
@@ -464,29 +417,48 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
             }
         }
         ScriptValue right = evalForm(*f.a);
-        if (ScriptValue* later = findVariableNamed(ref.elementName)) storeInto(*later, right);
+        if (const ValuePlace later = placeOf(ref)) storeInto(later, right);
         return right;
     }
-    if (!wanted && f.a->pure && variable->isInt()) {
-        *variable = ScriptValue::ofInt(formInt(*f.a));
-        return ScriptValue();
+    // An element stays where it is while the right side runs: only the calls it makes
+    // declare arrays, each in a scope of its own.
+    if (place.integer != nullptr) {
+        if (!wanted && f.a->pure) {
+            *place.integer = formInt(*f.a);
+            return ScriptValue();
+        }
+        ScriptValue right = evalForm(*f.a);
+        storeInto(place, right);
+        return wanted ? right : ScriptValue();
     }
-    return storeAssigned(*variable, evalForm(*f.a), wanted);
+    return storeAssigned(*place.value, evalForm(*f.a), wanted);
 }
 
 ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
-    ScriptValue* variable = nullptr;
+    ValuePlace place{};
     if (f.kind == FormKind::CompoundElement) {
         Subscripts subscripts;
-        variable = formElement(f, subscripts);
-        if (variable == nullptr) {
+        place = formElement(f, subscripts);
+        if (!place) {
             throw CInterpreterException(ErrorCode::UndeclaredVariable,
                                         formArrayRef(f, subscripts).elementName);
         }
     } else {
-        variable = requiredVariable(f.slot);
+        place.value = requiredVariable(f.slot);
     }
     ScriptValue right = evalForm(*f.a);
+    if (place.integer != nullptr) {
+        int& target = *place.integer;
+        if (right.isInt() && f.op < BinaryOp::LogicalAnd) {
+            target = intOutcome(f.op, f.text, target, right.asInt());
+            return ScriptValue::ofInt(target);
+        }
+        ScriptValue result =
+            applyBinary(f.op, f.text, ScriptValue::ofInt(target), right, ValueType::Int, radix_);
+        storeInto(place, result);
+        return result;
+    }
+    ScriptValue* variable = place.value;
     if (variable->is(ValueType::String) && f.op == BinaryOp::Add) {
         appendInPlace(*variable, right);
         return *variable;
@@ -508,8 +480,8 @@ ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
         const Form& argument = *f.arguments[i];
         ScriptValue v;
         if (f.elementArgument[i]) {
-            ScriptValue* variable = formElement(argument, subscripts);
-            if (variable == nullptr) {
+            const ValuePlace place = formElement(argument, subscripts);
+            if (!place) {
                 ArrayRef ref = formArrayRef(argument, subscripts);
                 if (refersToArray(ref)) {
                     pushArrayLayout(ref, arguments_);
@@ -517,7 +489,7 @@ ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
                 }
                 throw CInterpreterException(ErrorCode::UndeclaredVariable, ref.elementName);
             }
-            v = *variable;
+            v = place.load();
         } else {
             v = evalForm(argument);
         }
@@ -637,7 +609,7 @@ BlockResult ScriptInterpreter::runLoopStep(const Step& s) {
 
 void ScriptInterpreter::returnElementStep(const Step& s) {
     Subscripts subscripts;
-    if (formElement(*s.init, subscripts) == nullptr) {
+    if (!formElement(*s.init, subscripts)) {
         ArrayRef ref = formArrayRef(*s.init, subscripts);
         if (refersToArray(ref)) {
             returnArray(ref);

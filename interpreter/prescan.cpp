@@ -101,18 +101,18 @@ ScriptValue ScriptInterpreter::globalInitialValue(std::size_t& cursor, ValueType
         return literalValue(init);
     }
     if (!init.is(TokenKind::Word)) throw CInterpreterException(ErrorCode::Syntax, init.text());
-    const ScriptValue* source = nullptr;
+    ValuePlace source;
     if (peekToken(cursor).is(TokenKind::Bracket, '[')) {
         putBack(init, cursor);
-        auto ref = parseArrayRef(cursor);
-        source = findVariableNamed(ref->elementName);
+        source = placeOf(*parseArrayRef(cursor));
     } else {
-        source = findVariable(init.nameId());
+        source.value = findVariable(init.nameId());
     }
-    if (source == nullptr || source->type() != type) {
+    ScriptValue value = source ? source.load() : ScriptValue();
+    if (!source || value.type() != type) {
         throw CInterpreterException(ErrorCode::TypeMismatch, name.text());
     }
-    return *source;
+    return value;
 }
 
 void ScriptInterpreter::declareDefault(const std::optional<ArrayRef>& ref, const Token& name,

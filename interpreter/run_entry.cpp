@@ -87,8 +87,7 @@ void ScriptInterpreter::clearRun() {
     formsEnabled_ = false;
     forms_.clear();
     lastLoopMemory_ = {};
-    elementRows_ = {};
-    elementRowBytes_ = 0;
+    arrays_.clear();
     lexer_.release();
     names_.clear();
     running_ = false;

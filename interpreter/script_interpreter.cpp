@@ -34,7 +34,7 @@ std::size_t ScriptInterpreter::memoryInUse() const {
     std::size_t stacks = (valueStack_.capacity() + arguments_.capacity()) * sizeof(ScriptValue);
     std::size_t calls = scopePath_.bytes() + (running_ ? stackGuard_.bytesInUse() : 0);
     return static_cast<std::size_t>(std::max<std::int64_t>(owned, 0)) + variables_.bytes() +
-           names_.bytes() + stacks + forms_.bytes() + elementRowBytes_ + elementRows_.size() * 64 +
+           names_.bytes() + stacks + forms_.bytes() + arrays_.bytes() +
            programText().size() + lexer_.cacheBytes() + calls;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interpreter/array_ref.h"
+#include "interpreter/array_store.h"
 #include "interpreter/builtin_library.h"
 #include "interpreter/compiled_forms.h"
 #include "interpreter/console_channel.h"
@@ -111,7 +112,7 @@ class ScriptInterpreter {
     // last round that checked.
     void checkLoopMemory(std::string_view detail) {
         const LoopMemorySign sign{ScriptValue::ownedBytesOnThisThread(), variables_.size(),
-                                  valueStack_.capacity(), arguments_.capacity()};
+                                  valueStack_.capacity(), arguments_.capacity(), arrays_.bytes()};
         if (sign == lastLoopMemory_) return;
         checkMemory(detail);
         lastLoopMemory_ = sign;
@@ -155,35 +156,21 @@ class ScriptInterpreter {
     }
     std::size_t valueStackSize() const { return valueStack_.size(); }
 
-    // State left after a run (empty after every run).
-    std::size_t variableCount() const { return variables_.size(); }
+    // State left after a run (empty after every run): variables and arrays.
+    std::size_t variableCount() const { return variables_.size() + arrays_.count(); }
     std::size_t functionCount() const { return functions_.size(); }
     std::string scopePathText() const;
     int reservedNumber() const { return 0; }
 
     // Array references and the array operations the built-ins use too.
     std::optional<ArrayRef> parseArrayRef(std::size_t& cursor);
-    std::vector<int> arrayShape(const std::string& base, const std::vector<int>& prefix);
+    // The sizes of the array a reference covers from its prefix on, read from the lengths.
+    std::vector<int> arrayShape(const ArrayRef& ref, const std::vector<int>& prefix);
     void pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out);
     void assignReturnedArray(const ArrayRef& target);
-    ScriptValue* elementVariable(std::optional<std::uint32_t> base, const std::vector<int>& prefix,
-                                 const std::vector<int>& index);
-    // The elements of one array (base, then prefix's subscripts) visited with the last
-    // subscript fastest: the row of the subscripts before the last is found once per row.
-    struct ElementWalk {
-        ElementWalk(std::optional<std::uint32_t> arrayBase, const std::vector<int>& arrayPrefix)
-            : base(arrayBase), prefix(arrayPrefix) {}
-        std::optional<std::uint32_t> base;
-        const std::vector<int>& prefix;
-        std::vector<int> outer;  // the subscripts before the last, of the row found
-        bool found = false;
-        std::optional<std::uint32_t> parent;
-        ElementRow* row = nullptr;
-    };
-    ScriptValue* walkElement(ElementWalk& walk, const std::vector<int>& index);
-    std::optional<std::uint32_t> elementNameOf(std::optional<std::uint32_t> base,
-                                               const std::vector<int>& prefix,
-                                               std::span<const int> index) const;
+    // What a reference with all its subscripts names, as the current scope finds it: an
+    // element, or with ".length" the length of a row. Empty when there is none.
+    ValuePlace placeOf(const ArrayRef& ref);
 
   private:
     friend class FormCompiler;
@@ -209,8 +196,12 @@ class ScriptInterpreter {
     void bindArrayParameter(const ArrayRef& ref, ValueType type, ArgumentSpan arguments,
                             std::size_t& next);
     void declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial);
-    void declareArrayOfShape(Scope scope, const std::string& base, const std::vector<int>& dims,
-                             const std::vector<ScriptValue>* elements, const ScriptValue& fill);
+    ArrayBlock& arrayToFill(Scope scope, const ArrayRef& ref, const std::vector<int>& sizes,
+                            ValueType type);
+    template <class Next>
+    void fillDeclared(Scope scope, const ArrayRef& ref, ArrayBlock& block, Next&& next);
+    void reserveValues(std::vector<ScriptValue>& values, std::size_t extra,
+                       std::string_view detail);
     void returnArray(const ArrayRef& ref);
     ScriptValue copyArray(const ArrayRef& target, const ArrayRef& source);
     ScriptValue fillArray(const ArrayRef& target, const ScriptValue& value);
@@ -242,6 +233,26 @@ class ScriptInterpreter {
     ScriptValue callInExpression(const Token& name, std::size_t& cursor);
     ScriptValue callBuiltinAt(const Token& name, std::size_t& cursor);
     bool refersToArray(const ArrayRef& ref);
+
+    // Elements by base name and subscripts: the arrays of the current scope, newest first,
+    // then the global ones; the first holding the index has the element.
+    template <class Visit>
+    auto firstFound(std::uint32_t baseId, Visit&& visit);
+    ValuePlace findElement(std::uint32_t baseId, std::span<const int> index);
+    // The first array of that name and number of dimensions in that order.
+    ArrayBlock* firstArray(std::uint32_t baseId, std::size_t dimensions);
+    // "base.length" for an empty prefix, else the length of the row the prefix names.
+    ScriptValue* lengthBelow(const ArrayRef& ref, std::span<const int> prefix);
+    ValuePlace placeAt(const ArrayRef& ref, const std::vector<int>& prefix,
+                       const std::vector<int>& index);
+    // count elements of one block from offset on.
+    struct ElementRun {
+        ArrayBlock* block;
+        std::size_t offset;
+        std::size_t count;
+    };
+    std::optional<ElementRun> elementRun(const ArrayRef& ref, const std::vector<int>& prefix,
+                                         const std::vector<int>& dims);
 
     // Expression levels, loosest first. evaluateText reads the text without compiled forms.
     ScriptValue evaluateText(std::size_t& cursor, int bound = kNoBound);
@@ -285,6 +296,7 @@ class ScriptInterpreter {
         }
     }
     void storeConverted(ScriptValue& variable, const ScriptValue& value);
+    void storeInto(ValuePlace place, const ScriptValue& value);
     ScriptValue* declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
     std::uint32_t scopeId(Scope scope) const;
 
@@ -319,18 +331,42 @@ class ScriptInterpreter {
     }
     int formIntOther(const Form& f);
     [[gnu::noinline]] int formIntInGeneral(const Form& f);
-    const ScriptValue* plainOperand(const Form& f);
-    // plainOperand with a remembered variable and a constant answered inline.
-    [[gnu::always_inline]] const ScriptValue* plainOperandInline(const Form& f) {
-        if (f.kind == FormKind::Constant) return &f.constant;
-        if (f.kind == FormKind::Variable && f.slot.variable != nullptr &&
-            f.slot.generation == variables_.generation() && f.slot.scope == scopePath_.current()) {
-            return f.slot.variable;
+    // A variable's, constant's or element's value in place (an int element's in scratch);
+    // null for other forms and for elements whose subscripts could change something.
+    const ScriptValue* plainOperand(const Form& f, ScriptValue& scratch);
+    [[gnu::always_inline]] static const ScriptValue* placeValue(ValuePlace place,
+                                                                ScriptValue& scratch) {
+        if (place.integer == nullptr) return place.value;
+        scratch = ScriptValue::ofInt(*place.integer);
+        return &scratch;
+    }
+    // Whether the form is a plain operand holding an int, and which: a constant, a variable
+    // remembered by its slot and an element of one subscript answered inline.
+    [[gnu::always_inline]] bool plainInt(const Form& f, int& out) {
+        const ScriptValue* v = nullptr;
+        if (f.kind == FormKind::Constant) {
+            v = &f.constant;
+        } else if (f.kind == FormKind::Variable && f.slot.variable != nullptr &&
+                   f.slot.generation == variables_.generation() &&
+                   f.slot.scope == scopePath_.current()) {
+            v = f.slot.variable;
+        } else if (f.kind == FormKind::Element && f.pure && f.subscripts.size() == 1) {
+            const ValuePlace place = requiredElement(f);
+            if (place.integer != nullptr) {
+                out = *place.integer;
+                return true;
+            }
+            v = place.value;
+        } else {
+            ScriptValue scratch;
+            v = plainOperand(f, scratch);
+            if (v == nullptr || !v->isInt()) return false;
+            out = v->asInt();
+            return true;
         }
-        if (f.kind == FormKind::Element && f.pure && f.subscripts.size() == 1) {
-            return requiredElement(f);
-        }
-        return plainOperand(f);
+        if (!v->isInt()) return false;
+        out = v->asInt();
+        return true;
     }
     bool formTruth(const Form& f);
     // The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
@@ -338,51 +374,16 @@ class ScriptInterpreter {
     [[gnu::always_inline]] bool intValued(const Form& f, int& out) {
         if (f.kind == FormKind::Binary) {
             if (f.op >= BinaryOp::LogicalAnd) return false;
-            const ScriptValue* left = plainOperandInline(*f.a);
-            if (left == nullptr || !left->isInt()) return false;
-            const ScriptValue* right = plainOperandInline(*f.b);
-            if (right == nullptr || !right->isInt()) return false;
-            out = intOutcome(f.op, f.text, left->asInt(), right->asInt());
+            int left = 0;
+            int right = 0;
+            if (!plainInt(*f.a, left) || !plainInt(*f.b, right)) return false;
+            out = intOutcome(f.op, f.text, left, right);
             return true;
         }
-        const ScriptValue* v = plainOperandInline(f);
-        if (v == nullptr || !v->isInt()) return false;
-        out = v->asInt();
-        return true;
+        return plainInt(f, out);
     }
     [[gnu::noinline]] bool formTruthInGeneral(const Form& f);
-    ElementRow& currentRow(std::uint32_t parent);
-    // Fills the current scope's element rows while an array is declared, rows of rowLength
-    // (0: none); finish marks them current once every element is declared.
-    class RowFill {
-      public:
-        RowFill(ScriptInterpreter& run, int rowLength);
-        void add(std::uint32_t parent, int last, ScriptValue* variable);
-        void finish();
-
-      private:
-        ScriptInterpreter& run_;
-        std::size_t rowLength_;
-        std::uint64_t startGeneration_;
-        std::uint32_t parent_ = 0;
-        ElementRow* row_ = nullptr;
-        std::vector<ElementRow*> rows_;
-    };
-    ScriptValue* elementInRow(ElementRow& row, std::uint32_t parent, std::size_t last);
-    void emptyRow(ElementRow& row, std::uint64_t generation);
-    void lengthenRow(ElementRow& row, std::size_t length);
-    // The element at last in the form's row when the row is current and holds it; else null.
-    [[gnu::always_inline]] ScriptValue* rememberedElement(const Form& f, int last) {
-        const ElementRow* row = f.row;
-        if (row == nullptr || f.rowScope != scopePath_.current() ||
-            row->generation != variables_.elementGeneration() ||
-            static_cast<unsigned>(last) >= row->variables.size()) {
-            return nullptr;
-        }
-        return row->variables[static_cast<unsigned>(last)];
-    }
-    [[gnu::noinline]] ScriptValue* elementMissedInRow(ElementRow& row, std::uint32_t parent,
-                                                      std::size_t last);
+    ScriptValue postIncrement(ValuePlace place, int delta);
     ScriptValue assignForm(const Form& f, bool wanted);
     ScriptValue assignElementForm(const Form& f, bool wanted);
     ScriptValue storeAssigned(ScriptValue& variable, ScriptValue&& right, bool wanted);
@@ -409,42 +410,57 @@ class ScriptInterpreter {
     ScriptValue* lookUpSlot(const VariableSlot& slot);
     [[noreturn]] static void failUndeclared(const VariableSlot& slot);
     [[noreturn]] static void failSubscript(int subscript);
-    // The element a form names, null when there is none (its subscripts left in
-    // `subscripts`). A one-subscript form whose row holds the element is answered inline.
-    [[gnu::always_inline]] ScriptValue* formElement(const Form& f, Subscripts& subscripts) {
-        if (f.subscripts.size() == 2 && f.pureSubscripts) {
-            // m[i][j] in the row it named last time; pure subscripts may be read again by
-            // the general path when the shortcut gives way.
-            const int first = formInt(*f.subscripts[0]);
-            if (first == f.firstSubscript && f.rowParent == f.firstParent) {
-                if (ScriptValue* v = rememberedElement(f, formInt(*f.subscripts[1]))) return v;
-            }
-            return formElementInGeneral(f, subscripts);
+    // The first array of an element form's base name with as many dimensions as it has
+    // subscripts, remembered while no array is declared and the same call runs.
+    [[gnu::always_inline]] ArrayBlock* formArray(const Form& f) {
+        if (f.arrayGeneration == arrays_.generation() && f.arrayScope == scopePath_.current()) {
+            return f.array;
         }
-        if (f.subscripts.size() != 1) return formElementInGeneral(f, subscripts);
-        const int subscript = formInt(*f.subscripts[0]);
-        // A one-subscript form's row always has the array itself as its parent.
-        if (ScriptValue* v = rememberedElement(f, subscript)) return v;
-        return elementAtSubscript(f, subscript, subscripts);
+        return lookUpFormArray(f);
     }
-    [[gnu::always_inline]] ScriptValue* requiredElement(const Form& f) {
+    [[gnu::noinline]] ArrayBlock* lookUpFormArray(const Form& f);
+    // The element a form names, empty when there is none (its subscripts left in
+    // `subscripts`). Subscripts in range of the form's array are answered inline.
+    [[gnu::always_inline]] ValuePlace formElement(const Form& f, Subscripts& subscripts) {
+        if (f.subscripts.size() == 1) {
+            const int subscript = formInt(*f.subscripts[0]);
+            ArrayBlock* array = formArray(f);
+            if (array != nullptr && static_cast<unsigned>(subscript) < array->dim(0)) {
+                return array->at(static_cast<unsigned>(subscript));
+            }
+            return elementAtSubscript(f, subscript, subscripts);
+        }
+        if (f.subscripts.size() == 2 && f.pureSubscripts) {
+            // m[i][j]: pure subscripts may be read again by the general path when the
+            // shortcut gives way.
+            const int first = formInt(*f.subscripts[0]);
+            ArrayBlock* array = formArray(f);
+            if (array != nullptr && static_cast<unsigned>(first) < array->dim(0)) {
+                const int second = formInt(*f.subscripts[1]);
+                if (static_cast<unsigned>(second) < array->dim(1)) {
+                    return array->at(std::size_t{static_cast<unsigned>(first)} * array->dim(1) +
+                                     static_cast<unsigned>(second));
+                }
+            }
+        }
+        return formElementInGeneral(f, subscripts);
+    }
+    [[gnu::always_inline]] ValuePlace requiredElement(const Form& f) {
         Subscripts subscripts;
-        ScriptValue* variable = formElement(f, subscripts);
-        if (variable == nullptr) failUndeclaredElement(f, subscripts);
-        return variable;
+        const ValuePlace place = formElement(f, subscripts);
+        if (!place) failUndeclaredElement(f, subscripts);
+        return place;
     }
-    [[gnu::noinline]] ScriptValue* formElementInGeneral(const Form& f, Subscripts& subscripts);
-    [[gnu::noinline]] ScriptValue* elementAtSubscript(const Form& f, int subscript,
-                                                      Subscripts& subscripts);
-    ScriptValue* elementOfSubscripts(const Form& f, const Subscripts& subscripts);
+    [[gnu::noinline]] ValuePlace formElementInGeneral(const Form& f, Subscripts& subscripts);
+    [[gnu::noinline]] ValuePlace elementAtSubscript(const Form& f, int subscript,
+                                                    Subscripts& subscripts);
+    ValuePlace elementOfSubscripts(const Form& f, const Subscripts& subscripts);
     [[noreturn]] void failUndeclaredElement(const Form& f, const Subscripts& subscripts);
     ArrayRef formArrayRef(const Form& f, const Subscripts& subscripts) const;
 
     static bool isFunctionName(const void* self, std::uint32_t nameId);
     [[noreturn]] static void failMemory(std::string_view detail);
     [[gnu::noinline]] void checkTableGrowth(std::uint32_t nameId) const;
-    [[gnu::noinline]] void checkElementNameGrowth(const std::string& base,
-                                                  const std::vector<int>& index) const;
     [[noreturn]] static void failStop();
 
     const BuiltinLibrary& builtins_;
@@ -473,17 +489,14 @@ class ScriptInterpreter {
         std::size_t variables = 0;
         std::size_t values = 0;
         std::size_t arguments = 0;
+        std::size_t arrays = 0;
         bool operator==(const LoopMemorySign&) const = default;
     };
     LoopMemorySign lastLoopMemory_;
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
     FormCache forms_;
-    // Rows of elements by (scope, parent name), for element forms; rows longer than any array
-    // are not kept.
-    static constexpr std::size_t kMaxRowLength = std::size_t{1} << 20;
-    std::unordered_map<std::uint64_t, ElementRow> elementRows_;
-    std::size_t elementRowBytes_ = 0;
+    ArrayStore arrays_;
 };
 
 }  // namespace numiko

@@ -74,7 +74,6 @@ bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, const Scr
     e.key = k;
     e.index = static_cast<std::uint32_t>(count_);
     ++generation_;
-    if ((nameId & kElementNameBit) != 0) ++elementGeneration_;
     if (count_ * 2 > table_.size()) grow();  // growthBytes foresees this
     return true;
 }
@@ -92,7 +91,6 @@ void VariableStore::clear() {
     values_.clear();
     count_ = 0;
     ++generation_;
-    ++elementGeneration_;
 }
 
 }  // namespace numiko

@@ -63,10 +63,6 @@ class VariableStore {
     void clear();
     // Changes whenever a variable is added, so look-ups remembered before may be stale.
     std::uint64_t generation() const { return generation_; }
-    // Changes whenever a variable with an element name (marked by kElementNameBit) is added:
-    // only those can change what an element look-up finds.
-    static constexpr std::uint32_t kElementNameBit = 0x80000000u;
-    std::uint64_t elementGeneration() const { return elementGeneration_; }
 
   private:
     struct Entry {
@@ -83,7 +79,6 @@ class VariableStore {
     std::deque<ScriptValue> values_;
     std::size_t count_ = 0;  // values_.size(), kept to be read cheaply at every loop round
     std::uint64_t generation_ = 0;
-    std::uint64_t elementGeneration_ = 0;
 };
 
 }  // namespace numiko

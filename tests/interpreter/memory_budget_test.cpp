@@ -40,8 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "int f(int n) { int a[1000]; return f(n + 1); } int main() { return f(0); }",
                    "error 17 a["},
         BudgetCase{"GlobalArrays",
-                   "int a[30000]; int b[30000]; int c[30000]; int main() { return 1; }",
+                   "int a[800000]; int b[800000]; int c[800000]; int main() { return 1; }",
                    "error 17 c["},
+        BudgetCase{"StringArrayPastTheBudget", "int main() { string s[600000] = \"x\"; return 1; }",
+                   "error 17 s["},
+        BudgetCase{"ArrayOfMoreDimensionsThanMemory",
+                   "int main() { int a[3][1000000][1000]; return 1; }", "error 17 a[0]["},
+        BudgetCase{"ArrayArgumentsPastTheBudget",
+                   "int f(int v[]) { return f(v[]); } int main() { int a[200000]; return f(a[]); }",
+                   "error 17 "},
         BudgetCase{"StringGrowingInALoop",
                    "int main() { string s; while (1) { s = s + \"0123456789\"; } return 0; }",
                    "error 17 while"},
@@ -113,10 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
         PeakCase{"LocalArraysOfDeepRecursion",
                  "int f(int n) { int a[10000]; return f(n + 1); } int main() { return f(0); }",
                  64 * kMegabyte, "error 17 a["},
-        PeakCase{"GlobalArrayPastTheBudget", "int a[1000000]; int main() { return 1; }",
+        PeakCase{"GlobalArrayPastTheBudget", "int a[20000000]; int main() { return 1; }",
                  64 * kMegabyte, "error 17 a["},
         PeakCase{"GlobalArrayInsideTheBudget", "int a[1000000]; int main() { return a.length; }",
-                 128 * kMegabyte, "int 1000000"}),
+                 128 * kMegabyte, "int 1000000"},
+        // An int element takes four bytes: ten million of them fit 64 MB.
+        PeakCase{"TenMillionIntsInsideTheBudget",
+                 "int a[10000000]; int main() { a[9999999] = 5; return a[9999999] + a.length; }",
+                 64 * kMegabyte, "float 10000005"},
+        PeakCase{"ReturnedArrayPastTheBudget",
+                 "int make() { int r[3000000]; return r[]; } int main() { int b[3000000]; "
+                 "b[] = make(); return 1; }",
+                 64 * kMegabyte, "error 17 "}),
     [](const ::testing::TestParamInfo<PeakCase>& info) { return info.param.name; });
 
 // The program's text and its token records (eight bytes a character) are part of the run:
@@ -131,15 +146,17 @@ TEST(ProgramTextBudgetTest, TextAndTokenRecordsCount) {
     }
 }
 
-// Declaring large global arrays takes seconds; a stop request ends it within an element.
-TEST(StopDuringDeclarationTest, LargeGlobalArraysStop) {
+// A run that spends its time declaring and filling large arrays ends at a stop request.
+TEST(StopDuringDeclarationTest, LargeArraysDeclaredOverAndOverStop) {
     ScriptInterpreter interpreter(standardBuiltins());
     std::thread stopper([&interpreter] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         interpreter.requestStop();
     });
     ScriptRunResult r = interpreter.runProgram(
-        "int a[1000000]; int b[1000000]; int c[1000000]; int main() { return 1; }", "main");
+        "int f(int n) { string s[n] = \"x\"; int a[n]; a[] = n; return a[n - 1]; } "
+        "int main() { int k; for (k = 1; 1; k++) { f(1000000 + k % 2); } return 1; }",
+        "main");
     stopper.join();
     EXPECT_EQ(testing::describe(r), "error 21 ");
 }

@@ -78,6 +78,70 @@ TEST(ProgramTest, ElementAssignmentTakesWholeExpression) {
               "float 510");
 }
 
+// How elements are found: by subscripts in the newest array of the name in the local scope,
+// then in the global one; a declaration replaces what it declares and leaves the rest.
+struct ArrayRuleCase {
+    const char* name;
+    const char* program;
+    const char* expected;
+};
+
+void PrintTo(const ArrayRuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArrayRuleTest : public ::testing::TestWithParam<ArrayRuleCase> {};
+
+TEST_P(ArrayRuleTest, RunsAsTheRulesSay) {
+    EXPECT_EQ(outcome(GetParam().program), GetParam().expected) << GetParam().program;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, ArrayRuleTest,
+    ::testing::Values(
+        ArrayRuleCase{"SmallerRedeclarationLeavesTheRest",
+                      "int main() { int a[5]; a[4] = 7; int a[3]; return a[4] + a.length; }",
+                      "float 10"},
+        ArrayRuleCase{"RedeclarationOfAnotherTypeAndShape",
+                      "int main() { int a[3]; a[2] = 5; float a[2]; a[0] = 1.5; int a[2][2]; "
+                      "a[1][1] = 4; return \"\" + a[0] + a[2] + a[1] + a[1][1] + a.length; }",
+                      "string 1.550.42"},
+        ArrayRuleCase{"LocalArrayHidesTheGlobalWhereItReaches",
+                      "int g[5]; int main() { g[4] = 9; int g[2]; g[1] = 3; return g[4] * 10 + "
+                      "g[1]; }",
+                      "float 93."},
+        ArrayRuleCase{"RowLengths",
+                      "int main() { int m[2][3]; return \"\" + m.length + m[1].length + "
+                      "m[0].length; }",
+                      "string 233"},
+        ArrayRuleCase{"RowLengthPastTheRows", "int main() { int m[2][3]; return m[2].length; }",
+                      "error 12 m[2].length"},
+        ArrayRuleCase{"ElementPastTheRow", "int main() { int m[2][3]; return m[1][3]; }",
+                      "error 12 m[1][3]"},
+        ArrayRuleCase{"StoreOutsideTheArrayDoesNothing",
+                      "int main() { int m[2][3]; m[1][3] = 5; return m[1][2]; }", "int 0"},
+        ArrayRuleCase{"LengthVariableIsTheShapePassed",
+                      "int f(int v[]) { return v.length; } int main() { int a[3]; a.length = 2; "
+                      "return f(a[]); }",
+                      "int 2"},
+        ArrayRuleCase{"ScalarAndArrayOfOneName",
+                      "int a; int main() { int a[3]; a = 4; a[1] = 2; return a * 10 + a[1]; }",
+                      "float 42."},
+        ArrayRuleCase{"ElementsConvertToTheArrayType",
+                      "int main() { int a[3]; a[0] = 1.9; a[1] = \"12\"; a[2] = -2.75; a[1] += "
+                      "2.5; return \"\" + a[0] + a[1] + a[2]; }",
+                      "string 12-2"},
+        ArrayRuleCase{"TwoMillionElementsPassedWhole",
+                      "int sum(int v[]) { int i; int s; for (i = 0; i < v.length; i = i + 1000) "
+                      "{ s += v[i]; } return s; } int main() { int a[2000000]; int i; for (i = 0; "
+                      "i < 2000000; i = i + 1000) { a[i] = i; } return sum(a[]); }",
+                      "int 1999000000"},
+        ArrayRuleCase{"TwoMillionElementsReturned",
+                      "int make() { int r[2000000]; r[1999999] = 42; return r[]; } int main() { "
+                      "int b[2000000]; b[] = make(); return b[1999999]; }",
+                      "int 42"}),
+    [](const ::testing::TestParamInfo<ArrayRuleCase>& info) { return info.param.name; });
+
 TEST(ProgramTest, ArgumentsOfRunAreCharacterCodes) {
     ScriptInterpreter interpreter(standardBuiltins());
     auto r = interpreter.runProgram("int main(char s[]) { return s.length * 1000 + s[1]; }", "main",
