@@ -39,6 +39,8 @@ class BigInteger {
     // Integer part of the absolute value, read back from the "%.20lf" / "%.20Lf" text.
     static BigInteger fromDouble(double v);
     static BigInteger fromLongDouble(long double v);
+    // The double nearest to the unsigned value, half to even; an infinity from 2^1024 - 2^970.
+    static double toDouble(const BigInteger& a);
     // Integer part of the absolute value of x (wrapping modulo 2^1024 like its text would).
     static BigInteger fromBigNumber(const BigNumber& x);
     // Reads the integer part of a text in radix 2..16 backwards from its last character (or

@@ -1,8 +1,6 @@
 #include "numeric/big_number.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "numeric/division_by_zero.h"
@@ -155,22 +153,6 @@ BigNumber BigNumber::fromInt(int v) {
     r.sign = v < 0 ? -1 : 1;
     normalize(r);
     return r;
-}
-
-BigNumber BigNumber::fromDouble(double v) {
-    if (!std::isfinite(v)) throw NumberOutOfRange();  // its text would read as zero
-    char text[std::numeric_limits<double>::max_exponent10 + 64];
-    std::snprintf(text, sizeof text, "%.20lf", v);
-    return parse(text);
-}
-
-BigNumber BigNumber::fromLongDouble(long double v) {
-    if (!std::isfinite(v)) throw NumberOutOfRange();
-    // Up to 4933 integer digits, a sign, a point and 20 fraction digits.
-    std::string text(std::numeric_limits<long double>::max_exponent10 + 64, '\0');
-    const int length = std::snprintf(text.data(), text.size(), "%.20Lf", v);
-    text.resize(static_cast<std::size_t>(length));
-    return parse(text);
 }
 
 BigNumber BigNumber::fromBigInteger(const BigInteger& v) {

@@ -32,6 +32,9 @@ class BigNumber {
     static BigNumber fromInt(int v);                       // as its "%d" text
     static BigNumber fromDouble(double v);                 // as its "%.20lf" text
     static BigNumber fromLongDouble(long double v);        // as its "%.20Lf" text
+    // The double nearest to the value as toText shows it, half to even: an infinity past the
+    // largest double, a zero of x's sign below half the smallest.
+    static double toDouble(const BigNumber& x);
     static BigNumber fromBigInteger(const BigInteger& v);  // unsigned decimal text
 
     // The decimal reader behind every conversion: ignores what is not a digit, keeps 128

@@ -1,4 +1,4 @@
-// Hands a BigNumber to a double-precision math function by text and brings the result back.
+// Hands a BigNumber to a double-precision math function and brings the result back.
 #pragma once
 
 #include "numeric/big_number.h"
@@ -7,8 +7,10 @@ namespace numiko::detail {
 
 using UnaryMath = double (*)(double);
 
-// The value as the C library reads its decimal text (an infinity when it is out of range).
-double toDouble(const BigNumber& x);
+// The double nearest to x (an infinity when it is out of range).
+inline double toDouble(const BigNumber& x) {
+    return BigNumber::toDouble(x);
+}
 // The double's value printed with 20 fraction digits; OutOfDomain for NaN or infinity.
 BigNumber fromDoubleResult(double result);
 BigNumber crossUnary(UnaryMath f, const BigNumber& x);

@@ -10,11 +10,6 @@
 
 namespace numiko {
 
-double detail::toDouble(const BigNumber& x) {
-    const std::string text = BigNumber::toText(x);
-    return std::strtod(text.c_str(), nullptr);
-}
-
 BigNumber detail::fromDoubleResult(double result) {
     if (!std::isfinite(result)) throw OutOfDomain("result outside double precision");
     return BigNumber::fromDouble(result);
