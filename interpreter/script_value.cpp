@@ -16,70 +16,96 @@ std::int64_t textBytes(const std::string& text) {
     return static_cast<std::int64_t>(sizeof(SharedText) + text.capacity());
 }
 
-// Decimals are made and released at every step of float arithmetic, so their blocks are
-// kept for reuse on the thread that released them, up to a few thousand, instead of going
-// back to the general allocator each time. The list itself has no destructor, so a value
-// released while the thread or the program ends still finds it; the closer empties it when
-// the thread ends, and blocks released after that go straight back.
-union DecimalBlock {
-    DecimalBlock* next;
-    alignas(BigNumber) unsigned char bytes[sizeof(BigNumber)];
-};
-
-struct DecimalBlockList {
-    DecimalBlock* first;
-    std::size_t count;
-    bool closed;
-};
-
-constexpr std::size_t kKeptDecimalBlocks = 4096;
-thread_local DecimalBlockList tDecimalBlocks{nullptr, 0, false};
-
-struct DecimalBlockCloser {
-    bool armed = false;
-    DecimalBlockCloser() = default;
-    DecimalBlockCloser(const DecimalBlockCloser&) = delete;
-    DecimalBlockCloser& operator=(const DecimalBlockCloser&) = delete;
-    ~DecimalBlockCloser() {
-        DecimalBlockList& list = tDecimalBlocks;
-        list.closed = true;
-        while (list.first != nullptr) {
-            DecimalBlock* next = list.first->next;
-            ::operator delete(static_cast<void*>(list.first));
-            list.first = next;
+// Decimals and bigints are made and released at every step of their arithmetic, so their
+// blocks are kept for reuse on the thread that released them, up to a few thousand of each,
+// instead of going back to the general allocator each time. A list itself has no
+// destructor, so a value released while the thread or the program ends still finds it; its
+// closer empties it when the thread ends, and blocks released after that go straight back.
+template <typename T>
+class BlockPool {
+  public:
+    static T* make(const T& v) {
+        List& list = tList;
+        void* block = list.first;
+        if (block != nullptr) {
+            list.first = list.first->next;
+            --list.count;
+        } else {
+            block = ::operator new(sizeof(Block));
         }
-        list.count = 0;
+        return new (block) T(v);
     }
+
+    static void release(T* v) noexcept {
+        v->~T();
+        List& list = tList;
+        if (list.closed || list.count >= kKeptBlocks) {
+            ::operator delete(static_cast<void*>(v));
+            return;
+        }
+        if (list.first == nullptr) {
+            // The first block kept on this thread: make sure the closer will run.
+            tCloser.armed = true;
+        }
+        auto* block = reinterpret_cast<Block*>(v);
+        block->next = list.first;
+        list.first = block;
+        ++list.count;
+    }
+
+  private:
+    union Block {
+        Block* next;
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+
+    struct List {
+        Block* first;
+        std::size_t count;
+        bool closed;
+    };
+
+    struct Closer {
+        bool armed = false;
+        Closer() = default;
+        Closer(const Closer&) = delete;
+        Closer& operator=(const Closer&) = delete;
+        ~Closer() {
+            List& list = tList;
+            list.closed = true;
+            while (list.first != nullptr) {
+                Block* next = list.first->next;
+                ::operator delete(static_cast<void*>(list.first));
+                list.first = next;
+            }
+            list.count = 0;
+        }
+    };
+
+    static constexpr std::size_t kKeptBlocks = 4096;
+    static thread_local List tList;
+    static thread_local Closer tCloser;
 };
-thread_local DecimalBlockCloser tDecimalBlockCloser;
+
+template <typename T>
+thread_local typename BlockPool<T>::List BlockPool<T>::tList{nullptr, 0, false};
+template <typename T>
+thread_local typename BlockPool<T>::Closer BlockPool<T>::tCloser;
 
 BigNumber* makeDecimal(const BigNumber& v) {
-    DecimalBlockList& list = tDecimalBlocks;
-    void* block = list.first;
-    if (block != nullptr) {
-        list.first = list.first->next;
-        --list.count;
-    } else {
-        block = ::operator new(sizeof(DecimalBlock));
-    }
-    return new (block) BigNumber(v);
+    return BlockPool<BigNumber>::make(v);
 }
 
 void releaseDecimal(BigNumber* v) noexcept {
-    v->~BigNumber();
-    DecimalBlockList& list = tDecimalBlocks;
-    if (list.closed || list.count >= kKeptDecimalBlocks) {
-        ::operator delete(static_cast<void*>(v));
-        return;
-    }
-    if (list.first == nullptr) {
-        // The first block kept on this thread: make sure the closer will run.
-        tDecimalBlockCloser.armed = true;
-    }
-    auto* block = reinterpret_cast<DecimalBlock*>(v);
-    block->next = list.first;
-    list.first = block;
-    ++list.count;
+    BlockPool<BigNumber>::release(v);
+}
+
+BigInteger* makeBigInt(const BigInteger& v) {
+    return BlockPool<BigInteger>::make(v);
+}
+
+void releaseBigInt(BigInteger* v) noexcept {
+    BlockPool<BigInteger>::release(v);
 }
 
 }  // namespace
@@ -97,7 +123,7 @@ ScriptValue ScriptValue::ofString(std::string v) {
 
 ScriptValue ScriptValue::ofBigInt(const BigInteger& v) {
     tOwnedBytes += sizeof(BigInteger);
-    return ScriptValue(Slot::BigInt, static_cast<void*>(new BigInteger(v)));
+    return ScriptValue(Slot::BigInt, static_cast<void*>(makeBigInt(v)));
 }
 
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
@@ -150,7 +176,7 @@ void ScriptValue::copyOwned(const ScriptValue& other) {
             break;
         case Slot::BigInt:
             tOwnedBytes += sizeof(BigInteger);
-            pointer_ = new BigInteger(other.asBigInt());
+            pointer_ = makeBigInt(other.asBigInt());
             break;
         default:
             tOwnedBytes += sizeof(BigNumber);
@@ -171,7 +197,7 @@ void ScriptValue::release() noexcept {
         }
         case Slot::BigInt:
             tOwnedBytes -= sizeof(BigInteger);
-            delete static_cast<BigInteger*>(pointer_);
+            releaseBigInt(static_cast<BigInteger*>(pointer_));
             break;
         default:
             tOwnedBytes -= sizeof(BigNumber);

@@ -25,5 +25,9 @@ std::optional<std::int64_t> smallWhole(const BigNumber& x);
 std::optional<std::int64_t> compactWhole(const BigNumber& x);
 // The normalized BigNumber of a whole number.
 BigNumber floatFromInt64(std::int64_t v);
+// x / y for whole numbers (y not zero) exactly as the decimal division gives it. A quotient
+// that ends, as every one whose divisor in lowest terms holds only the factors 2 and 5 does,
+// is built from those factors; only the others take the long division.
+BigNumber wholeQuotient(std::int64_t x, std::int64_t y);
 
 }  // namespace numiko

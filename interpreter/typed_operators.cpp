@@ -159,10 +159,67 @@ std::optional<BigInteger> integerOp(BinaryOp op, std::string_view opText, const 
     }
 }
 
+// The operand of a bigint operation: a bigint as it is, another type converted into `spare`.
+const BigInteger& bigIntOperand(const ScriptValue& v, BigInteger& spare) {
+    if (v.is(ValueType::BigInt)) return v.asBigInt();
+    spare = toBigInt(v);
+    return spare;
+}
+
+// The outcome of a bigint operation of one-limb operands as a value of resultType: the
+// commonest results (counters, halves, comparisons) never take the 1024-bit routines, and a
+// float or int result skips the bigint value altogether.
+ScriptValue bigIntOutcome(std::uint64_t low, std::uint64_t high, ValueType resultType, int radix) {
+    if (high == 0 && low < static_cast<std::uint64_t>(kSmallWholeLimit)) {
+        if (resultType == ValueType::Float)
+            return ScriptValue::ofWholeFloat(static_cast<std::int64_t>(low));
+        if (resultType == ValueType::Int)
+            return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(low)));
+    }
+    BigInteger::Limbs limbs{};
+    limbs[0] = low;
+    limbs[1] = high;
+    return convertValue(ScriptValue::ofBigInt(BigInteger::fromLimbs(limbs)), resultType, radix);
+}
+
+std::optional<ScriptValue> smallBigIntOp(BinaryOp op, std::string_view opText, std::uint64_t a,
+                                         std::uint64_t b, ValueType resultType, int radix) {
+    switch (op) {
+        case BinaryOp::Add: {
+            const unsigned __int128 sum = static_cast<unsigned __int128>(a) + b;
+            return bigIntOutcome(static_cast<std::uint64_t>(sum),
+                                 static_cast<std::uint64_t>(sum >> 64), resultType, radix);
+        }
+        case BinaryOp::Subtract:
+            if (a < b) return std::nullopt;  // wraps around 2^1024
+            return bigIntOutcome(a - b, 0, resultType, radix);
+        case BinaryOp::Multiply: {
+            const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+            return bigIntOutcome(static_cast<std::uint64_t>(product),
+                                 static_cast<std::uint64_t>(product >> 64), resultType, radix);
+        }
+        case BinaryOp::Divide:
+        case BinaryOp::Remainder:
+            if (b == 0) divisionByZero(opText);
+            return bigIntOutcome(op == BinaryOp::Divide ? a / b : a % b, 0, resultType, radix);
+        case BinaryOp::BitAnd:
+            return bigIntOutcome(a & b, 0, resultType, radix);
+        case BinaryOp::BitOr:
+            return bigIntOutcome(a | b, 0, resultType, radix);
+        case BinaryOp::BitXor:
+            return bigIntOutcome(a ^ b, 0, resultType, radix);
+        default:
+            if (!isComparison(op)) return std::nullopt;
+            return convertValue(ScriptValue::ofInt(compare(op, a, b) ? 1 : 0), resultType, radix);
+    }
+}
+
 ScriptValue computeBigInt(BinaryOp op, std::string_view opText, const ScriptValue& l,
                           const ScriptValue& r) {
-    BigInteger a = toBigInt(l);
-    BigInteger b = toBigInt(r);
+    BigInteger spareA;
+    BigInteger spareB;
+    const BigInteger& a = bigIntOperand(l, spareA);
+    const BigInteger& b = bigIntOperand(r, spareB);
     if (auto v = integerOp(op, opText, a, b, toInt(r))) return ScriptValue::ofBigInt(*v);
     switch (op) {
         case BinaryOp::Add:
@@ -234,6 +291,17 @@ std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& l, const
             if (*y == 0) return std::nullopt;
             outcome = *x % *y;
             break;
+        case BinaryOp::Divide:
+            if (*y == 0) return std::nullopt;
+            if (*x % *y == 0) {
+                outcome = *x / *y;
+                break;
+            }
+            // An int takes the integer part of the quotient, truncated towards zero.
+            if (resultType == ValueType::Int) {
+                return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*x / *y)));
+            }
+            return convertValue(ScriptValue::ofFloat(wholeQuotient(*x, *y)), resultType, radix);
         case BinaryOp::Multiply:
             if (*x >= kSmallFactorLimit || *x <= -kSmallFactorLimit || *y >= kSmallFactorLimit ||
                 *y <= -kSmallFactorLimit) {
@@ -360,6 +428,34 @@ std::optional<BinaryOp> binaryOpOf(std::string_view text) {
 
 namespace {
 
+// The one-limb value of a bigint operand that is small, or of an int or char operand that
+// is not negative (the others convert to wide two's-complement numbers).
+std::optional<std::uint64_t> oneLimb(const ScriptValue& v) {
+    switch (v.type()) {
+        case ValueType::BigInt:
+            if (v.asBigInt().usedLimbs() > 1) return std::nullopt;
+            return v.asBigInt().limbs()[0];
+        case ValueType::Int:
+        case ValueType::Char: {
+            const int i = v.is(ValueType::Int) ? v.asInt() : v.asChar();
+            if (i < 0) return std::nullopt;
+            return static_cast<std::uint64_t>(i);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<ScriptValue> smallBigIntOperands(BinaryOp op, std::string_view opText,
+                                               const ScriptValue& l, const ScriptValue& r,
+                                               ValueType resultType, int radix) {
+    const auto a = oneLimb(l);
+    if (!a) return std::nullopt;
+    const auto b = oneLimb(r);
+    if (!b) return std::nullopt;
+    return smallBigIntOp(op, opText, *a, *b, resultType, radix);
+}
+
 ScriptValue applyTyped(BinaryOp op, std::string_view opText, const ScriptValue& left,
                        const ScriptValue& right, ValueType resultType, int radix) {
     if (op == BinaryOp::LogicalAnd || op == BinaryOp::LogicalOr) {
@@ -380,6 +476,9 @@ ScriptValue applyTyped(BinaryOp op, std::string_view opText, const ScriptValue& 
             outcome = computeDouble(op, opText, toDouble(left), toDouble(right));
             break;
         case 2:
+            if (auto fast = smallBigIntOperands(op, opText, left, right, resultType, radix)) {
+                return std::move(*fast);
+            }
             outcome = computeBigInt(op, opText, left, right);
             break;
         default:

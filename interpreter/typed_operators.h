@@ -44,10 +44,11 @@ std::optional<BinaryOp> binaryOpOf(std::string_view text);
 ScriptValue applyBinary(BinaryOp op, std::string_view opText, const ScriptValue& left,
                         const ScriptValue& right, ValueType resultType, int radix);
 
-// The shortcut of the float arithmetic for +, -, * and the comparisons of whole operands
-// well inside 64 bits (ints, chars, floats that are whole numbers): the outcome the decimal
-// arithmetic gives, converted to resultType, without building decimals. nullopt for any
-// other operator or operand, and for a product that could leave 64 bits.
+// The shortcut of the float arithmetic for +, -, *, /, % and the comparisons of whole
+// operands well inside 64 bits (ints, chars, floats that are whole numbers): the outcome the
+// decimal arithmetic gives, converted to resultType, building a decimal only for a quotient
+// that is not whole. nullopt for any other operator or operand, for a zero divisor and for a
+// product that could leave 64 bits.
 std::optional<ScriptValue> wholeFloatOp(BinaryOp op, const ScriptValue& left,
                                         const ScriptValue& right, ValueType resultType, int radix);
 

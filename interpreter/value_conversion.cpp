@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "interpreter/small_decimal.h"
 #include "interpreter/value_text.h"
 
 namespace numiko {
@@ -79,7 +81,7 @@ BigNumber toFloat(const ScriptValue& v) {
         case ValueType::Char:
             return floatFromInt(v.asChar());
         case ValueType::Double:
-            return BigNumber::fromLongDouble(v.asDouble());
+            return BigNumber::fromDouble(v.asDouble());
         case ValueType::BigInt:
             return BigNumber::fromBigInteger(v.asBigInt());
         case ValueType::Float:
@@ -98,9 +100,10 @@ double toDouble(const ScriptValue& v) {
         case ValueType::Double:
             return v.asDouble();
         case ValueType::BigInt:
-            return parseDoubleText(BigInteger::toDecimalText(v.asBigInt()));
+            return BigInteger::toDouble(v.asBigInt());
         case ValueType::Float:
-            return parseDoubleText(BigNumber::toText(v.asFloat()));
+            if (const std::int64_t* whole = v.wholeFloat()) return static_cast<double>(*whole);
+            return BigNumber::toDouble(*v.decimalFloat());
         default:
             return 0.0;
     }
@@ -117,11 +120,43 @@ BigInteger toBigInt(const ScriptValue& v) {
         case ValueType::BigInt:
             return v.asBigInt();
         case ValueType::Float:
-            return BigInteger::fromBigNumber(v.asFloat());
+            // The integer part of the magnitude.
+            if (const std::int64_t* whole = v.wholeFloat()) {
+                return BigInteger(static_cast<std::uint64_t>(*whole < 0 ? -*whole : *whole));
+            }
+            return BigInteger::fromBigNumber(*v.decimalFloat());
         default:
             return BigInteger();
     }
 }
+
+namespace {
+
+// The float of a double or bigint that is a whole number of the small kind a float keeps
+// apart (the value toFloat gives, without building a decimal); nullopt for any other.
+std::optional<std::int64_t> wholeOfNumber(const ScriptValue& v) {
+    if (v.is(ValueType::Double)) {
+        const double d = v.asDouble();
+        constexpr double kLimit = static_cast<double>(kSmallWholeLimit);
+        if (!(d > -kLimit && d < kLimit) || d != std::trunc(d)) return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+    const BigInteger& b = v.asBigInt();
+    if (b.usedLimbs() > 1 || b.limbs()[0] >= static_cast<std::uint64_t>(kSmallWholeLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(b.limbs()[0]);
+}
+
+ScriptValue floatOf(const ScriptValue& v) {
+    if (v.is(ValueType::Int)) return ScriptValue::ofWholeFloat(v.asInt());
+    if (v.is(ValueType::Double) || v.is(ValueType::BigInt)) {
+        if (auto whole = wholeOfNumber(v)) return ScriptValue::ofWholeFloat(*whole);
+    }
+    return ScriptValue::ofFloat(toFloat(v));
+}
+
+}  // namespace
 
 ScriptValue convertValue(const ScriptValue& v, ValueType type, int radix) {
     if (v.type() == type) return v;
@@ -143,8 +178,7 @@ ScriptValue convertValue(const ScriptValue& v, ValueType type, int radix) {
         case ValueType::BigInt:
             return ScriptValue::ofBigInt(toBigInt(v));
         case ValueType::Float:
-            if (v.is(ValueType::Int)) return ScriptValue::ofWholeFloat(v.asInt());
-            return ScriptValue::ofFloat(toFloat(v));
+            return floatOf(v);
         default:
             return ScriptValue::zeroOf(type);
     }

@@ -1,7 +1,9 @@
 #include "interpreter/value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +19,38 @@ std::size_t skipBlanks(std::string_view text) {
     while (i < text.size() && isBlank(text[i]))
         ++i;
     return i;
+}
+
+// The power of ten of the first significant digit of a number text ("-0.05e3" gives 1):
+// negative below one. The exponent saturates, so a text of any length gives its side of one.
+long long placeOfLeadingDigit(std::string_view number) {
+    const auto isDigit = [&](std::size_t i) {
+        return i < number.size() && number[i] >= '0' && number[i] <= '9';
+    };
+    std::size_t i = number.starts_with('-') ? 1 : 0;
+    long long place = -1;  // of the last digit read once the first significant one is found
+    bool found = false;
+    for (; isDigit(i); ++i) {
+        found = found || number[i] != '0';
+        if (found) ++place;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; isDigit(i); ++i) {
+            if (found) continue;
+            found = number[i] != '0';
+            if (!found) --place;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+        for (; isDigit(i); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return place + exponent;
 }
 
 int wrapToInt(std::int64_t v) {
@@ -72,9 +106,11 @@ double parseDoubleText(std::string_view text) {
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        bool negative = i < text.size() && text[i] == '-';
-        return negative ? -std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::infinity();
+        // Too large gives an infinity, too small a zero, each with the number's sign.
+        const std::string_view number(text.data() + i,
+                                      static_cast<std::size_t>(ptr - text.data()) - i);
+        const double outside = placeOfLeadingDigit(number) < 0 ? 0.0 : HUGE_VAL;
+        return number.starts_with('-') ? -outside : outside;
     }
     return ec == std::errc() ? v : 0.0;
 }

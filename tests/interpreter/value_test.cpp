@@ -34,8 +34,9 @@ BigNumber unnormalized(std::int64_t digits, int exponent) {
 // floats kept as decimals, and ints.
 std::vector<ScriptValue> shortcutOperands() {
     std::vector<ScriptValue> operands;
-    for (const char* text : {"0", "1", "-1", "10", "-250", "7", "1000000000", "999999",
-                             "2147483647", "-2147483648", "123456789012", "-40", "5"}) {
+    for (const char* text :
+         {"0", "1", "-1", "10", "-250", "7", "1000000000", "999999", "2147483647", "-2147483648",
+          "123456789012", "-40", "5", "-64", "6", "3125", "1099511627776"}) {
         operands.push_back(ScriptValue::ofFloat(BigNumber::parse(text)));
     }
     operands.push_back(ScriptValue::ofFloat(unnormalized(10, 0)));
@@ -74,9 +75,17 @@ TEST(SmallDecimalTest, MatchesDecimalArithmetic) {
                 ASSERT_TRUE(remainder.has_value());
                 EXPECT_TRUE(sameNumber(remainder->asFloat(),
                                        floatArithmetic(BinaryOp::Remainder, "%", l, r).asFloat()));
+                // Whole, ending and recurring quotients, and the int of each.
+                const ScriptValue quotient = floatArithmetic(BinaryOp::Divide, "/", l, r);
+                auto fast = shortcut(BinaryOp::Divide, l, r);
+                ASSERT_TRUE(fast.has_value());
+                EXPECT_TRUE(sameNumber(fast->asFloat(), quotient.asFloat()));
+                EXPECT_EQ(shortcut(BinaryOp::Divide, l, r, ValueType::Int)->asInt(),
+                          toInt(quotient));
             } else {
                 // A zero divisor is left to the arithmetic, which reports it.
                 EXPECT_FALSE(shortcut(BinaryOp::Remainder, l, r).has_value());
+                EXPECT_FALSE(shortcut(BinaryOp::Divide, l, r).has_value());
             }
             // An int result wraps as the conversion of the decimal sum does.
             EXPECT_EQ(shortcut(BinaryOp::Add, l, r, ValueType::Int)->asInt(),
@@ -111,6 +120,80 @@ TEST(IntShortcutTest, MatchesTheGeneralOperators) {
                 EXPECT_TRUE(sameNumber(intBinary(binary, "op", a, b, ValueType::Float).asFloat(),
                                        asFloat.asFloat()));
                 EXPECT_EQ(intOutcome(binary, "op", a, b) != 0, conditionTruth(asFloat));
+            }
+        }
+    }
+}
+
+// Bigint operations on operands of one limb take a shortcut; it must give what the 1024-bit
+// operations give, wrapping included, in every result type.
+TEST(BigIntShortcutTest, MatchesTheWideOperations) {
+    const std::uint64_t top = ~std::uint64_t{0};
+    const ScriptValue operands[] = {
+        ScriptValue::ofBigInt(BigInteger(0)),
+        ScriptValue::ofBigInt(BigInteger(1)),
+        ScriptValue::ofBigInt(BigInteger(3)),
+        ScriptValue::ofBigInt(BigInteger(top)),
+        ScriptValue::ofBigInt(BigInteger(1ull << 62)),
+        ScriptValue::ofBigInt(BigInteger(1ull << 61)),
+        ScriptValue::ofInt(-1),
+        ScriptValue::ofInt(7),
+        ScriptValue::ofChar('a'),
+        ScriptValue::ofBigInt(BigInteger::allOnes()),
+    };
+    const auto wide = [](BinaryOp op, const BigInteger& a, const BigInteger& b) -> ScriptValue {
+        switch (op) {
+            case BinaryOp::Add:
+                return ScriptValue::ofBigInt(a + b);
+            case BinaryOp::Subtract:
+                return ScriptValue::ofBigInt(a - b);
+            case BinaryOp::Multiply:
+                return ScriptValue::ofBigInt(a * b);
+            case BinaryOp::Divide:
+                return ScriptValue::ofBigInt(a / b);
+            case BinaryOp::Remainder:
+                return ScriptValue::ofBigInt(a % b);
+            case BinaryOp::BitAnd:
+                return ScriptValue::ofBigInt(a & b);
+            case BinaryOp::BitOr:
+                return ScriptValue::ofBigInt(a | b);
+            case BinaryOp::BitXor:
+                return ScriptValue::ofBigInt(a ^ b);
+            case BinaryOp::Equal:
+                return ScriptValue::ofInt(a == b);
+            case BinaryOp::NotEqual:
+                return ScriptValue::ofInt(!(a == b));
+            case BinaryOp::Less:
+                return ScriptValue::ofInt(a < b);
+            case BinaryOp::Greater:
+                return ScriptValue::ofInt(b < a);
+            case BinaryOp::LessEqual:
+                return ScriptValue::ofInt(!(b < a));
+            default:
+                return ScriptValue::ofInt(!(a < b));
+        }
+    };
+    for (int code = static_cast<int>(BinaryOp::Add);
+         code <= static_cast<int>(BinaryOp::GreaterEqual); ++code) {
+        const auto op = static_cast<BinaryOp>(code);
+        if (op == BinaryOp::ShiftLeft || op == BinaryOp::ShiftRight) continue;
+        for (const ScriptValue& l : operands) {
+            for (const ScriptValue& r : operands) {
+                if (!l.is(ValueType::BigInt) && !r.is(ValueType::BigInt)) continue;
+                const BigInteger a = toBigInt(l);
+                const BigInteger b = toBigInt(r);
+                SCOPED_TRACE(std::to_string(code) + ": " + BigInteger::toDecimalText(a) + ", " +
+                             BigInteger::toDecimalText(b));
+                if ((op == BinaryOp::Divide || op == BinaryOp::Remainder) && b.isZero()) {
+                    EXPECT_THROW(applyBinary(op, "/", l, r, ValueType::Float, 10),
+                                 CInterpreterException);
+                    continue;
+                }
+                const ScriptValue expected = wide(op, a, b);
+                for (ValueType type : {ValueType::Float, ValueType::Int, ValueType::BigInt}) {
+                    EXPECT_EQ(concatText(applyBinary(op, "op", l, r, type, 10)),
+                              concatText(convertValue(expected, type, 10)));
+                }
             }
         }
     }
@@ -158,6 +241,15 @@ TEST(ValueConversionTest, ConversionsByValue) {
          }) {
         EXPECT_EQ(concatText(convertValue(c.from, c.to, 10)), c.expectedText);
     }
+    // A float beyond the range of a double becomes an infinity above it and a zero below it,
+    // each with the float's sign.
+    BigNumber tiny = BigNumber::parse("-1");
+    tiny.exponent = -400;
+    EXPECT_EQ(concatText(convertValue(ScriptValue::ofFloat(tiny), ValueType::Double, 10)),
+              "-0.00000000000000000000");
+    BigNumber huge = BigNumber::parse("1");
+    huge.exponent = 400;
+    EXPECT_EQ(concatText(convertValue(ScriptValue::ofFloat(huge), ValueType::Double, 10)), "inf");
     // A string receives a float's text in the interpreter's radix.
     EXPECT_EQ(convertValue(ScriptValue::ofFloat(BigNumber::parse("255")), ValueType::String, 16)
                   .asString(),
@@ -169,6 +261,33 @@ TEST(ValueTextTest, AtoiSemantics) {
     EXPECT_EQ(parseIntText("+7"), 7);
     EXPECT_EQ(parseIntText("abc"), 0);
     EXPECT_EQ(parseIntText("99999999999999999999999"), -1);  // saturates, then low 32 bits
+}
+
+// strtod: a number past the largest double is an infinity, one below the smallest is a zero,
+// each with its sign, however its digits and exponent place it.
+TEST(ValueTextTest, StrtodSemanticsOutsideTheRange) {
+    struct Case {
+        const char* text;
+        const char* printed;
+    };
+    for (const Case& c : {
+             Case{"1e-400", "0.00000000000000000000"},
+             Case{" -1e-400", "-0.00000000000000000000"},
+             Case{"0.0000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000001",
+                  "0.00000000000000000000"},
+             Case{"123456e-330", "0.00000000000000000000"},
+             Case{"0.000001e400", "inf"},
+             Case{"1e309", "inf"},
+             Case{"-12e99999999999999999999", "-inf"},
+             Case{"+5e-99999999999999999999", "0.00000000000000000000"},
+         }) {
+        EXPECT_EQ(doubleText(parseDoubleText(c.text)), c.printed) << c.text;
+    }
+    EXPECT_GT(parseDoubleText("1e-310"), 0.0);  // a subnormal is no underflow
 }
 
 }  // namespace
