@@ -1,10 +1,12 @@
-// Third degree: Cardano's method on the depressed cubic, in double precision.
+// Third and fourth degree: the roots in their text, and Cardano's method on the depressed
+// cubic in double precision for a cubic that has no exact roots.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "calculators/equation/equation_solver.h"
 #include "calculators/equation/equation_texts.h"
+#include "calculators/equation/polynomial_roots.h"
 #include "numeric/double_crossing.h"
 
 namespace numiko::equation {
@@ -79,35 +81,70 @@ std::array<Complex, 3> cubicRoots(double a, double b, double c, double d) {
     };
 }
 
-std::optional<std::string> solveThirdDegree(const BigNumber& a, const BigNumber& b,
-                                            const BigNumber& c, const BigNumber& d) {
-    if (a.isZero()) {
-        if (!b.isZero()) return solveSecondDegree(b, c, d);
-        return c.isZero() ? std::string() : solveFirstDegree(c, d);
+namespace {
+
+std::string_view multiplicityMark(int count) {
+    switch (count) {
+        case 2:
+            return equation_texts::kDoubleRoot;
+        case 3:
+            return equation_texts::kTripleRoot;
+        case 4:
+            return equation_texts::kQuadrupleRoot;
+        default:
+            return {};
     }
+}
+
+// Each root as "X=" and its text over its polar form, a repeated one once and marked. An
+// exact root is written exactly; a numerical one in rectangular form, where a part that
+// shows as 0 at six fraction digits is 0, and roots that read the same are one root.
+std::string rootsText(const std::vector<SolvedRoot>& solved) {
     std::vector<ShownRoot> roots;
-    for (const Complex& root : cubicRoots(detail::toDouble(a), detail::toDouble(b),
-                                          detail::toDouble(c), detail::toDouble(d))) {
-        if (!std::isfinite(root.real()) || !std::isfinite(root.imaginary())) return std::nullopt;
-        const Complex shown(asShown(root.real()), asShown(root.imaginary()));
-        const std::string text = shown.rectangularText();
+    for (const SolvedRoot& root : solved) {
+        const Complex shown(asShown(root.value.real()), asShown(root.value.imaginary()));
+        const std::string text = root.exact ? root.exact->text() : shown.rectangularText();
         const auto same = std::find_if(roots.begin(), roots.end(), [&text](const ShownRoot& seen) {
             return seen.text == text;
         });
         if (same != roots.end()) {
-            ++same->count;
+            same->count += root.multiplicity;
         } else {
-            roots.push_back({shown, text});
+            roots.push_back({shown, text, root.multiplicity});
         }
     }
     std::string text;
     for (const ShownRoot& root : roots) {
         if (!text.empty()) text += "\n\n";
         text += "X=" + root.text + "\n   " + root.value.polarText();
-        if (root.count == 2) text += "\n" + std::string(equation_texts::kDoubleRoot);
-        if (root.count == 3) text += "\n" + std::string(equation_texts::kTripleRoot);
+        if (const std::string_view mark = multiplicityMark(root.count); !mark.empty())
+            text += "\n" + std::string(mark);
     }
     return text;
+}
+
+std::optional<std::string> solveAtDegree(std::span<const BigNumber> coefficients) {
+    const std::optional<std::vector<SolvedRoot>> roots = solvePolynomial(coefficients);
+    if (!roots) return std::nullopt;
+    return rootsText(*roots);
+}
+
+}  // namespace
+
+std::optional<std::string> solveThirdDegree(const BigNumber& a, const BigNumber& b,
+                                            const BigNumber& c, const BigNumber& d) {
+    if (a.isZero()) {
+        if (!b.isZero()) return solveSecondDegree(b, c, d);
+        return c.isZero() ? std::string() : solveFirstDegree(c, d);
+    }
+    return solveAtDegree(std::array{a, b, c, d});
+}
+
+std::optional<std::string> solveFourthDegree(const BigNumber& a, const BigNumber& b,
+                                             const BigNumber& c, const BigNumber& d,
+                                             const BigNumber& e) {
+    if (a.isZero()) return solveThirdDegree(b, c, d, e);
+    return solveAtDegree(std::array{a, b, c, d, e});
 }
 
 }  // namespace numiko::equation

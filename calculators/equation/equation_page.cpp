@@ -34,10 +34,6 @@ void EquationPage::Calculate() {
         return;
     }
     result_.clear();
-    if (degree_ == 3) {
-        showMessage(equation_texts::kDegreeFourRefused);
-        return;
-    }
     const std::optional<std::string> roots = solve();
     if (!roots) {
         showMessage(equation_texts::kCubicOutOfRange);
@@ -56,8 +52,10 @@ std::optional<std::string> EquationPage::solve() const {
             return equation::solveFirstDegree(k[0], k[1]);
         case 1:
             return equation::solveSecondDegree(k[0], k[1], k[2]);
-        default:
+        case 2:
             return equation::solveThirdDegree(k[0], k[1], k[2], k[3]);
+        default:
+            return equation::solveFourthDegree(k[0], k[1], k[2], k[3], k[4]);
     }
 }
 
@@ -108,14 +106,18 @@ std::string EquationPage::formula() const {
 }
 
 std::string EquationPage::lastResult() const {
-    // The roots, one a line, without the "X = " in front of each.
-    constexpr std::string_view kRoot = "X = ";
+    // The roots, one a line, without the "X = " (first and second degree) or "X=" (third and
+    // fourth) in front of each.
     std::string roots;
     std::string_view rest = result_;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string_view line = rest.substr(0, end);
-        if (line.starts_with(kRoot)) roots.append(line.substr(kRoot.size())).push_back('\n');
+        for (const std::string_view name : {"X = ", "X="}) {
+            if (!line.starts_with(name)) continue;
+            roots.append(line.substr(name.size())).push_back('\n');
+            break;
+        }
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     if (!roots.empty()) roots.pop_back();

@@ -59,7 +59,8 @@ class EquationPage : public KeypadPage {
     int usedFields() const { return degree_ + 2; }
     // The message for the first empty field the degree uses; empty when all are filled.
     std::string_view missingFieldMessage() const;
-    // The roots' text; nothing when they cannot be computed (see solveThirdDegree).
+    // The roots' text; nothing when they cannot be computed (see solveThirdDegree and
+    // solveFourthDegree).
     std::optional<std::string> solve() const;
 
     int degree_ = 0;

@@ -16,12 +16,12 @@ inline constexpr std::array<std::string_view, 5> kFieldLabels{"A=", "B=", "C=", 
 inline constexpr std::array<std::string_view, 5> kMissingCoefficient{
     "A항의 값을 입력시켜 주세요.", "B항의 값을 입력시켜 주세요.", "C항의 값을 입력시켜 주세요.",
     "D항의 값을 입력시켜 주세요.", "E항의 값을 입력시켜 주세요."};
-inline constexpr std::string_view kDegreeFourRefused =
-    "안타깝게도..4차 방정식은..T.T. 아직 해결 못했습니다..빠른시일내에 되도록 노력할께요";
 
 inline constexpr std::string_view kDoubleRoot = "중근입니다.";
 inline constexpr std::string_view kTripleRoot = "삼중근입니다.";
-// The cubic's formulas overflow double precision for these coefficients.
+inline constexpr std::string_view kQuadrupleRoot = "사중근입니다.";
+// Double precision cannot hold the third or fourth degree's computation for these
+// coefficients.
 inline constexpr std::string_view kCubicOutOfRange =
     "계수가 너무 크거나 작아서 배정도 실수로는 이 방정식을 풀 수 없습니다.";
 // Ax + B = 0 with A = 0: no x satisfies B = 0 for B other than 0, every x does for B = 0.

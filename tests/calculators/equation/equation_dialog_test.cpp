@@ -113,8 +113,21 @@ TEST_F(EquationDialogTest, MessagesAreShownInABox) {
     EXPECT_EQ(result(), "");
     dialog.page().degree()->setCurrentIndex(3);
     for (C c : {C::A, C::B, C::C, C::D, C::E})
-        typeInto(c, "1");
-    EXPECT_EQ(messagesOf([this] { QTest::keyClick(field(C::E), Qt::Key_Enter); }).size(), 1);
+        typeInto(c, c == C::B ? ("1" + std::string(400, '0')).c_str() : "1");
+    EXPECT_EQ(messagesOf([this] { QTest::keyClick(field(C::E), Qt::Key_Enter); }),
+              QStringList{"계수가 너무 크거나 작아서 배정도 실수로는 이 방정식을 풀 수 없습니다."});
+    EXPECT_EQ(result(), "");
+}
+
+TEST_F(EquationDialogTest, TheFourthDegreeIsSolved) {
+    dialog.page().degree()->setCurrentIndex(3);
+    for (const auto& [c, text] :
+         {std::pair{C::A, "1"}, {C::B, "0"}, {C::C, "-4"}, {C::D, "0"}, {C::E, "4"}})
+        typeInto(c, text);
+    QTest::keyClick(field(C::E), Qt::Key_Return);
+    EXPECT_EQ(result(),
+              "X=√2\n   1.414214 ( cos(0.000000) + sin(0.000000) )\n중근입니다.\n\n"
+              "X=-√2\n   1.414214 ( cos(3.141593) + sin(3.141593) )\n중근입니다.");
 }
 
 TEST_F(EquationDialogTest, OffClosesTheScreen) {

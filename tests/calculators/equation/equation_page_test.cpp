@@ -82,12 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"LinearMinusZero", 0, {"-0", "3"}, "A가 0이고 B가 0이 아니므로 해가 없습니다."},
         SolveCase{"DoubleRoot", 1, {"1", "-2", "1"}, "X = 1.\n중근입니다."},
         SolveCase{"TwoRealRoots", 1, {"1", "0", "-4"}, "X = 2.\nX = -2."},
-        SolveCase{"IrrationalRoots", 1, {"1", "0", "-2"}, "X = 1.4142135623\nX = -1.4142135623"},
+        // Rational roots and square roots are shown exactly, a value that is not a plain
+        // decimal with its digits below.
+        SolveCase{"IntegerRoots", 1, {"1", "-2", "-3"}, "X = 3.\nX = -1."},
+        SolveCase{"FractionRoot", 1, {"3", "-1", "0"}, "X = 1/3\n  ≈ 0.3333333333\nX = 0."},
+        SolveCase{"DecimalCoefficients", 1, {"0.5", "-1.5", "1"}, "X = 2.\nX = 1."},
+        SolveCase{"IrrationalRoots",
+                  1,
+                  {"1", "0", "-2"},
+                  "X = √2\n  ≈ 1.4142135623\nX = -√2\n  ≈ -1.4142135623"},
+        SolveCase{"Surds",
+                  1,
+                  {"1", "-3", "1"},
+                  "X = (3 + √5)/2\n  ≈ 2.6180339887\nX = (3 - √5)/2\n  ≈ 0.3819660112"},
+        SolveCase{"SurdsOfANegativeLeadingCoefficient",
+                  1,
+                  {"-2", "0", "5"},
+                  "X = √10/2\n  ≈ 1.5811388300\nX = -√10/2\n  ≈ -1.5811388300"},
+        SolveCase{
+            "FractionDoubleRoot", 1, {"9", "-6", "1"}, "X = 1/3\n  ≈ 0.3333333333\n중근입니다."},
         SolveCase{"ComplexRoots", 1, {"1", "2", "5"}, "X = -1. + i * 2.\nX = -1. - i * 2."},
         SolveCase{"ComplexRootsTwoDigits",
                   1,
                   {"3", "1", "1"},
-                  "X = -0.16 + i * 0.55\nX = -0.16 - i * 0.55"},
+                  "X = -1/6 + i * √11/6\n  ≈ -0.16 + i * 0.55\n"
+                  "X = -1/6 - i * √11/6\n  ≈ -0.16 - i * 0.55"},
+        // Coefficients past the exact search's digits are solved in decimal arithmetic.
+        SolveCase{"BeyondTheExactSearch",
+                  1,
+                  {"1", "0", "-2" + std::string(45, '0')},
+                  "X = 44721359549995793928183.4733746255\n"
+                  "X = -44721359549995793928183.4733746255"},
         SolveCase{"QuadraticFallsBackToLinear", 1, {"0", "3", "6"}, "X = -2."},
         SolveCase{"QuadraticMinusZeroFallsBack", 1, {"-0", "3", "6"}, "X = -2."},
         SolveCase{"QuadraticAllLeadingZero", 1, {"0", "0", "6"}, ""},
@@ -104,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"ThreeIntegers",
                   2,
                   {"1", "-6", "11", "-6"},
-                  "X=3.000000\n   3.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
-                  "X=1.000000\n   1.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
-                  "X=2.000000\n   2.000000 ( cos(0.000000) + sin(0.000000) )"},
+                  "X=3.\n   3.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                  "X=2.\n   2.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                  "X=1.\n   1.000000 ( cos(0.000000) + sin(0.000000) )"},
         SolveCase{"NegativeRealPartOfUCubed",
                   2,
                   {"1", "0", "-3", "1"},
@@ -116,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"ConjugatePair",
                   2,
                   {"1", "0", "0", "-8"},
+                  "X=2.\n   2.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                  "X=-1. + i * √3\n   2.000000 ( cos(2.094395) + sin(2.094395) )\n\n"
+                  "X=-1. + i * -√3\n"
+                  "   2.000000 ( cos(-2.094395) + sin(-2.094395) )"},
+        // The same roots, read in Cardano's order, when the coefficients are past the exact
+        // search.
+        SolveCase{"ConjugatePairNumerically",
+                  2,
+                  {"1", "0", "0", "-8.0000000000000000000000000000000000000001"},
                   "X=2.000000\n   2.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
                   "X=-1.000000 + i * 1.732051\n   2.000000 ( cos(2.094395) + sin(2.094395) )\n\n"
                   "X=-1.000000 + i * -1.732051\n"
@@ -124,13 +158,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What Ctrl+C copies: the roots alone, one a line.
 TEST_F(EquationPageTest, LastResultIsTheRootsWithoutTheirNames) {
+    struct Case {
+        int degree;
+        std::vector<std::string> coefficients;
+        std::string copied;
+    };
     EXPECT_EQ(page->lastResult(), "");
-    enter(1, {"1", "2", "5"});
-    solve();
-    EXPECT_EQ(page->lastResult(), "-1. + i * 2.\n-1. - i * 2.");
-    enter(1, {"1", "-2", "1"});
-    solve();
-    EXPECT_EQ(page->lastResult(), "1.");  // the double-root line names no root
+    for (const Case& c : std::initializer_list<Case>{
+             {1, {"1", "2", "5"}, "-1. + i * 2.\n-1. - i * 2."},
+             {1, {"1", "-2", "1"}, "1."},  // the double-root line names no root
+             {1, {"1", "-3", "1"}, "(3 + √5)/2\n(3 - √5)/2"},
+             // The cubic's roots are named "X=": they are copied too.
+             {2, {"1", "0", "-3", "1"}, "1.532089\n-1.879385\n0.347296"},
+             {3, {"1", "0", "-5", "0", "4"}, "2.\n1.\n-1.\n-2."},
+         }) {
+        enter(c.degree, c.coefficients);
+        solve();
+        EXPECT_EQ(page->lastResult(), c.copied);
+    }
 }
 
 TEST_F(EquationPageTest, FormulaLineFollowsDegreeAndFields) {
@@ -196,23 +241,39 @@ TEST_F(EquationPageTest, MissingCoefficientIsNamedAndChangesNothing) {
     }
 }
 
-TEST_F(EquationPageTest, DegreeFourIsRefusedAndLeavesNoResult) {
-    enter(0, {"2", "-4"});
-    solve();
-    enter(3, {"1", "2", "3", "4", "5"});
-    solve();
-    EXPECT_EQ(page->takeMessage(), equation_texts::kDegreeFourRefused);
-    EXPECT_EQ(page->result(), "");
-}
+// The fourth degree falls back to the third when A is 0, as the third does to the second.
+INSTANTIATE_TEST_SUITE_P(
+    Quartic, EquationSolveTest,
+    testing::Values(SolveCase{"FourRationalRoots",
+                              3,
+                              {"6", "-5", "-5", "5", "-1"},  // (x - 1)(x + 1)(2x - 1)(3x - 1)
+                              "X=1.\n   1.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                              "X=0.5\n   0.500000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                              "X=1/3\n   0.333333 ( cos(0.000000) + sin(0.000000) )\n\n"
+                              "X=-1.\n   1.000000 ( cos(3.141593) + sin(3.141593) )"},
+                    SolveCase{"FallsBackToCubic",
+                              3,
+                              {"0", "1", "-6", "11", "-6"},
+                              "X=3.\n   3.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                              "X=2.\n   2.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                              "X=1.\n   1.000000 ( cos(0.000000) + sin(0.000000) )"},
+                    SolveCase{
+                        "FallsBackToQuadratic", 3, {"0", "0", "1", "0", "-4"}, "X = 2.\nX = -2."},
+                    SolveCase{"AllLeadingZero", 3, {"0", "0", "0", "0", "1"}, ""}),
+    [](const testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
 
-// A cubic beyond double precision is explained, never shown with NaN as its roots.
-TEST_F(EquationPageTest, ACubicBeyondDoublePrecisionIsRefusedWithAMessage) {
-    enter(0, {"2", "-4"});
-    solve();
-    enter(2, {"1", "1" + std::string(160, '0'), "1", "1"});
-    solve();
-    EXPECT_EQ(page->takeMessage(), equation_texts::kCubicOutOfRange);
-    EXPECT_EQ(page->result(), "");
+// A cubic or quartic beyond double precision is explained, never shown with NaN as its roots.
+TEST_F(EquationPageTest, BeyondDoublePrecisionIsRefusedWithAMessage) {
+    for (int degree : {2, 3}) {
+        enter(0, {"2", "-4"});
+        solve();
+        std::vector<std::string> coefficients(static_cast<std::size_t>(degree + 2), "1");
+        coefficients[1] = "1" + std::string(400, '0');
+        enter(degree, coefficients);
+        solve();
+        EXPECT_EQ(page->takeMessage(), equation_texts::kCubicOutOfRange) << degree;
+        EXPECT_EQ(page->result(), "") << degree;
+    }
 }
 
 TEST_F(EquationPageTest, EditingKeysWorkOnTheCurrentFieldOnly) {

@@ -51,35 +51,57 @@ INSTANTIATE_TEST_SUITE_P(
         CubicCase{"ImaginaryPair", {1, 0, 1, 0}, {0, 0, 0}, {0, 1, -1}}),
     [](const testing::TestParamInfo<CubicCase>& info) { return std::string(info.param.name); });
 
+// A coefficient this small pushes its equation past the exact search: its roots are found
+// numerically, and differ from those without it far below the digits shown.
+const std::string kTiny = "0." + std::string(44, '0') + "1";
+const std::string kOneAndTiny = "1." + std::string(44, '0') + "1";
+
 TEST(ThirdDegreeText, PurelyImaginaryRootsKeepTheirI) {
-    const std::optional<std::string> text =
-        solveThirdDegree(BigNumber("1"), BigNumber("0"), BigNumber("1"), BigNumber("0"));
-    EXPECT_EQ(text,
-              "X=0.000000\n   0.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
-              "X=i * 1.000000\n   1.000000 ( cos(1.570796) + sin(1.570796) )\n\n"
-              "X=i * -1.000000\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )");
+    for (const std::string& d : {std::string("0"), kTiny}) {
+        const std::optional<std::string> text =
+            solveThirdDegree(BigNumber("1"), BigNumber("0"), BigNumber("1"), BigNumber(d));
+        const std::string digits = d == "0" ? "" : "000000";
+        EXPECT_EQ(text, "X=0." + digits +
+                            "\n   0.000000 ( cos(0.000000) + sin(0.000000) )\n\n"
+                            "X=i * 1." +
+                            digits +
+                            "\n   1.000000 ( cos(1.570796) + sin(1.570796) )\n\n"
+                            "X=i * -1." +
+                            digits + "\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )")
+            << d;
+    }
 }
 
 // What is shown is what the roots are at six fraction digits: no "-0.000000", no "i * 0",
 // a repeated root listed once and marked, and nothing at all where double precision fails.
+// Exact roots are written exactly ("2."), numerical ones with six fraction digits.
 TEST(ThirdDegreeText, ShowsTheRootsAsTheyRead) {
     struct Case {
         const char* name;
         std::array<std::string, 4> coefficients;
         std::optional<std::string> expected;
     };
-    const std::string zero = "X=0.000000\n   0.000000 ( cos(0.000000) + sin(0.000000) )";
-    const std::string one = "X=1.000000\n   1.000000 ( cos(0.000000) + sin(0.000000) )";
-    const std::string two = "X=2.000000\n   2.000000 ( cos(0.000000) + sin(0.000000) )";
-    const std::string minusOne = "X=-1.000000\n   1.000000 ( cos(3.141593) + sin(3.141593) )";
-    const std::string plusI = "X=i * 1.000000\n   1.000000 ( cos(1.570796) + sin(1.570796) )";
-    const std::string minusI = "X=i * -1.000000\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )";
+    const std::string polarZero = "\n   0.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string polarOne = "\n   1.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string polarTwo = "\n   2.000000 ( cos(0.000000) + sin(0.000000) )";
+    const std::string polarMinusOne = "\n   1.000000 ( cos(3.141593) + sin(3.141593) )";
+    const std::string polarI = "\n   1.000000 ( cos(1.570796) + sin(1.570796) )";
+    const std::string polarMinusI = "\n   1.000000 ( cos(-1.570796) + sin(-1.570796) )";
     for (const Case& c : std::initializer_list<Case>{
-             {"a real double root", {"1", "-2", "0", "0"}, two + "\n\n" + zero + "\n중근입니다."},
+             {"a real double root",
+              {"1", "-2", "0", "0"},
+              "X=2." + polarTwo + "\n\nX=0." + polarZero + "\n중근입니다."},
+             {"a real double root, numerically",
+              {"1", "-2", "0", kTiny},
+              "X=2.000000" + polarTwo + "\n\nX=0.000000" + polarZero + "\n중근입니다."},
              {"tiny real parts are 0",
+              {"1", "1", "1", kOneAndTiny},
+              "X=-1.000000" + polarMinusOne + "\n\nX=i * 1.000000" + polarI +
+                  "\n\nX=i * -1.000000" + polarMinusI},
+             {"exact imaginary roots",
               {"1", "1", "1", "1"},
-              minusOne + "\n\n" + plusI + "\n\n" + minusI},
-             {"a triple root", {"1", "-3", "3", "-1"}, one + "\n삼중근입니다."},
+              "X=-1." + polarMinusOne + "\n\nX=i * 1." + polarI + "\n\nX=i * -1." + polarMinusI},
+             {"a triple root", {"1", "-3", "3", "-1"}, "X=1." + polarOne + "\n삼중근입니다."},
              {"beyond double precision",
               {"1", "1" + std::string(160, '0'), "1", "1"},
               std::nullopt},
