@@ -173,4 +173,17 @@ int detail::compareAligned(const BigNumber& x, const BigNumber& y) {
     return order;
 }
 
+int detail::compareByDigits(const BigNumber& a, const BigNumber& b) {
+    if (a.sign != b.sign) {
+        if (a.isZero() && b.isZero()) return 0;  // a zero has no sign
+        return a.sign > 0 ? 1 : -1;
+    }
+    if (!a.isZero() && !b.isZero()) {
+        const int leadA = BigNumber::digitCount(a.magnitude) + a.exponent;
+        const int leadB = BigNumber::digitCount(b.magnitude) + b.exponent;
+        if (leadA != leadB) return (leadA > leadB) == (a.sign > 0) ? 1 : -1;
+    }
+    return compareAligned(a, b);
+}
+
 }  // namespace numiko

@@ -14,38 +14,32 @@ namespace detail {
 // The full comparison: aligns copies of both operands (truncating the one with the lower
 // exponent where 307 digits do not hold both) and compares the magnitudes.
 int compareAligned(const BigNumber& a, const BigNumber& b);
+// The order where the bit lengths do not give it: signs and zeros, then the exact places of
+// the leading digits, then the aligned copies.
+int compareByDigits(const BigNumber& a, const BigNumber& b);
+
+// The bit length of a magnitude that is not zero, whose top used limb therefore is not zero.
+inline int bitLengthOfNonZero(const BigInteger& v) {
+    const int n = v.usedLimbs();
+    return 64 * n - __builtin_clzll(v.limbs()[n - 1]);
+}
 
 }  // namespace detail
 
 inline int BigNumber::compare(const BigNumber& a, const BigNumber& b) {
-    if (a.sign != b.sign) {
-        if (a.isZero() && b.isZero()) return 0;  // a zero has no sign
-        return a.sign > 0 ? 1 : -1;
+    // Of two non-zero operands of one sign, the one whose leading digit stands higher is the
+    // larger, and the aligned copies agree: the higher one keeps every digit, or a truncated
+    // copy still has its leading digit above the other. The bit lengths bound those places;
+    // where the bounds do not overlap they decide.
+    if (a.sign == b.sign && !a.isZero() && !b.isZero()) {
+        const detail::DigitRange rangeA =
+            detail::kDigitRanges[detail::bitLengthOfNonZero(a.magnitude)];
+        const detail::DigitRange rangeB =
+            detail::kDigitRanges[detail::bitLengthOfNonZero(b.magnitude)];
+        if (rangeA.least + a.exponent > rangeB.most + b.exponent) return a.sign;
+        if (rangeB.least + b.exponent > rangeA.most + a.exponent) return -a.sign;
     }
-    // When both operands fit 307 digits side by side, the alignment would keep every digit
-    // and can only confirm the order of their leading digits; decide that from the bit
-    // lengths where possible.
-    const int bitsA = a.magnitude.bitLength();
-    const int bitsB = b.magnitude.bitLength();
-    if (bitsA == 0 || bitsB == 0) return detail::compareAligned(a, b);
-    const detail::DigitRange rangeA = detail::kDigitRanges[bitsA];
-    const detail::DigitRange rangeB = detail::kDigitRanges[bitsB];
-    const int topA = rangeA.most + a.exponent;
-    const int topB = rangeB.most + b.exponent;
-    const int span = std::max(topA, topB) - std::min<int>(a.exponent, b.exponent);
-    if (span > detail::kMaxDigits - 1) return detail::compareAligned(a, b);
-    int order;
-    if (rangeA.least + a.exponent > topB) {
-        order = 1;
-    } else if (rangeB.least + b.exponent > topA) {
-        order = -1;
-    } else {
-        const int leadA = digitCount(a.magnitude) + a.exponent;
-        const int leadB = digitCount(b.magnitude) + b.exponent;
-        if (leadA == leadB) return detail::compareAligned(a, b);
-        order = leadA > leadB ? 1 : -1;
-    }
-    return a.sign < 0 ? -order : order;
+    return detail::compareByDigits(a, b);
 }
 
 }  // namespace numiko

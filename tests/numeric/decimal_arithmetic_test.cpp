@@ -155,6 +155,36 @@ TEST(DecimalArithmeticTest, Comparisons) {
     }
 }
 
+// The order decided from bit lengths and leading digits is the one the aligned copies give,
+// for magnitudes of every length (up to all 1024 bits) and exponents near and far apart.
+TEST(DecimalArithmeticTest, OrderMatchesTheAlignedCopies) {
+    std::mt19937_64 random(29);
+    auto randomValue = [&] {
+        BigNumber v;
+        BigInteger::Limbs limbs{};
+        for (auto& limb : limbs)
+            limb = random();
+        v.magnitude = BigInteger::shiftRight(BigInteger::fromLimbs(limbs), random() % 1025);
+        const int spread = random() % 4 == 0 ? 30000 : 400;
+        v.exponent = static_cast<std::int16_t>(static_cast<int>(random() % (2 * spread)) - spread);
+        v.sign = random() % 2 ? 1 : -1;
+        if (v.magnitude.isZero()) v.sign = 1;
+        return v;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const BigNumber a = randomValue();
+        BigNumber b = randomValue();
+        if (!b.isZero()) b.sign = a.sign;  // opposite signs never reach the aligned copies
+        if (round % 3 == 0) {
+            // The same leading place, so that the digits themselves decide.
+            b.exponent = static_cast<std::int16_t>(a.exponent + BigNumber::digitCount(a.magnitude) -
+                                                   BigNumber::digitCount(b.magnitude));
+        }
+        ASSERT_EQ(BigNumber::compare(a, b), detail::compareAligned(a, b))
+            << text(a) << " , " << text(b);
+    }
+}
+
 TEST(DecimalArithmeticTest, MixedRightOperandsAndIncrements) {
     const BigNumber half = num("0.5");
     EXPECT_EQ(text(half + 1), "1.5");
@@ -216,10 +246,15 @@ TEST(DecimalArithmeticTest, ExponentRangeIsNeverWrapped) {
         const char* expected;  // "range" for NumberOutOfRange
     };
     const Case cases[] = {
-        {top, '*', "10", "range"},  {top, '/', "0.1", "range"},   {top, '*', top, "range"},
-        {top, '*', "0.1", nullptr}, {bottom, '*', "0.1", "0."},  // below the range: zero, as
-                                                                 // truncation gives
-        {bottom, '/', "10", "0."},  {bottom, '*', "-3", nullptr}, {bottom, '*', "10", nullptr},
+        {top, '*', "10", "range"},
+        {top, '/', "0.1", "range"},
+        {top, '*', top, "range"},
+        {top, '*', "0.1", nullptr},
+        {bottom, '*', "0.1", "0."},  // below the range: zero, as
+                                     // truncation gives
+        {bottom, '/', "10", "0."},
+        {bottom, '*', "-3", nullptr},
+        {bottom, '*', "10", nullptr},
     };
     for (const Case& c : cases) {
         const BigNumber a = num(c.a);
