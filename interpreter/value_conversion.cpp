@@ -138,8 +138,10 @@ std::optional<std::int64_t> wholeOfNumber(const ScriptValue& v) {
     if (v.is(ValueType::Double)) {
         const double d = v.asDouble();
         constexpr double kLimit = static_cast<double>(kSmallWholeLimit);
-        if (!(d > -kLimit && d < kLimit) || d != std::trunc(d)) return std::nullopt;
-        return static_cast<std::int64_t>(d);
+        if (!(d > -kLimit && d < kLimit)) return std::nullopt;
+        const auto whole = static_cast<std::int64_t>(d);
+        if (static_cast<double>(whole) != d) return std::nullopt;
+        return whole;
     }
     const BigInteger& b = v.asBigInt();
     if (b.usedLimbs() > 1 || b.limbs()[0] >= static_cast<std::uint64_t>(kSmallWholeLimit)) {

@@ -58,9 +58,17 @@ bool anyBitBelow(const BigInteger& v, int i) {
     return i % 64 != 0 && (v.limbs()[i / 64] & ((u64{1} << (i % 64)) - 1)) != 0;
 }
 
-// 5^n for 0 <= n <= 308: 10^n without its n factors of two.
-BigInteger powerOfFive(int n) {
-    return BigInteger::shiftRight(detail::cachedPowerOfTen(n), n);
+// 5^n for 0 <= n <= kLargestFivePower, made once.
+constexpr int kLargestFivePower = 300;
+const BigInteger& powerOfFive(int n) {
+    static const auto table = [] {
+        std::array<BigInteger, kLargestFivePower + 1> t;
+        t[0] = BigInteger::one;
+        for (int i = 1; i <= kLargestFivePower; ++i)
+            t[i] = BigInteger::multiplySmall(t[i - 1], 5);
+        return t;
+    }();
+    return table[n];
 }
 
 BigNumber signedDecimal(BigInteger magnitude, int exponent, bool negative) {
@@ -186,8 +194,9 @@ double infinity(bool negative) {
 
 // The double nearest to (q + f) x 2^b, where 0 <= f < 1 and f != 0 exactly when `sticky`;
 // half to even. q must not be zero, and when `sticky` is set it must hold more bits than the
-// result keeps (65 or more do for every exponent).
-double roundToDouble(u128 q, int b, bool sticky, bool negative) {
+// result keeps (65 or more do for every exponent). `halfway`, when given, tells whether the
+// bits of q past the result stood exactly at half a step.
+double roundToDouble(u128 q, int b, bool sticky, bool negative, bool* halfway = nullptr) {
     constexpr u64 kHidden = u64{1} << 52;
     const int n = bitWidth(q);
     const int top = n - 1 + b;  // the exponent of the leading bit
@@ -202,6 +211,7 @@ double roundToDouble(u128 q, int b, bool sticky, bool negative) {
         mantissa = dropped == 128 ? 0 : static_cast<u64>(q >> dropped);
         const u128 rest = dropped == 128 ? q : q & ((u128{1} << dropped) - 1);
         const u128 half = u128{1} << (dropped - 1);
+        if (halfway != nullptr) *halfway = rest == half;
         if (rest > half || (rest == half && (sticky || (mantissa & 1) != 0))) ++mantissa;
     }
     int exponent = b + dropped;  // of the mantissa's last bit
@@ -215,14 +225,15 @@ double roundToDouble(u128 q, int b, bool sticky, bool negative) {
     return signedDouble((static_cast<u64>(field) << 52) | (mantissa - kHidden), negative);
 }
 
-double roundToDouble(const BigInteger& q, int b, bool sticky, bool negative) {
+double roundToDouble(const BigInteger& q, int b, bool sticky, bool negative,
+                     bool* halfway = nullptr) {
     const int n = q.bitLength();
     if (n == 0) return signedDouble(0, negative);
     const int cut = n > 128 ? n - 128 : 0;
     if (cut > 0) sticky = sticky || anyBitBelow(q, cut);
     const BigInteger top = BigInteger::shiftRight(q, cut);
     const u128 value = (static_cast<u128>(top.limbs()[1]) << 64) | top.limbs()[0];
-    return roundToDouble(value, b + cut, sticky, negative);
+    return roundToDouble(value, b + cut, sticky, negative, halfway);
 }
 
 // floor(m x 2^s / 5^k) with enough bits for any double, and whether it was inexact. 5^k is
@@ -230,9 +241,8 @@ double roundToDouble(const BigInteger& q, int b, bool sticky, bool negative) {
 // each fit: floor(floor(a / p) / r) = floor(a / (p x r)), and a remainder shifted left and
 // divided again continues a long division.
 BigInteger quotientByPowerOfFive(BigInteger m, int s, int k, bool& inexact) {
-    constexpr int kFirstFactor = 300;
-    const int first = std::min(k, kFirstFactor);
-    const BigInteger divisor = powerOfFive(first);
+    const int first = std::min(k, kLargestFivePower);
+    const BigInteger& divisor = powerOfFive(first);
     inexact = false;
     if (s < 0) {
         inexact = anyBitBelow(m, -s);
@@ -258,8 +268,8 @@ BigInteger quotientByPowerOfFive(BigInteger m, int s, int k, bool& inexact) {
     return q;
 }
 
-// |x| = m / 10^k for a normalized magnitude m of at most 153 digits.
-double nearestOfFraction(const BigInteger& m, int k, bool negative) {
+// |x| = m / 10^k; `halfway` as roundToDouble gives it.
+double nearestOfFraction(const BigInteger& m, int k, bool negative, bool* halfway = nullptr) {
     const int digits = BigNumber::digitCount(m);
     // Below 10^-324 lies under half the smallest subnormal.
     if (digits - k <= -324) return signedDouble(0, negative);
@@ -270,7 +280,7 @@ double nearestOfFraction(const BigInteger& m, int k, bool negative) {
     bool inexact = false;
     const BigInteger q = quotientByPowerOfFive(m, s, k, inexact);
     // m / 10^k = (m x 2^s / 5^k) x 2^(-s - k)
-    return roundToDouble(q, -s - k, inexact, negative);
+    return roundToDouble(q, -s - k, inexact, negative, halfway);
 }
 
 // The double for a value whose magnitude fits two limbs (at most 39 digits, so the 153
@@ -319,6 +329,15 @@ double BigNumber::toDouble(const BigNumber& x) {
     if (x.isZero()) return 0.0;
     double result;
     if (nearestOfSmall(x, result)) return result;
+    if (x.exponent < 0 && detail::mostDigits(x.magnitude) > detail::kHalfDigits - 1) {
+        // Its shown digits differ from the value by less than a unit of the quotient rounded
+        // here, so the value gives the same double unless that quotient stood exactly half
+        // way: then the cut digits may lie on or below the half. Cutting costs a long
+        // division, so only that case pays for it.
+        bool halfway = false;
+        result = nearestOfFraction(x.magnitude, -x.exponent, x.sign < 0, &halfway);
+        if (!halfway) return result;
+    }
     BigNumber cut = x;
     limitDigits(cut);  // the digits its text shows
     const bool negative = cut.sign < 0;

@@ -2,6 +2,8 @@
 // exactly what the decimal arithmetic gives.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -195,6 +197,22 @@ TEST(BigIntShortcutTest, MatchesTheWideOperations) {
                               concatText(convertValue(expected, type, 10)));
                 }
             }
+        }
+    }
+}
+
+// % on doubles is fmod, bit for bit: whole operands take an integer shortcut, which must keep
+// the sign of a zero remainder and leave fractions and huge values to fmod.
+TEST(DoubleRemainderTest, IsFmod) {
+    const double values[] = {7, -7, 2, -2, 3.5, -0.0, 1e18, -9e18, 9.3e18, 1e300, 0.1, 6, 4};
+    for (double a : values) {
+        for (double b : values) {
+            if (b == 0.0) continue;
+            const ScriptValue r = applyBinary(BinaryOp::Remainder, "%", ScriptValue::ofDouble(a),
+                                              ScriptValue::ofDouble(b), ValueType::Double, 10);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(r.asDouble()),
+                      std::bit_cast<std::uint64_t>(std::fmod(a, b)))
+                << a << " % " << b;
         }
     }
 }
