@@ -96,6 +96,7 @@ ArrayBlock* ArrayStore::takeSameShape(std::uint32_t scope, std::uint32_t nameId,
 ArrayBlock& ArrayStore::add(std::uint32_t scope, std::uint32_t nameId,
                             std::unique_ptr<ArrayBlock> block) {
     Stack& stack = arrays_[key(scope, nameId)];
+    if (scope != kGlobalScope) localNames_.insert(nameId);
     bytes_ += block->bytes();
     ++count_;
     stack.insert(stack.begin(), std::move(block));
@@ -126,6 +127,7 @@ void ArrayStore::dropCovered(Stack& stack) {
 
 void ArrayStore::clear() {
     arrays_.clear();
+    localNames_.clear();
     count_ = 0;
     bytes_ = 0;
     ++generation_;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "interpreter/script_value.h"
@@ -76,6 +77,7 @@ class ArrayBlock {
 class ArrayStore {
   public:
     using Stack = std::vector<std::unique_ptr<ArrayBlock>>;
+    static constexpr std::uint32_t kGlobalScope = 0;  // the scope path's number for globals
 
     // The arrays of that name in the scope, newest first; null when there is none.
     const Stack* find(std::uint32_t scope, std::uint32_t nameId) const {
@@ -89,6 +91,9 @@ class ArrayStore {
     // Adds the array as the newest of its name in the scope.
     ArrayBlock& add(std::uint32_t scope, std::uint32_t nameId, std::unique_ptr<ArrayBlock> block);
 
+    // Whether an array of that name was declared in a scope other than the global one: while
+    // none was, every scope finds the global arrays of the name.
+    bool hasLocal(std::uint32_t nameId) const { return localNames_.contains(nameId); }
     // Changes whenever an array is declared, so look-ups remembered before may be stale.
     std::uint64_t generation() const { return generation_; }
     std::size_t count() const { return count_; }
@@ -97,7 +102,7 @@ class ArrayStore {
     void clear();
 
   private:
-    static constexpr std::size_t kIndexEntryBytes = 64;  // a hash node, its bucket, a stack
+    static constexpr std::size_t kIndexEntryBytes = 96;  // hash nodes, buckets, a stack
     static std::uint64_t key(std::uint32_t scope, std::uint32_t nameId) {
         return (std::uint64_t{scope} << 32) | nameId;
     }
@@ -105,6 +110,7 @@ class ArrayStore {
     void dropCovered(Stack& stack);
 
     std::unordered_map<std::uint64_t, Stack> arrays_;
+    std::unordered_set<std::uint32_t> localNames_;
     std::size_t count_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t generation_ = 0;

@@ -11,10 +11,14 @@
 #include "interpreter/value_text.h"
 
 namespace numiko {
+
+static_assert(ArrayStore::kGlobalScope == ScopePath::kGlobal);
+
 namespace {
 
-// Elements filled between two looks at the stop request and the budget.
-constexpr std::size_t kFillChunk = std::size_t{1} << 16;
+// Elements visited between two looks at the stop request and the budget: values that own
+// texts or numbers take memory element by element.
+constexpr std::size_t kChunk = std::size_t{1} << 12;
 // More elements than any returned layout holds when the value stack is smaller still.
 constexpr std::size_t kMaxReturnedElements = std::size_t{1} << 20;
 
@@ -58,11 +62,15 @@ std::vector<int> joined(const std::vector<int>& prefix, const std::vector<int>& 
 // Calls f with every index vector of the shape, last subscript fastest. A shape without
 // dimensions has one index, the empty one.
 template <class Visit>
-void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims, Visit&& f) {
+void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
+                  std::string_view detail, Visit&& f) {
     if (elementCount(dims) == 0) return;
     std::vector<int> index(dims.size(), 0);
     for (std::size_t visited = 1;; ++visited) {
-        if (visited % kFillChunk == 0) run.checkStop();
+        if (visited % kChunk == 0) {
+            run.checkStop();
+            run.checkMemory(detail);
+        }
         f(index);
         std::size_t k = dims.size();
         while (k > 0 && ++index[k - 1] == dims[k - 1])
@@ -232,20 +240,28 @@ ArrayBlock& ScriptInterpreter::arrayToFill(Scope scope, const ArrayRef& ref,
     return arrays_.add(id, ref.baseId, std::move(block));
 }
 
-// Fills the array's elements in order with next(position), looking at the stop request and
-// the budget between chunks, then declares "base.length".
+// Calls chunk(from, to) for consecutive pieces of the run's offsets, looking at the stop
+// request and the budget between them; past the budget, fail names where it ended.
+template <class Chunk, class Failure>
+void ScriptInterpreter::inChunks(const ElementRun& run, Chunk&& chunk, Failure&& fail) {
+    for (std::size_t from = 0; from < run.count; from += kChunk) {
+        checkStop();
+        const std::size_t to = std::min(run.count, from + kChunk);
+        chunk(run.offset + from, run.offset + to);
+        if (!run.block->holdsInts() && memoryInUse() > memoryBudget_) fail(run.offset + to - 1);
+    }
+}
+
+// Fills the array's elements in order with next(from, to), then declares "base.length".
 template <class Next>
 void ScriptInterpreter::fillDeclared(Scope scope, const ArrayRef& ref, ArrayBlock& block,
                                      Next&& next) {
-    for (std::size_t from = 0; from < block.size(); from += kFillChunk) {
-        checkStop();
-        const std::size_t to = std::min(block.size(), from + kFillChunk);
-        next(block, from, to);
-        // Values that own texts or numbers take memory element by element.
-        if (!block.holdsInts()) {
-            checkMemory(elementName(ref.baseName, indexAt(block.dims(), to - 1)));
-        }
-    }
+    inChunks(
+        ElementRun{&block, 0, block.size()},
+        [&](std::size_t from, std::size_t to) { next(block, from, to); },
+        [&](std::size_t last) {
+            failMemory(elementName(ref.baseName, indexAt(block.dims(), last)));
+        });
     const std::vector<int>& dims = block.dims();
     declareVariable(scope, ref.baseName + ".length",
                     ScriptValue::ofInt(dims.empty() ? 0 : dims[0]));
@@ -296,11 +312,16 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
     for (int d : dims)
         out.push_back(ScriptValue::ofInt(d));
     if (auto run = elementRun(ref, prefix, dims)) {
-        for (std::size_t i = 0; i < run->count; ++i)
-            out.push_back(run->block->at(run->offset + i).load());
+        inChunks(
+            *run,
+            [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i)
+                    out.push_back(run->block->at(i).load());
+            },
+            [&](std::size_t) { failMemory(ref.baseName); });
         return;
     }
-    forEachIndex(*this, dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, ref.baseName, [&](std::vector<int>& index) {
         ValuePlace place = placeAt(ref, prefix, index);
         out.push_back(place ? place.load() : ScriptValue());
     });
@@ -328,11 +349,16 @@ void ScriptInterpreter::assignReturnedArray(const ArrayRef& target) {
     }
     std::vector<int> prefix = target.prefix();
     if (auto run = elementRun(target, prefix, dims)) {
-        for (std::size_t i = 0; i < run->count; ++i)
-            storeInto(run->block->at(run->offset + i), popValue());
+        inChunks(
+            *run,
+            [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i)
+                    storeInto(run->block->at(i), popValue());
+            },
+            [&](std::size_t) { failMemory(target.baseName); });
         return;
     }
-    forEachIndex(*this, dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, target.baseName, [&](std::vector<int>& index) {
         ScriptValue v = popValue();
         if (ValuePlace place = placeAt(target, prefix, index)) storeInto(place, v);
     });
@@ -348,10 +374,18 @@ ScriptValue ScriptInterpreter::copyArray(const ArrayRef& target, const ArrayRef&
     auto from = elementRun(source, sourcePrefix, dims);
     auto to = elementRun(target, targetPrefix, dims);
     if (from && to) {
-        for (std::size_t i = 0; i < from->count; ++i)
-            storeInto(to->block->at(to->offset + i), from->block->at(from->offset + i).load());
+        // Positions counted from the start of both runs.
+        inChunks(
+            ElementRun{to->block, 0, to->count},
+            [&](std::size_t first, std::size_t end) {
+                for (std::size_t i = first; i < end; ++i) {
+                    storeInto(to->block->at(to->offset + i),
+                              from->block->at(from->offset + i).load());
+                }
+            },
+            [&](std::size_t) { failMemory(target.baseName); });
     } else {
-        forEachIndex(*this, dims, [&](std::vector<int>& index) {
+        forEachIndex(*this, dims, target.baseName, [&](std::vector<int>& index) {
             ValuePlace v = placeAt(source, sourcePrefix, index);
             if (!v) return;
             if (ValuePlace place = placeAt(target, targetPrefix, index)) storeInto(place, v.load());
@@ -367,10 +401,13 @@ ScriptValue ScriptInterpreter::fillArray(const ArrayRef& target, const ScriptVal
         // Every element takes what storing the value into the first one gives it.
         ValuePlace first = run->block->at(run->offset);
         storeInto(first, value);
-        run->block->fill(run->offset + 1, run->offset + run->count, first.load());
+        const ScriptValue stored = first.load();
+        inChunks(
+            *run, [&](std::size_t from, std::size_t to) { run->block->fill(from, to, stored); },
+            [&](std::size_t) { failMemory(target.baseName); });
         return value;
     }
-    forEachIndex(*this, dims, [&](std::vector<int>& index) {
+    forEachIndex(*this, dims, target.baseName, [&](std::vector<int>& index) {
         if (ValuePlace place = placeAt(target, prefix, index)) storeInto(place, value);
     });
     return value;

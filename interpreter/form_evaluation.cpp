@@ -71,10 +71,12 @@ ValuePlace ScriptInterpreter::elementOfSubscripts(const Form& f, const Subscript
     return findElement(f.slot.word.nameId(), index);
 }
 
+// A name no scope but the global one declared arrays of is found alike in every call.
 ArrayBlock* ScriptInterpreter::lookUpFormArray(const Form& f) {
-    f.array = firstArray(f.slot.word.nameId(), f.subscripts.size());
+    const std::uint32_t name = f.slot.word.nameId();
+    f.array = firstArray(name, f.subscripts.size());
     f.arrayGeneration = arrays_.generation();
-    f.arrayScope = scopePath_.current();
+    f.arrayScope = arrays_.hasLocal(name) ? scopePath_.current() : kAnyScope;
     return f.array;
 }
 
@@ -274,9 +276,21 @@ bool ScriptInterpreter::execIntStore(const Form& f) {
             assignForm(f, false);
             return true;
         }
-        case FormKind::AssignElement:
+        case FormKind::AssignElement: {
+            // a[i] = n with an int array's element in range; else the general path, which
+            // may read the pure subscript again.
+            if (f.a->pure && f.pureSubscripts && f.subscripts.size() == 1) {
+                const int subscript = formInt(*f.subscripts[0]);
+                ArrayBlock* array = formArray(f);
+                if (array != nullptr && array->holdsInts() &&
+                    static_cast<unsigned>(subscript) < array->dim(0)) {
+                    *array->at(static_cast<unsigned>(subscript)).integer = formInt(*f.a);
+                    return true;
+                }
+            }
             assignElementForm(f, false);
             return true;
+        }
         case FormKind::Compound: {
             if (f.op >= BinaryOp::LogicalAnd) return false;
             ScriptValue* variable = requiredVariable(f.slot);

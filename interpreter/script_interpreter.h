@@ -198,6 +198,9 @@ class ScriptInterpreter {
     void declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial);
     ArrayBlock& arrayToFill(Scope scope, const ArrayRef& ref, const std::vector<int>& sizes,
                             ValueType type);
+    struct ElementRun;
+    template <class Chunk, class Failure>
+    void inChunks(const ElementRun& run, Chunk&& chunk, Failure&& fail);
     template <class Next>
     void fillDeclared(Scope scope, const ArrayRef& ref, ArrayBlock& block, Next&& next);
     void reserveValues(std::vector<ScriptValue>& values, std::size_t extra,
@@ -413,12 +416,14 @@ class ScriptInterpreter {
     // The first array of an element form's base name with as many dimensions as it has
     // subscripts, remembered while no array is declared and the same call runs.
     [[gnu::always_inline]] ArrayBlock* formArray(const Form& f) {
-        if (f.arrayGeneration == arrays_.generation() && f.arrayScope == scopePath_.current()) {
+        if (f.arrayGeneration == arrays_.generation() &&
+            (f.arrayScope == scopePath_.current() || f.arrayScope == kAnyScope)) {
             return f.array;
         }
         return lookUpFormArray(f);
     }
     [[gnu::noinline]] ArrayBlock* lookUpFormArray(const Form& f);
+    static constexpr std::uint32_t kAnyScope = ~std::uint32_t{0};
     // The element a form names, empty when there is none (its subscripts left in
     // `subscripts`). Subscripts in range of the form's array are answered inline.
     [[gnu::always_inline]] ValuePlace formElement(const Form& f, Subscripts& subscripts) {

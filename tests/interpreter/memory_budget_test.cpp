@@ -128,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         PeakCase{"TenMillionIntsInsideTheBudget",
                  "int a[10000000]; int main() { a[9999999] = 5; return a[9999999] + a.length; }",
                  64 * kMegabyte, "float 10000005"},
+        // Each element filled takes a 1024-bit decimal of its own.
+        PeakCase{"DecimalsFilledPastTheBudget",
+                 "int main() { float f[1000000]; f[] = 1.5; return 1; }", 64 * kMegabyte,
+                 "error 17 f"},
         PeakCase{"ReturnedArrayPastTheBudget",
                  "int make() { int r[3000000]; return r[]; } int main() { int b[3000000]; "
                  "b[] = make(); return 1; }",
