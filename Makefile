@@ -4,6 +4,7 @@
 BUILD       ?= build
 BENCH_BUILD ?= build-bench
 ASAN_BUILD  ?= build-asan
+PACKAGE_BUILD ?= build-package
 FUZZ_BUILD  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
@@ -51,12 +52,16 @@ fuzz:
 	@bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
 
 # SCALE=2 renders the same pictures at 200 % into docs/screenshots/scale-2/.
 screenshots: build
 	@SCALE=$(or $(SCALE),1) bash scripts/screenshots.sh $(BUILD)
 
-# A Debian package of the program (build/numiko_<version>_<arch>.deb).
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# A Debian package of the program ($(PACKAGE_BUILD)/numiko_<version>_<arch>.deb), from a
+# build of only what it ships: no tests, no benchmarks.
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DNUMIKO_BUILD_TESTS=OFF -DNUMIKO_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB

@@ -10,6 +10,8 @@ CNumikoApp::CNumikoApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Numiko"));
     setOrganizationName(QStringLiteral("Numiko"));
     setApplicationVersion(QStringLiteral("1.0"));
+    // Docks and task bars match the running window to the menu entry by this name.
+    setDesktopFileName(QStringLiteral("org.numiko.Numiko"));
     setWindowIcon(numikoIcon());
     useKoreanFont();
     useQtKorean(*this);

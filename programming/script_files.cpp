@@ -115,8 +115,10 @@ ScriptSave replaceThroughNewFile(const fs::path& path, std::string_view bytes,
     if (stored && old != nullptr) {
         // The replaced file's owner and mode go to the new one (the owner only where the
         // system lets us: the superuser, or a group we are in).
-        if (::fchown(file.fd(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(file.fd(), -1, old->st_gid);
+        if (::fchown(file.fd(), old->st_uid, old->st_gid) != 0 &&
+            ::fchown(file.fd(), -1, old->st_gid) != 0) {
+            // Neither: the new file keeps our own owner and group.
+        }
         stored = ::fchmod(file.fd(), mode) == 0;
     }
     stored = file.close() && stored;
@@ -133,6 +135,13 @@ ScriptSave replaceThroughNewFile(const fs::path& path, std::string_view bytes,
 // A copy kept in some other folder would outlive a crash too, but it may sit on another disk
 // the user never looks at and is left behind whenever we are stopped; with the room reserved,
 // the failures a save really meets (full disk, quota, size limit) come before any overwrite.
+// Best effort on a path that has failed already: a second failure changes nothing we could do.
+void restoreSize(int fd, off_t size) {
+    if (::ftruncate(fd, size) != 0) {
+        // The file keeps whatever size it has.
+    }
+}
+
 ScriptSave writeInPlace(const fs::path& path, std::string_view bytes) {
     FileHandle file(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
     std::string old;
@@ -142,7 +151,7 @@ ScriptSave writeInPlace(const fs::path& path, std::string_view bytes) {
     if (bytes.size() > old.size()) {
         const int error = ::posix_fallocate(file.fd(), 0, static_cast<off_t>(bytes.size()));
         if (error != 0) {
-            (void)::ftruncate(file.fd(), oldSize);  // drops any room added
+            restoreSize(file.fd(), oldSize);  // drops any room added
             return failed(ScriptSave::Status::CannotWrite, error);
         }
     }
@@ -153,8 +162,10 @@ ScriptSave writeInPlace(const fs::path& path, std::string_view bytes) {
     const int error = errno;
     if (file.valid()) {
         (void)writeAll(file.fd(), old, 0);
-        (void)::ftruncate(file.fd(), oldSize);
-        (void)::fsync(file.fd());
+        restoreSize(file.fd(), oldSize);
+        if (::fsync(file.fd()) != 0) {
+            // The old bytes are written back as far as the system lets us; nothing more to try.
+        }
     }
     return failed(ScriptSave::Status::CannotWrite, error);
 }

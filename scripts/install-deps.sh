@@ -13,6 +13,7 @@ packages=(
   fonts-nanum xvfb xauth bc python3 time
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
   xdotool x11-apps
+  dpkg-dev lintian
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 

@@ -7,8 +7,8 @@ set -euo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
 tool="$build/app/numiko-screenshots"
-if [ ! -x "$tool" ]; then
-  echo "$tool is missing: build the desktop program first (make build)." >&2
+if ! cmake --build "$build" --target numiko-screenshots >/dev/null; then
+  echo "numiko-screenshots could not be built in $build: configure it first (make build)." >&2
   exit 1
 fi
 scale=${SCALE:-1}

@@ -73,7 +73,6 @@ QWidget* EquationPageView::makeFieldRows() {
     form->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < kCoefficientCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const auto coefficient = static_cast<Coefficient>(i);
         auto* edit = new QLineEdit(rows);
         edit->setObjectName(controlName(kFieldIds[at]));
         edit->setMaxLength(static_cast<int>(EquationPage::kMaxFieldLength));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs of it: the three
-# programs, the menu entry and the software-centre description (both valid), the icons and
-# the manual pages.
+# programs, the menu entry and the software-centre description (both valid), the icons, the
+# compressed manual pages, and the copyright and changelog.
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -17,8 +17,10 @@ need() {
 }
 for program in numiko numiko-calc numiko-run; do
   need "bin/$program"
-  need "share/man/man1/$program.1"
+  need "share/man/man1/$program.1.gz"
 done
+need share/doc/numiko/copyright
+need share/doc/numiko/changelog.Debian.gz
 need share/applications/org.numiko.Numiko.desktop
 need share/metainfo/org.numiko.Numiko.metainfo.xml
 need share/icons/hicolor/scalable/apps/org.numiko.Numiko.svg

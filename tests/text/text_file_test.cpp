@@ -35,7 +35,9 @@ TEST(Cp949Test, BackFromUtf8AndStrictCheck) {
          }) {
         const std::optional<std::string> cp949 = cp949FromUtf8(c.utf8);
         EXPECT_EQ(cp949, c.cp949) << c.utf8;
-        if (cp949) EXPECT_EQ(utf8FromCp949(*cp949), c.utf8);
+        if (cp949) {
+            EXPECT_EQ(utf8FromCp949(*cp949), c.utf8);
+        }
     }
     for (std::string_view valid : {"", "abc", "\xb0\xa1", "\xed\xa1\x81\x41"})
         EXPECT_TRUE(isCp949(valid)) << valid;
