@@ -19,7 +19,8 @@ namespace {
 // Elements visited between two looks at the stop request and the budget: values that own
 // texts or numbers take memory element by element.
 constexpr std::size_t kChunk = std::size_t{1} << 12;
-// More elements than any returned layout holds when the value stack is smaller still.
+// Sizes popped as a returned array's are trusted up to this many elements, and beyond it
+// as far as the value stack holds values: past both they were no array's layout.
 constexpr std::size_t kMaxReturnedElements = std::size_t{1} << 20;
 
 std::vector<int> nonNegative(const std::vector<int>& dims) {

@@ -619,8 +619,10 @@ class FormCompiler {
     }
 
     // A declaration is read from the text each time (it declares by name); it is expected
-    // to end at its first ";" outside parentheses and brackets.
+    // to end at its first ";" outside parentheses and brackets. A list of plain names
+    // ("int i, j;") declares its zeros from the names read once.
     void declaration(Block& block, const Token& first, std::size_t& cursor, int depth) {
+        if (plainDeclaration(block, first, cursor)) return;
         Step step;
         step.kind = StepKind::Reread;
         step.start = first.start();
@@ -635,6 +637,27 @@ class FormCompiler {
         }
         step.end = cursor;
         block.steps.push_back(step);
+    }
+
+    // type name { , name } ;
+    bool plainDeclaration(Block& block, const Token& first, std::size_t& cursor) {
+        const std::optional<ValueType> type = declaredType(first.keyword());
+        if (!type || *type == ValueType::Void) return false;
+        Step step;
+        step.kind = StepKind::Declare;
+        step.declaredType = *type;
+        std::size_t at = cursor;
+        for (;;) {
+            Token name = next(at);
+            if (!name.is(TokenKind::Word)) return false;
+            step.declaredNames.push_back(name.nameId());
+            Token t = next(at);
+            if (t.is(TokenKind::Semicolon)) break;
+            if (!t.is(TokenKind::Comma)) return false;
+        }
+        cursor = at;
+        block.steps.push_back(std::move(step));
+        return true;
     }
 
     void ifStatement(Block& block, std::size_t& cursor) {

@@ -120,6 +120,7 @@ enum class StepKind : std::uint8_t {
     ReturnVoid,
     ReturnValue,
     ReturnElement,
+    Declare,  // plain local variables, each set to its type's zero
     Break,
     Continue,
 };
@@ -136,6 +137,8 @@ struct Step {
     std::size_t start = 0;  // where the statement begins (errors are reported there)
     std::size_t end = 0;    // reread steps: where it ends when read as expected
     int depth = 0;          // reread steps: the block's brace depth there
+    ValueType declaredType = ValueType::Int;   // declare steps
+    std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
 };
 
 struct Block {

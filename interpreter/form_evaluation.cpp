@@ -577,6 +577,10 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
         case StepKind::For:
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
             return std::nullopt;
+        case StepKind::Declare:
+            for (std::uint32_t name : s.declaredNames)
+                declareVariable(Scope::Local, name, ScriptValue::zeroOf(s.declaredType));
+            return std::nullopt;
         case StepKind::ReturnVoid:
             return BlockResult::Return;
         case StepKind::ReturnElement:

@@ -96,7 +96,7 @@ class ScriptInterpreter {
     static constexpr std::size_t programBytes(std::size_t textSize) {
         return textSize + Lexer::recordBytesFor(textSize);
     }
-    // About what the run holds now: variables, their names, the value and argument stacks,
+    // About what the run holds now: variables, arrays, names, the value and argument stacks,
     // every text and 1024-bit number its values own, the program text and its token
     // records, and the calls in progress (their scope paths and stack). Asked on the run's
     // thread; a typed line being read asks with its own bytes (checkMemoryFor).

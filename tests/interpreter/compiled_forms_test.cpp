@@ -90,7 +90,7 @@ class RunGuard {
 struct RunRecord {
     std::string outcome;  // value and type, or error code and detail
     std::string message;
-    long errorAt = -1;  // where the statement that failed begins
+    long errorAt = -1;   // where the statement that failed begins
     std::string output;  // what printf and puts wrote
     std::size_t valuesLeft = 0;
     std::size_t variablesLeft = 0;
@@ -101,9 +101,9 @@ struct RunRecord {
 };
 
 std::ostream& operator<<(std::ostream& out, const RunRecord& r) {
-    return out << r.outcome << " [" << r.message << " at " << r.errorAt << "] output \"" << r.output << "\" left "
-               << r.valuesLeft << " values, " << r.variablesLeft << " variables, scope \""
-               << r.scopeLeft << "\"";
+    return out << r.outcome << " [" << r.message << " at " << r.errorAt << "] output \"" << r.output
+               << "\" left " << r.valuesLeft << " values, " << r.variablesLeft
+               << " variables, scope \"" << r.scopeLeft << "\"";
 }
 
 RunRecord record(std::string_view program, RunOptions options,
@@ -565,6 +565,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { int k = i * 2; float "
                  "h; h = h + k; string s = \"v\" + i; int a[2]; a[1] = a[1] + i; t = t + h + "
                  "a[1]; } return t; }"},
+        FormCase{"PlainDeclarationListsOfEveryType",
+                 "int g = 5; string f(int n) { int i, j; string s; float x; char c; double d; "
+                 "bigint b; g = g + i + j + n; s = s + n; return s + x + c + d + b + g; } int "
+                 "main() { int k; string t; for (k = 0; k < 3; k++) { int g, e; int h; g = g + "
+                 "k; t = t + f(k) + g + h + e + \",\"; h = 4; } return t + g; }"},
+        FormCase{"DeclarationOfABuiltinsName",
+                 "int main() { int k; for (k = 0; k < 3; k++) { int g, sqrt; } return 1; }"},
         FormCase{"IfElse",
                  "int main() { int i; string t; for (i = 0; i < 4; i++) { if (i % 2) { t = t + "
                  "\"o\"; } else { t = t + \"e\"; } if (i == 3) { t = t + \"!\"; } } return t; }"},
