@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+
+#include "cli/cli_texts.h"
 
 namespace numiko {
 namespace {
@@ -18,7 +21,18 @@ bool applyFlag(CliOptions& options, const std::string& name,
     if (!contains(flags, name)) return false;
     if (name == "decimal") options.decimal = true;
     if (name == "print") options.print = true;
+    if (name == "script") options.script = true;
     return true;
+}
+
+bool isFlag(const std::string& name, const std::vector<std::string>& flags) {
+    return name == "help" || name == "version" || contains(flags, name);
+}
+
+// Says what is wrong with the command line, when the caller asked; always nullopt.
+std::nullopt_t refuse(std::string* problem, std::string_view what, const std::string& option) {
+    if (problem != nullptr) *problem = std::string(what) + option;
+    return std::nullopt;
 }
 
 std::optional<int> parseNumber(const std::string& text) {
@@ -47,7 +61,8 @@ bool applyValued(CliOptions& options, const std::string& name, const std::string
 
 std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
                                           const std::vector<std::string>& flags,
-                                          const std::vector<std::string>& valued) {
+                                          const std::vector<std::string>& valued,
+                                          std::string* problem) {
     CliOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -55,6 +70,10 @@ std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
             options.operands.insert(options.operands.end(), args.begin() + static_cast<long>(i) + 1,
                                     args.end());
             break;
+        }
+        if (arg == "-h") {
+            options.help = true;
+            continue;
         }
         if (arg.rfind("--", 0) != 0) {
             options.operands.push_back(arg);
@@ -66,13 +85,20 @@ std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
             value = name.substr(eq + 1);
             name.resize(eq);
         }
+        const std::string option = "--" + name;
         if (!value && applyFlag(options, name, flags)) continue;
-        if (!contains(valued, name)) return std::nullopt;
+        if (!contains(valued, name)) {
+            return refuse(
+                problem,
+                isFlag(name, flags) ? cli_texts::kValueNotTaken : cli_texts::kUnknownOption,
+                option);
+        }
         if (!value) {
-            if (++i >= args.size()) return std::nullopt;
+            if (++i >= args.size()) return refuse(problem, cli_texts::kValueMissing, option);
             value = args[i];
         }
-        if (!applyValued(options, name, *value)) return std::nullopt;
+        if (!applyValued(options, name, *value))
+            return refuse(problem, cli_texts::kValueRefused, option + ' ' + *value);
     }
     return options;
 }

@@ -1,15 +1,9 @@
 #include "cli/expression_lines.h"
 
-#include <editline/readline.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
 #include <new>
 
-#include "cli/cli_texts.h"
+#include "cli/line_editor.h"
 
 namespace numiko {
 namespace {
@@ -37,43 +31,39 @@ std::string withoutCarriageReturn(std::string line) {
 
 }  // namespace
 
-ExpressionLines::ExpressionLines() : terminal_(isatty(STDIN_FILENO) == 1) {
-    if (!terminal_) return;
-    // The prompt and the line being edited go to standard error, so that standard output
-    // holds only the answers even when it is redirected to a file.
-    rl_instream = stdin;
-    rl_outstream = stderr;
-    // Lets users bind keys for this program in ~/.editrc.
-    rl_readline_name = "numiko-calc";
-    // Tab inserts itself: there are no file names to complete in an expression.
-    rl_inhibit_completion = 1;
+ExpressionLines::ExpressionLines(const InterruptWatch* interrupts) {
+    if (interrupts != nullptr)
+        editor_ = std::make_unique<LineEditor>(*interrupts, calcHistoryPath());
 }
 
 ExpressionLines::~ExpressionLines() {
     // Ends the prompt line left open by Ctrl+D, so the shell's prompt starts a line of its own.
-    if (terminal_) std::fputc('\n', stderr);
+    if (editor_) std::fputc('\n', stderr);
 }
 
 std::optional<std::string> ExpressionLines::next() {
-    while (auto line = terminal_ ? readEdited() : readPlain()) {
+    while (auto line = editor_ ? readEdited() : readPlain()) {
+        ++lineNumber_;
         if (isBlank(*line)) continue;
-        if (terminal_) remember(*line);
+        if (editor_) editor_->remember(*line);
         return line;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ExpressionLines::readEdited() const {
-    const std::string prompt(cli_texts::kCalcPrompt);
-    std::unique_ptr<char, decltype(&std::free)> raw(readline(prompt.c_str()), &std::free);
-    if (!raw) return std::nullopt;
-    return withoutCarriageReturn(raw.get());
-}
-
-void ExpressionLines::remember(const std::string& line) {
-    if (line == lastRemembered_) return;
-    add_history(line.c_str());
-    lastRemembered_ = line;
+// A line given up with Ctrl+C is no line: the next prompt follows.
+std::optional<std::string> ExpressionLines::readEdited() {
+    std::string line;
+    for (;;) {
+        switch (editor_->read(line)) {
+            case LineEditor::Outcome::Line:
+                return withoutCarriageReturn(std::move(line));
+            case LineEditor::Outcome::Cancelled:
+                continue;
+            case LineEditor::Outcome::End:
+                return std::nullopt;
+        }
+    }
 }
 
 // A line that cannot be read (one too long for memory, a failing device) is not the end of

@@ -18,7 +18,8 @@ std::optional<int> answerInfoRequest(const CliOptions& options, const ProgramTex
     return finishOutput(0);
 }
 
-int refuseCommandLine(const ProgramTexts& program) {
+int refuseCommandLine(const ProgramTexts& program, std::string_view problem) {
+    if (!problem.empty()) std::cerr << program.name << ": " << problem << '\n';
     std::cerr << program.usage << '\n'
               << cli_texts::kHelpHintBefore << program.name << cli_texts::kHelpHintAfter << '\n'
               << std::flush;

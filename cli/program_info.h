@@ -23,7 +23,8 @@ struct ProgramTexts {
 // otherwise well formed, --help wins over --version and both over the operands.
 std::optional<int> answerInfoRequest(const CliOptions& options, const ProgramTexts& program);
 
-// Shows the usage and where to read more on standard error; returns kUsageStatus.
-int refuseCommandLine(const ProgramTexts& program);
+// Shows what is wrong (when problem is not empty: "numiko-calc: 알 수 없는 옵션입니다: --what"),
+// the usage and where to read more on standard error; returns kUsageStatus.
+int refuseCommandLine(const ProgramTexts& program, std::string_view problem = {});
 
 }  // namespace numiko

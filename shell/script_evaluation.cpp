@@ -22,7 +22,10 @@ EvaluationOutcome evaluateWithInput(const EvaluationRequest& request, ConsoleInp
 }
 
 ScriptEvaluator::ScriptEvaluator(ConsoleInput input)
-    : interpreter_(std::make_unique<ScriptInterpreter>(standardBuiltins(), std::move(input))) {
+    : ScriptEvaluator(std::move(input), standardBuiltins()) {}
+
+ScriptEvaluator::ScriptEvaluator(ConsoleInput input, const BuiltinLibrary& builtins)
+    : interpreter_(std::make_unique<ScriptInterpreter>(builtins, std::move(input))) {
     interpreter_->numbersAreDecimal = true;
 }
 
@@ -36,6 +39,10 @@ EvaluationOutcome ScriptEvaluator::evaluate(const EvaluationRequest& request) {
     if (!run.result || !run.result->is(ValueType::Float))
         return EvaluationOutcome::failure(-1, "no float result");
     return EvaluationOutcome::of(run.result->asFloat());
+}
+
+void ScriptEvaluator::requestStop() {
+    interpreter_->requestStop();
 }
 
 }  // namespace numiko

@@ -8,6 +8,7 @@
 
 namespace numiko {
 
+class BuiltinLibrary;
 class ScriptInterpreter;
 
 // Runs the program's function "result" on a fresh interpreter with the standard built-ins,
@@ -27,12 +28,18 @@ EvaluationOutcome evaluateWithInput(const EvaluationRequest& request, ConsoleInp
 class ScriptEvaluator {
   public:
     explicit ScriptEvaluator(ConsoleInput input = {});
+    // With other built-ins than the standard ones (numiko-calc adds its own); they must
+    // outlive the evaluator.
+    ScriptEvaluator(ConsoleInput input, const BuiltinLibrary& builtins);
     ~ScriptEvaluator();
     ScriptEvaluator(const ScriptEvaluator&) = delete;
     ScriptEvaluator& operator=(const ScriptEvaluator&) = delete;
 
     // As evaluateWithInput, on this thread.
     EvaluationOutcome evaluate(const EvaluationRequest& request);
+    // Asks the running evaluation to stop; it fails with the stop error (21). Only sets a
+    // flag, so a signal handler may call it (Ctrl+C in numiko-calc).
+    void requestStop();
 
   private:
     std::unique_ptr<ScriptInterpreter> interpreter_;

@@ -73,6 +73,9 @@ inline constexpr std::array<ScientificKeyCode, 39> kScientificKeyCodes{{
     {U'S', U"LBN", 3, "logbn", CodeKind::Binary, false},
 }};
 
+// Xⁿ: its row says how a power is written in the script language.
+inline constexpr char32_t kPowerCode = U'H';
+
 // The code's row (its radian row when radian is set and it has one), or null for a character
 // that stands for itself.
 const ScientificKeyCode* findScientificCode(char32_t code, bool radian = false);

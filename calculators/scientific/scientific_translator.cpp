@@ -30,6 +30,17 @@ bool needsProduct(char32_t a, char32_t b) {
     return a == U')' || b == U'(';
 }
 
+std::string binaryCodeText(const ScientificKeyCode& code, std::string_view left,
+                           std::string_view right) {
+    std::string text(code.scriptName);
+    text += '(';
+    text += left;
+    text += ',';
+    text += right;
+    text += ')';
+    return text;
+}
+
 enum class TokenType { End, Number, Open, Close, Operator, Code, Invalid };
 
 struct Token {
@@ -137,7 +148,7 @@ class Translator {
             take(op);
             Text right = bracketedOrNumber();
             if (!right) return right;
-            return std::string(op.code->scriptName) + '(' + *left + ',' + *right + ')';
+            return binaryCodeText(*op.code, *left, *right);
         }
         if (nextIsCode(op, CodeKind::Postfix)) {
             take(op);
@@ -196,11 +207,8 @@ class Translator {
     }
 
     std::string number(const Token& token) const {
-        std::string digits = encodeUtf8(codes_.substr(token.start, token.end - token.start));
-        if (digits.front() == '.') digits.insert(0, "0");
-        // Hexadecimal digits would read as a name without the prefix.
-        if (settings_.radix == 16) digits.insert(0, "0x");
-        return digits;
+        return scriptNumber(encodeUtf8(codes_.substr(token.start, token.end - token.start)),
+                            settings_.radix);
     }
 
     std::u32string_view codes_;
@@ -223,6 +231,18 @@ std::u32string insertImplicitMultiplication(std::u32string_view codes) {
 
 std::optional<std::string> translateCodes(std::u32string_view codes, TranslationSettings settings) {
     return Translator(codes, settings).translate();
+}
+
+std::string scriptNumber(std::string_view digits, int radix) {
+    std::string text(digits);
+    if (text.starts_with('.')) text.insert(0, "0");
+    // Hexadecimal digits would read as a name without the prefix.
+    if (radix == 16) text.insert(0, "0x");
+    return text;
+}
+
+std::string powerText(std::string_view base, std::string_view exponent) {
+    return binaryCodeText(*findScientificCode(kPowerCode), base, exponent);
 }
 
 }  // namespace numiko

@@ -26,4 +26,12 @@ inline constexpr std::size_t kMaxCodeNesting = 1024;
 // when the code string is not a well-formed expression.
 std::optional<std::string> translateCodes(std::u32string_view codes, TranslationSettings settings);
 
+// A number of the code string (digits of the radix, one point at most) as the script reads
+// it: "0.5" for ".5", and in radix 16 with the "0x" that keeps "FF" from reading as a name.
+// numiko-calc writes the radix-16 numbers typed at it the same way.
+std::string scriptNumber(std::string_view digits, int radix);
+
+// The script text of base to the power exponent, as the Xⁿ code writes it: "pow(2,10)".
+std::string powerText(std::string_view base, std::string_view exponent);
+
 }  // namespace numiko

@@ -1,8 +1,12 @@
-// numiko-calc at a terminal: a prompt, line editing and the session's history, while standard
-// output still receives the answers alone.
+// numiko-calc at a terminal: a prompt, line editing and a history kept across sessions,
+// Korean typed whole, Ctrl+C giving up a line or an evaluation, while standard output still
+// receives the answers alone.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "terminal_session.h"
 
@@ -14,6 +18,7 @@ using testing::TerminalSession;
 constexpr const char* kUp = "\x1b[A";
 constexpr const char* kLeft = "\x1b[D";
 constexpr const char* kBackspace = "\x7f";
+constexpr const char* kCtrlC = "\x03";
 
 TEST(NumikoCalcTerminalTest, EditsLinesAndRecallsHistory) {
     struct Case {
@@ -73,6 +78,89 @@ TEST(NumikoCalcTerminalTest, ErrorsAreShownOnTheTerminalAndTheSessionGoesOn) {
     ASSERT_TRUE(session.waitForPrompt(3));
     EXPECT_EQ(session.endInputAndFinish(), 0);
     EXPECT_EQ(session.answers(), "-3\n");
+}
+
+// Korean arrives whole whatever the locale says, and the line editor takes a syllable as one
+// character: one Backspace removes it. Were the bytes dropped, the strings would both be empty
+// and equal (1); were a single byte removed, the line would be no expression.
+TEST(NumikoCalcTerminalTest, TakesKoreanAsCharacters) {
+    for (const testing::Environment& locale : {
+             testing::Environment{{"LC_ALL", ""}, {"LANG", "C.UTF-8"}},
+             testing::Environment{{"LC_ALL", ""}, {"LANG", ""}},
+             testing::Environment{{"LC_ALL", "C"}},
+         }) {
+        TerminalSession session(NUMIKO_CALC_PATH, {}, locale);
+        const std::string what = locale.back().first + "=" + locale.back().second;
+        ASSERT_TRUE(session.waitForPrompt(1)) << what;
+        session.type("\"가나\" == \"가\"\r");
+        ASSERT_TRUE(session.waitForPrompt(2)) << what << "\n" << session.shown();
+        session.type("\"가나\" == \"가나다" + std::string(kBackspace) + "\"\r");
+        ASSERT_TRUE(session.waitForPrompt(3)) << what << "\n" << session.shown();
+        EXPECT_EQ(session.endInputAndFinish(), 0) << what;
+        EXPECT_EQ(session.answers(), "0\n1\n") << what << "; the terminal showed\n"
+                                               << session.shown();
+    }
+}
+
+// Ctrl+C gives up the line being typed, or stops the evaluation that runs (here a loop that
+// never ends by itself), and the session goes on at a new prompt.
+TEST(NumikoCalcTerminalTest, CtrlCCancelsTheLineOrTheEvaluation) {
+    TerminalSession session(NUMIKO_CALC_PATH, {});
+    ASSERT_TRUE(session.waitForPrompt(1));
+    session.type("123");
+    ASSERT_TRUE(session.waitFor("123"));
+    session.type(kCtrlC);
+    ASSERT_TRUE(session.waitForPrompt(2)) << session.shown();
+    session.type("4 + 5\r");
+    ASSERT_TRUE(session.waitForPrompt(3)) << session.shown();
+    session.type("0; while (1) { } a = 1\r");
+    ::usleep(300'000);
+    session.type(kCtrlC);
+    EXPECT_TRUE(session.waitFor("실행이 중지되었습니다.")) << session.shown();
+    ASSERT_TRUE(session.waitForPrompt(4)) << session.shown();
+    session.type("2^10\r");
+    ASSERT_TRUE(session.waitForPrompt(5)) << session.shown();
+    EXPECT_EQ(session.endInputAndFinish(), 0);
+    EXPECT_EQ(session.answers(), "9\n1024\n") << session.shown();
+}
+
+// The lines of one session come back with Up in the next, from the XDG state folder (or
+// ~/.local/state when XDG_STATE_HOME is not set).
+TEST(NumikoCalcTerminalTest, HistoryIsKeptAcrossSessions) {
+    const auto home = testing::scratchDir();
+    const auto state = home / "kept_state";
+    struct Case {
+        const char* what;
+        testing::Environment environment;
+        std::filesystem::path file;
+    };
+    for (const Case& c : {
+             Case{"XDG_STATE_HOME",
+                  {{"XDG_STATE_HOME", state.string()}},
+                  state / "numiko" / "calc_history"},
+             Case{"HOME",
+                  {{"XDG_STATE_HOME", ""}},
+                  home / ".local" / "state" / "numiko" / "calc_history"},
+         }) {
+        std::filesystem::remove_all(c.file.parent_path());
+        {
+            TerminalSession first(NUMIKO_CALC_PATH, {}, c.environment);
+            ASSERT_TRUE(first.waitForPrompt(1)) << c.what;
+            first.type("6 * 7\r");
+            ASSERT_TRUE(first.waitForPrompt(2)) << c.what;
+            first.type("quit\r");
+            EXPECT_EQ(first.finish(), 0) << c.what;
+            EXPECT_EQ(first.answers(), "42\n") << c.what;
+        }
+        EXPECT_TRUE(std::filesystem::exists(c.file)) << c.what;
+        TerminalSession second(NUMIKO_CALC_PATH, {}, c.environment);
+        ASSERT_TRUE(second.waitForPrompt(1)) << c.what;
+        second.type(std::string(kUp) + kUp + "\r");  // "quit", then "6 * 7"
+        ASSERT_TRUE(second.waitForPrompt(2)) << c.what << "\n" << second.shown();
+        EXPECT_EQ(second.endInputAndFinish(), 0) << c.what;
+        EXPECT_EQ(second.answers(), "42\n") << c.what << "; the terminal showed\n"
+                                            << second.shown();
+    }
 }
 
 }  // namespace

@@ -169,6 +169,59 @@ TEST(NumikoRunTest, FilesThatCannotRunAreRefused) {
     }
 }
 
+// "-" runs the program standard input holds, read to its end, as a file's text is read
+// (UTF-8, else CP949): the script's own reads then find the input over.
+TEST(NumikoRunTest, DashReadsTheProgramFromStandardInput) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string program;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"Printed",
+         {"--print", "-"},
+         "int main() { printf(\"hi\\n\"); return 6 * 7; }",
+         0,
+         "hi\n42.\n",
+         ""},
+        {"InputIsOver",
+         {"--print", "-"},
+         "int main() { int a = 5; scanf(\"%d\", a); return a * 100 + getchar(); }",
+         0,
+         "499.\n",
+         ""},
+        {"Cp949",
+         {"--print", "-"},
+         "string main() { return \"\xb0\xa1\"; }",
+         0,
+         "\xea\xb0\x80\n",
+         ""},
+        {"RunError",
+         {"-"},
+         "int main() { printf(\"x\"); return y; }",
+         12,
+         "x",
+         "y; 선언되지 않은 변수 입니다.\n"},
+        {"Nul",
+         {"-"},
+         "int main() {\n\0}"s,
+         5,
+         "",
+         "-:2: NUL 문자(0 바이트)가 있어 프로그램으로 읽을 수 없습니다.\n"},
+        {"Empty", {"-"}, "", 14, "", "main; 호출한 함수를 찾을 수 없습니다.\n"},
+    };
+    for (const Case& c : cases) {
+        auto r = runProcess(NUMIKO_RUN_PATH, c.args, c.program);
+        EXPECT_EQ(r.status, c.status) << c.name << r.err;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
+}
+
 TEST(NumikoRunTest, MissingFileIsCode16) {
     auto r = runProcess(NUMIKO_RUN_PATH, {"no_such_file.cm"});
     EXPECT_EQ(r.status, 16);
@@ -176,13 +229,19 @@ TEST(NumikoRunTest, MissingFileIsCode16) {
 }
 
 TEST(NumikoRunTest, UsageErrors) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                                 {"a.cm", "b.cm"},
-                                                 {"--radix", "3", "a.cm"},
-                                                 {"--x", "a.cm"}}) {
-        auto r = runProcess(NUMIKO_RUN_PATH, args);
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;  // the first line of standard error
+    };
+    for (const Case& c : {
+             Case{{}, "numiko-run: 실행할 파일을 하나 지정하십시오.\n"},
+             Case{{"a.cm", "-"}, "numiko-run: 실행할 파일을 하나 지정하십시오.\n"},
+             Case{{"--radix", "3", "a.cm"}, "numiko-run: 옵션의 값이 잘못되었습니다: --radix 3\n"},
+             Case{{"--x", "a.cm"}, "numiko-run: 알 수 없는 옵션입니다: --x\n"},
+         }) {
+        auto r = runProcess(NUMIKO_RUN_PATH, c.args);
         EXPECT_EQ(r.status, 64);
-        EXPECT_NE(r.err.find("numiko-run"), std::string::npos);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.problem);
     }
 }
 

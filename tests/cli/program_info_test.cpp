@@ -14,7 +14,8 @@ TEST(ProgramInfoTest, HelpAndVersionGoToStandardOutput) {
         std::vector<std::string> args;
         std::vector<std::string> shown;  // each must be in standard output
     };
-    const std::vector<std::string> calcHelp = {"사용법: numiko-calc [--radix N] [--digits N]",
+    const std::vector<std::string> calcHelp = {"사용법: numiko-calc [--script] [--radix N]",
+                                               "--script",
                                                "--radix N",
                                                "--digits N",
                                                "--help",
@@ -29,6 +30,8 @@ TEST(ProgramInfoTest, HelpAndVersionGoToStandardOutput) {
         "64"};
     for (const Case& c : {
              Case{NUMIKO_CALC_PATH, {"--help"}, calcHelp},
+             Case{NUMIKO_CALC_PATH, {"-h"}, calcHelp},
+             Case{NUMIKO_RUN_PATH, {"-h", "a.cm"}, runHelp},
              Case{NUMIKO_CALC_PATH, {"--radix", "16", "1 + 1", "--help"}, calcHelp},
              Case{NUMIKO_CALC_PATH, {"--version", "--help"}, calcHelp},
              Case{NUMIKO_RUN_PATH, {"--help"}, runHelp},
@@ -58,10 +61,17 @@ TEST(ProgramInfoTest, BadCommandLineShowsUsageAndWhereToReadMore) {
     for (const Case& c : {
              Case{NUMIKO_CALC_PATH,
                   {"--help=yes"},
-                  "사용법: numiko-calc [--radix N] [--digits N] [EXPR...]\n"
+                  "numiko-calc: 값을 받지 않는 옵션입니다: --help\n"
+                  "사용법: numiko-calc [--script] [--radix N] [--digits N] [EXPR...]\n"
                   "자세한 내용은 'numiko-calc --help'를 보십시오.\n"},
              Case{NUMIKO_RUN_PATH,
                   {"--version", "--radix", "5"},
+                  "numiko-run: 옵션의 값이 잘못되었습니다: --radix 5\n"
+                  "사용법: numiko-run [--function NAME] [--radix N] [--decimal] [--print] FILE\n"
+                  "자세한 내용은 'numiko-run --help'를 보십시오.\n"},
+             Case{NUMIKO_RUN_PATH,
+                  {"a.cm", "b.cm"},
+                  "numiko-run: 실행할 파일을 하나 지정하십시오.\n"
                   "사용법: numiko-run [--function NAME] [--radix N] [--decimal] [--print] FILE\n"
                   "자세한 내용은 'numiko-run --help'를 보십시오.\n"},
          }) {

@@ -1,6 +1,7 @@
 // Runs a program on a pseudo-terminal in the scratch directory, as a user at a terminal
 // would, with its standard output sent to a file so that what it answers can be told from
-// what it shows while editing.
+// what it shows while editing. HOME is the scratch directory and XDG_STATE_HOME a folder of
+// the session's own, unless the environment given says otherwise.
 #pragma once
 
 #include <poll.h>
@@ -12,22 +13,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "process_runner.h"
 
 namespace numiko::testing {
 
+// Variables set in the program's environment; an empty value unsets the variable.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 class TerminalSession {
   public:
-    TerminalSession(const std::string& program, const std::vector<std::string>& args)
+    TerminalSession(const std::string& program, const std::vector<std::string>& args,
+                    const Environment& environment = {})
         : stdoutPath_(scratchDir() / "terminal_stdout") {
         std::filesystem::remove(stdoutPath_);
         winsize size{};
         size.ws_row = 24;
         size.ws_col = 80;
         pid_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (pid_ == 0) startChild(program, args);
+        if (pid_ == 0) startChild(program, args, environment);
     }
     ~TerminalSession() {
         if (pid_ > 0 && !finished_) {
@@ -97,7 +103,8 @@ class TerminalSession {
     const std::string& shown() const { return shown_; }
 
   private:
-    [[noreturn]] void startChild(const std::string& program, const std::vector<std::string>& args) {
+    [[noreturn]] void startChild(const std::string& program, const std::vector<std::string>& args,
+                                 const Environment& environment) {
         std::string command = "cd " + quoted(scratchDir().string()) + " && exec " + quoted(program);
         for (const std::string& a : args)
             command += ' ' + quoted(a);
@@ -106,6 +113,16 @@ class TerminalSession {
         ::setenv("TERM", "xterm", 1);
         ::setenv("HOME", scratchDir().c_str(), 1);
         ::unsetenv("EDITRC");
+        // A history of the session's own, so that no earlier session's lines come up.
+        const auto state = scratchDir() / ("state_" + std::to_string(::getpid()));
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        for (const auto& [name, value] : environment) {
+            if (value.empty()) {
+                ::unsetenv(name.c_str());
+            } else {
+                ::setenv(name.c_str(), value.c_str(), 1);
+            }
+        }
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }

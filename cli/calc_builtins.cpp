@@ -1,0 +1,21 @@
+#include "cli/calc_builtins.h"
+
+#include "builtins/argument_protocol.h"
+#include "builtins/standard_builtins.h"
+#include "cli/calculator_notation.h"
+
+namespace numiko {
+
+bool CalcBuiltins::isBuiltin(std::string_view name) const {
+    return name == kAnswerBuiltin || standardBuiltins().isBuiltin(name);
+}
+
+ScriptValue CalcBuiltins::call(ScriptInterpreter& interpreter, std::string_view name,
+                               std::size_t& cursor) const {
+    if (name != kAnswerBuiltin) return standardBuiltins().call(interpreter, name, cursor);
+    BuiltinArguments arguments(interpreter, cursor, name);
+    arguments.close();
+    return ScriptValue::ofFloat(answer_);
+}
+
+}  // namespace numiko
