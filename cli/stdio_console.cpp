@@ -37,11 +37,13 @@ void typeStandardInput(std::shared_ptr<ConsolePipe> pipe) {
 StdioConsole::StdioConsole(std::shared_ptr<ConsolePipe> pipe, std::function<void()> writeFailed)
     : pipe_(std::move(pipe)), writeFailed_(std::move(writeFailed)) {
     pipe_->setOutputCallback([this](std::u32string_view text) { write(text); });
+    pipe_->setInputWaitCallback([this] { flush(); });
     std::thread(typeStandardInput, pipe_).detach();
 }
 
 StdioConsole::~StdioConsole() {
     pipe_->setOutputCallback(nullptr);
+    pipe_->setInputWaitCallback(nullptr);
     if (carriageReturnHeld_) put("\r");
 }
 
@@ -55,10 +57,18 @@ void StdioConsole::write(std::u32string_view text) {
     put(encodeUtf8(folded));
 }
 
+// Each piece goes to the C library's buffer: a script printing line after line costs a
+// write to the system per block, not per line.
 void StdioConsole::put(const std::string& bytes) {
     if (failed_) return;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    if (std::fflush(stdout) == 0 && written) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) fail();
+}
+
+void StdioConsole::flush() {
+    if (!failed_ && std::fflush(stdout) != 0) fail();
+}
+
+void StdioConsole::fail() {
     failed_ = true;
     if (writeFailed_) writeFailed_();
 }

@@ -42,7 +42,17 @@ int ConsolePipe::popInput() {
     return popLocked();
 }
 
+void ConsolePipe::announceWait() {
+    if (!inputWait_) return;
+    {
+        std::lock_guard lock(inputLock_);
+        if (!input_.empty() || inputEnded_) return;
+    }
+    inputWait_();
+}
+
 int ConsolePipe::waitInput(std::chrono::milliseconds timeout) {
+    announceWait();
     std::unique_lock lock(inputLock_);
     inputArrived_.wait_for(lock, timeout, [this] { return !input_.empty() || inputEnded_; });
     return popLocked();
@@ -50,6 +60,7 @@ int ConsolePipe::waitInput(std::chrono::milliseconds timeout) {
 
 std::size_t ConsolePipe::waitInputUpTo(std::string& destination, char stop, std::size_t most,
                                        std::chrono::milliseconds timeout) {
+    announceWait();
     std::unique_lock lock(inputLock_);
     inputArrived_.wait_for(lock, timeout, [this] { return !input_.empty() || inputEnded_; });
     const auto first = input_.begin();

@@ -38,6 +38,10 @@ class ConsolePipe {
     // returns how many were moved.
     std::size_t waitInputUpTo(std::string& destination, char stop, std::size_t most,
                               std::chrono::milliseconds timeout);
+    // Called on the reading thread when a read finds no input waiting and is about to wait
+    // for some: numiko-run writes out the output it holds back then, so that a prompt is
+    // seen before it is answered. Set before the script runs; it must not use this pipe.
+    void setInputWaitCallback(std::function<void()> callback) { inputWait_ = std::move(callback); }
     // True once input has ended and every byte has been read.
     bool inputExhausted() const;
     // Waits until every typed byte has been read. A reader of an endless stream calls it
@@ -56,12 +60,14 @@ class ConsolePipe {
 
   private:
     int popLocked();
+    void announceWait();
 
     mutable std::mutex inputLock_;
     std::condition_variable inputArrived_;
     std::condition_variable inputRead_;
     std::deque<unsigned char> input_;
     bool inputEnded_ = false;
+    std::function<void()> inputWait_;
 
     mutable std::mutex outputLock_;
     std::u32string output_;
