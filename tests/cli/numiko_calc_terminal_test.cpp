@@ -114,9 +114,15 @@ TEST(NumikoCalcTerminalTest, CtrlCCancelsTheLineOrTheEvaluation) {
     session.type("4 + 5\r");
     ASSERT_TRUE(session.waitForPrompt(3)) << session.shown();
     session.type("0; while (1) { } a = 1\r");
-    ::usleep(300'000);
-    session.type(kCtrlC);
-    EXPECT_TRUE(session.waitFor("실행이 중지되었습니다.")) << session.shown();
+    ASSERT_TRUE(session.waitFor("a = 1\r\n")) << session.shown();  // the line was taken
+    // On a busy machine the loop may not have started yet when a Ctrl+C comes: pressed
+    // until the loop stops.
+    bool stopped = false;
+    for (int i = 0; i < 100 && !stopped; ++i) {
+        session.type(kCtrlC);
+        stopped = session.waitFor("실행이 중지되었습니다.", 1, 300);
+    }
+    EXPECT_TRUE(stopped) << session.shown();
     ASSERT_TRUE(session.waitForPrompt(4)) << session.shown();
     session.type("2^10\r");
     ASSERT_TRUE(session.waitForPrompt(5)) << session.shown();

@@ -51,10 +51,11 @@ class TerminalSession {
         [[maybe_unused]] auto n = ::write(master_, keys.data(), keys.size());
     }
 
-    // Reads until the terminal has shown count occurrences of text; false when they do not come.
-    bool waitFor(const std::string& text, int count = 1) {
+    // Reads until the terminal has shown count occurrences of text; false when they do not
+    // come, nothing having been shown for timeoutMs.
+    bool waitFor(const std::string& text, int count = 1, int timeoutMs = 20000) {
         while (occurrences(text) < count) {
-            if (!readSome()) return false;
+            if (!readSome(timeoutMs)) return false;
         }
         return true;
     }
