@@ -34,20 +34,17 @@ std::size_t elementCount(std::string_view name, int rows, int columns) {
 }
 
 Matrix loadMatrix(ScriptInterpreter& interpreter, const ArrayRef& ref, std::size_t size) {
-    // The layout holds the number of dimensions, the sizes, then the elements.
-    std::vector<ScriptValue> layout;
-    interpreter.pushArrayLayout(ref, layout);
     Matrix m(size);
+    if (size == 0) return m;
     std::size_t next = 0;
-    for (std::size_t i = 1 + static_cast<std::size_t>(layout[0].asInt());
-         i < layout.size() && next < size; ++i) {
-        const ScriptValue& v = layout[i];
+    interpreter.visitElements(ref, [&](const ScriptValue& v) {
         if (v.is(ValueType::Int)) {
             m[next++] = floatFromInt(v.asInt());
         } else if (v.is(ValueType::Float)) {
             m[next++] = v.asFloat();
         }
-    }
+        return next < size;
+    });
     return m;
 }
 

@@ -5,6 +5,7 @@
 // the elements in row-major order.
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
@@ -60,8 +61,8 @@ std::vector<int> joined(const std::vector<int>& prefix, const std::vector<int>& 
     return full;
 }
 
-// Calls f with every index vector of the shape, last subscript fastest. A shape without
-// dimensions has one index, the empty one.
+// Calls f with every index vector of the shape, last subscript fastest, while f returns
+// true (or nothing). A shape without dimensions has one index, the empty one.
 template <class Visit>
 void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
                   std::string_view detail, Visit&& f) {
@@ -72,7 +73,11 @@ void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
             run.checkStop();
             run.checkMemory(detail);
         }
-        f(index);
+        if constexpr (std::is_same_v<decltype(f(index)), bool>) {
+            if (!f(index)) return;
+        } else {
+            f(index);
+        }
         std::size_t k = dims.size();
         while (k > 0 && ++index[k - 1] == dims[k - 1])
             index[--k] = 0;
@@ -325,6 +330,23 @@ void ScriptInterpreter::pushArrayLayout(const ArrayRef& ref, std::vector<ScriptV
     forEachIndex(*this, dims, ref.baseName, [&](std::vector<int>& index) {
         ValuePlace place = placeAt(ref, prefix, index);
         out.push_back(place ? place.load() : ScriptValue());
+    });
+}
+
+void ScriptInterpreter::visitElements(const ArrayRef& ref,
+                                      const std::function<bool(const ScriptValue&)>& visit) {
+    std::vector<int> prefix = ref.prefix();
+    std::vector<int> dims = arrayShape(ref, prefix);
+    if (auto run = elementRun(ref, prefix, dims)) {
+        for (std::size_t i = 0; i < run->count; ++i) {
+            if (i % kChunk == 0) checkStop();
+            if (!visit(run->block->at(run->offset + i).load())) return;
+        }
+        return;
+    }
+    forEachIndex(*this, dims, ref.baseName, [&](std::vector<int>& index) {
+        ValuePlace place = placeAt(ref, prefix, index);
+        return visit(place ? place.load() : ScriptValue());
     });
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -167,6 +168,9 @@ class ScriptInterpreter {
     // The sizes of the array a reference covers from its prefix on, read from the lengths.
     std::vector<int> arrayShape(const ArrayRef& ref, const std::vector<int>& prefix);
     void pushArrayLayout(const ArrayRef& ref, std::vector<ScriptValue>& out);
+    // The elements of the layout in order (a missing one as a string without text), while
+    // visit returns true.
+    void visitElements(const ArrayRef& ref, const std::function<bool(const ScriptValue&)>& visit);
     void assignReturnedArray(const ArrayRef& target);
     // What a reference with all its subscripts names, as the current scope finds it: an
     // element, or with ".length" the length of a row. Empty when there is none.

@@ -93,6 +93,16 @@ TEST(MatrixBuiltinsTest, LargeResultsKeepEveryElement) {
               "float 10100100");
 }
 
+TEST(MatrixBuiltinsTest, LargeArrayIsReadOnlyAsFarAsTheMatrixNeeds) {
+    // Five million ints take 20 MB; a copy of all of them as values would pass the budget.
+    testing::RunOptions options;
+    options.memoryBudget = std::size_t{32} << 20;
+    EXPECT_EQ(outcome("float main() { int a[5000000]; a[0] = 1; a[3] = 4; float r[4]; r[] = "
+                      "matrix_add(2, 2, a[], a[]); return r[0] + r[3]; }",
+                      options),
+              "float 10");
+}
+
 TEST(MatrixBuiltinsTest, CallValueIsOneDimension) {
     // Called outside an array assignment, the result stays on the value stack beneath what
     // the function later returns.

@@ -46,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "error 17 s["},
         BudgetCase{"ArrayOfMoreDimensionsThanMemory",
                    "int main() { int a[3][1000000][1000]; return 1; }", "error 17 a[0]["},
+        BudgetCase{"LengthSetPastTheElements",
+                   "int f(int v[]) { return 1; } int main() { int a[3]; a.length = 2000000000; "
+                   "return f(a[]); }",
+                   "error 17 a"},
         BudgetCase{"ArrayArgumentsPastTheBudget",
                    "int f(int v[]) { return f(v[]); } int main() { int a[200000]; return f(a[]); }",
                    "error 17 "},
