@@ -1,11 +1,13 @@
 #include "interpreter/value_conversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "interpreter/small_decimal.h"
 #include "interpreter/value_text.h"
+#include "numeric/power_of_ten.h"
 
 namespace numiko {
 
@@ -26,8 +28,29 @@ BigNumber floatFromInt(int v) {
     return x;
 }
 
+namespace {
+
+// The integer part of |x|, or 2^63 when it is that or more.
+std::uint64_t wholePartUpTo63Bits(const BigNumber& x) {
+    constexpr std::uint64_t kCap = std::uint64_t{1} << 63;
+    if (x.exponent < 0) {
+        const BigInteger whole = detail::scaleDown(x.magnitude, -x.exponent);
+        if (whole.usedLimbs() > 1 || whole.limbs()[0] >= kCap) return kCap;
+        return whole.limbs()[0];
+    }
+    if (x.magnitude.usedLimbs() > 1) return kCap;
+    std::uint64_t v = x.magnitude.limbs()[0];
+    for (int i = 0; i < x.exponent && v != 0; ++i) {
+        if (v > kCap / 10) return kCap;
+        v *= 10;
+    }
+    return std::min(v, kCap);
+}
+
+}  // namespace
+
 int intFromFloat(const BigNumber& x) {
-    // Small whole numbers (every comparison result, every counter) skip the text.
+    // Small whole numbers (every comparison result, every counter) take the shortest way.
     if (x.exponent >= 0 && x.exponent <= 9 && x.magnitude.usedLimbs() <= 1) {
         std::uint64_t m = x.magnitude.limbs()[0];
         if (m < (std::uint64_t{1} << 32)) {
@@ -38,7 +61,19 @@ int intFromFloat(const BigNumber& x) {
             return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
         }
     }
-    return parseIntText(BigNumber::toText(x));
+    // As atoi reads the text: the integer part of the printed digits, saturated to 64 bits
+    // (2^63 and more give the largest value of the sign), then its low 32 bits.
+    BigNumber shown = x;
+    BigNumber::limitDigits(shown);
+    const std::uint64_t whole = wholePartUpTo63Bits(shown);
+    constexpr std::uint64_t kCap = std::uint64_t{1} << 63;
+    std::uint64_t bits = whole;  // two's complement of the saturated value
+    if (shown.sign < 0) {
+        bits = 0 - whole;
+    } else if (whole == kCap) {
+        bits = kCap - 1;
+    }
+    return static_cast<int>(static_cast<std::uint32_t>(bits));
 }
 
 BigInteger bigIntFromInt(int v) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,24 @@ TEST(ValueConversionTest, IntFromFloatReadsIntegerPart) {
     for (const Case& c : {Case{"2.75", 2}, Case{"-2.75", -2}, Case{"1200", 1200}, Case{"-0.9", 0},
                           Case{"4294967297", 1}, Case{"-2147483648", INT32_MIN}}) {
         EXPECT_EQ(intFromFloat(BigNumber::parse(c.text)), c.expected) << c.text;
+    }
+}
+
+// The int of any float is what atoi reads from its text: the integer part of the printed
+// digits, saturated to 64 bits, then its low 32 bits.
+TEST(ValueConversionTest, IntFromFloatIsAtoiOfItsText) {
+    std::mt19937_64 random(31);
+    for (int round = 0; round < 20000; ++round) {
+        BigNumber x;
+        BigInteger::Limbs limbs{};
+        for (auto& limb : limbs)
+            limb = random();
+        x.magnitude = BigInteger::shiftRight(BigInteger::fromLimbs(limbs), random() % 1025);
+        x.exponent = static_cast<std::int16_t>(static_cast<int>(random() % 700) - 400);
+        x.sign = random() % 2 ? 1 : -1;
+        BigNumber::normalize(x);
+        const std::string text = BigNumber::toText(x);
+        ASSERT_EQ(intFromFloat(x), parseIntText(text)) << text;
     }
 }
 
