@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <chrono>
 #include <string_view>
@@ -123,15 +124,21 @@ bool stageConversion(QDialog& screen, const SavePicture& save) {
     return saved;
 }
 
-// x² + 2x + 5 = 0
-bool stageEquation(QDialog& screen, const SavePicture&) {
+// x⁴ - x³ - 4x² - x + 1 = 0: its chart, then the roots (3 ± √5)/2 and -1 (double), exact.
+bool stageEquation(QDialog& screen, const SavePicture& save) {
     auto& equation = static_cast<EquationDialog&>(screen);
-    equation.page().degree()->setCurrentIndex(1);
-    for (auto [field, text] :
-         {std::pair{Coefficient::A, "1"}, {Coefficient::B, "2"}, {Coefficient::C, "5"}})
+    equation.page().degree()->setCurrentIndex(3);
+    for (auto [field, text] : {std::pair{Coefficient::A, "1"},
+                               {Coefficient::B, "-1"},
+                               {Coefficient::C, "-4"},
+                               {Coefficient::D, "-1"},
+                               {Coefficient::E, "1"}})
         equation.page().field(field)->insert(QString::fromLatin1(text));  // as if typed
     equation.key(static_cast<int>(EquationControl::Solve))->click();
-    return true;
+    equation.page().chartButton()->setChecked(true);
+    const bool saved = save(equation, QStringLiteral("equation-chart.png"));
+    equation.page().chartButton()->setChecked(false);
+    return saved;
 }
 
 // The editor with a sample program, then the console after a run that printed a question,

@@ -37,6 +37,9 @@ enum class EquationControl : int {
     Formula = 1147,
     EditE = 1148,
     Result = 1149,
+    Chart = 1150,
+    SaveChart = 1151,
+    ChartButton = 1152,
 };
 
 // The container's keypad, 5 columns by 4 rows: "=" is three rows high at the right, "0"

@@ -34,19 +34,25 @@ void EquationPage::Calculate() {
         return;
     }
     result_.clear();
-    const std::optional<std::string> roots = solve();
+    plot_.reset();
+    const std::vector<BigNumber> k = coefficients();
+    const std::optional<std::string> roots = solve(k);
     if (!roots) {
         showMessage(equation_texts::kCubicOutOfRange);
         return;
     }
     result_ = *roots;
+    plot_ = equation::plotPolynomial(k);
 }
 
-std::optional<std::string> EquationPage::solve() const {
-    std::array<BigNumber, kCoefficientCount> k;
+std::vector<BigNumber> EquationPage::coefficients() const {
+    std::vector<BigNumber> k;
     for (int i = 0; i < usedFields(); ++i)
-        k[static_cast<std::size_t>(i)] =
-            BigNumber::parse(fields_[static_cast<std::size_t>(i)].text());
+        k.push_back(BigNumber::parse(fields_[static_cast<std::size_t>(i)].text()));
+    return k;
+}
+
+std::optional<std::string> EquationPage::solve(std::span<const BigNumber> k) const {
     switch (degree_) {
         case 0:
             return equation::solveFirstDegree(k[0], k[1]);

@@ -9,9 +9,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculators/equation/polynomial_plot.h"
 #include "shell/keypad_page.h"
 
 namespace numiko {
@@ -48,6 +51,8 @@ class EquationPage : public KeypadPage {
     // "Ax² + Bx + C = 0" with each letter replaced by its field's text once there is one.
     std::string formula() const;
     const std::string& result() const { return result_; }
+    // The chart of the last equation solved; nothing before one is, or after a refusal.
+    const std::optional<equation::Plot>& plot() const { return plot_; }
     std::string lastResult() const override;
 
   protected:
@@ -61,11 +66,13 @@ class EquationPage : public KeypadPage {
     std::string_view missingFieldMessage() const;
     // The roots' text; nothing when they cannot be computed (see solveThirdDegree and
     // solveFourthDegree).
-    std::optional<std::string> solve() const;
+    std::optional<std::string> solve(std::span<const BigNumber> k) const;
+    std::vector<BigNumber> coefficients() const;
 
     int degree_ = 0;
     std::array<TextField, kCoefficientCount> fields_;
     std::string result_;
+    std::optional<equation::Plot> plot_;
 };
 
 }  // namespace numiko

@@ -2,12 +2,17 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calculators/equation/equation_chart_view.h"
 #include "calculators/equation/equation_keys.h"
 #include "calculators/equation/equation_texts.h"
 #include "views/control_names.h"
@@ -59,12 +64,37 @@ EquationPageView::EquationPageView(EquationPage& page) : page_(page) {
     result_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto* layout = new QVBoxLayout(this);
-    auto* degreeRow = new QFormLayout;
-    degreeRow->addRow(qtText(equation_texts::kDegreeLabel), degree_);
-    layout->addLayout(degreeRow);
+    layout->addLayout(makeDegreeRow());
     layout->addWidget(formula_);
     layout->addWidget(makeFieldRows());
-    layout->addWidget(result_, 1);
+    // The roots and their chart take turns in the room under the fields, so that the window
+    // fits the screen at any scale.
+    chart_ = new EquationChartView(this);
+    results_ = new QStackedWidget(this);
+    results_->addWidget(result_);
+    results_->addWidget(chart_);
+    layout->addWidget(results_, 1);
+}
+
+// The degree list, then "그래프", which shows the chart in place of the roots, and "그림 저장"
+// beside it while the chart is shown.
+QLayout* EquationPageView::makeDegreeRow() {
+    chartButton_ = new QToolButton(this);
+    chartButton_->setObjectName(controlName(EquationControl::ChartButton));
+    chartButton_->setText(qtText(equation_texts::kChartButton));
+    chartButton_->setCheckable(true);
+    connect(chartButton_, &QToolButton::toggled, this, [this] { refresh(); });
+    saveChart_ = new QPushButton(qtText(equation_texts::kSaveChart), this);
+    saveChart_->setObjectName(controlName(EquationControl::SaveChart));
+    connect(saveChart_, &QPushButton::clicked, this, [this] { chart_->askAndSave(); });
+
+    auto* row = new QHBoxLayout;
+    auto* degree = new QFormLayout;
+    degree->addRow(qtText(equation_texts::kDegreeLabel), degree_);
+    row->addLayout(degree, 1);
+    row->addWidget(chartButton_);
+    row->addWidget(saveChart_);
+    return row;
 }
 
 QWidget* EquationPageView::makeFieldRows() {
@@ -96,7 +126,14 @@ void EquationPageView::refresh() {
         fields_[at]->setEnabled(page_.isEnabled(static_cast<Coefficient>(i)));
     }
     const QString result = qtText(page_.result());
-    if (result_->toPlainText() != result) result_->setPlainText(result);
+    if (result_->toPlainText() != result) {
+        result_->setPlainText(result);
+        chart_->showPlot(page_.plot());
+    }
+    const bool chartShown = chartButton_->isChecked();
+    results_->setCurrentWidget(chartShown ? static_cast<QWidget*>(chart_) : result_);
+    saveChart_->setVisible(chartShown);
+    saveChart_->setEnabled(chart_->hasPlot());
 }
 
 }  // namespace numiko

@@ -118,6 +118,9 @@ std::optional<std::vector<SolvedRoot>> solveIntegers(const IntegerPolynomial& p)
             return std::nullopt;
         }
     }
+    if (!std::all_of(roots.begin(), roots.end(),
+                     [](const SolvedRoot& r) { return finite(r.value); }))
+        return std::nullopt;
     std::stable_sort(roots.begin(), roots.end(), [](const SolvedRoot& a, const SolvedRoot& b) {
         return listedBefore(a.exact->value(), b.exact->value());
     });

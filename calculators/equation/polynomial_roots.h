@@ -23,7 +23,7 @@ struct SolvedRoot {
     int multiplicity = 1;       // of an exact root; numerical roots come one by one
 };
 
-// The roots of a polynomial of the third or fourth degree (coefficients from the highest
+// The roots of a polynomial of the first to the fourth degree (coefficients from the highest
 // power down, the first not 0): the exact ones first, real before complex and largest first,
 // then the numerical ones. Nothing when double precision cannot hold a root.
 std::optional<std::vector<SolvedRoot>> solvePolynomial(std::span<const BigNumber> coefficients);

@@ -5,16 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include "calculators/equation/equation_chart_view.h"
 #include "calculators/equation/equation_keys.h"
 
 namespace numiko {
@@ -128,6 +135,43 @@ TEST_F(EquationDialogTest, TheFourthDegreeIsSolved) {
     EXPECT_EQ(result(),
               "X=√2\n   1.414214 ( cos(0.000000) + sin(0.000000) )\n중근입니다.\n\n"
               "X=-√2\n   1.414214 ( cos(3.141593) + sin(3.141593) )\n중근입니다.");
+}
+
+// "그래프" shows the chart in place of the roots: the solved equation with its real roots
+// marked, in the window's palette, and "그림 저장" beside it saves it as a PNG picture.
+TEST_F(EquationDialogTest, TheChartDrawsTheEquationAndSavesIt) {
+    EquationPageView& page = dialog.page();
+    EquationChartView& chart = *page.chart();
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_FALSE(page.saveChartButton()->isVisible());
+    QTest::mouseClick(page.chartButton(), Qt::LeftButton);
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_FALSE(page.result()->isVisible());
+    EXPECT_TRUE(page.saveChartButton()->isVisible());
+    EXPECT_FALSE(page.saveChartButton()->isEnabled());  // nothing solved yet
+
+    page.degree()->setCurrentIndex(3);
+    for (const auto& [c, text] :
+         {std::pair{C::A, "1"}, {C::B, "0"}, {C::C, "-5"}, {C::D, "0"}, {C::E, "4"}})
+        typeInto(c, text);
+    click(Id::Solve);
+    EXPECT_EQ(chart.curve()->count(), equation::kPlotSamples);
+    ASSERT_EQ(chart.roots()->count(), 4);
+    EXPECT_NEAR(chart.roots()->at(0).x(), -2, 1e-9);
+    EXPECT_NEAR(chart.roots()->at(3).x(), 2, 1e-9);
+    EXPECT_TRUE(page.saveChartButton()->isEnabled());
+
+    QPalette dark = chart.palette();
+    dark.setColor(QPalette::Base, QColor(20, 30, 40));
+    chart.setPalette(dark);
+    EXPECT_EQ(chart.chart()->backgroundBrush().color(), QColor(20, 30, 40));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("chart.png");
+    ASSERT_TRUE(chart.savePicture(path));
+    const QImage picture(path, "PNG");
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_FALSE(chart.savePicture(folder.filePath("missing/chart.png")));
 }
 
 TEST_F(EquationDialogTest, OffClosesTheScreen) {

@@ -262,6 +262,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SolveCase{"AllLeadingZero", 3, {"0", "0", "0", "0", "1"}, ""}),
     [](const testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
 
+TEST_F(EquationPageTest, TheChartFollowsTheLastEquationSolved) {
+    EXPECT_FALSE(page->plot());
+    enter(3, {"1", "0", "-5", "0", "4"});
+    solve();
+    ASSERT_TRUE(page->plot());
+    EXPECT_EQ(page->plot()->roots.size(), 4u);
+    enter(2, {"1", "1" + std::string(400, '0'), "1", "1"});
+    solve();  // refused: no chart of an equation that has no result
+    EXPECT_FALSE(page->plot());
+}
+
 // A cubic or quartic beyond double precision is explained, never shown with NaN as its roots.
 TEST_F(EquationPageTest, BeyondDoublePrecisionIsRefusedWithAMessage) {
     for (int degree : {2, 3}) {
