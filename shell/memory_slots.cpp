@@ -17,6 +17,18 @@ void MemorySlots::clear() {
     values_.clear();
 }
 
+void MemorySlots::restore(const SettingsStore& store, std::string_view key, ValueCheck valid) {
+    const auto values = readList(store, key, static_cast<std::size_t>(capacity_));
+    if (!values) return;
+    for (const std::string& value : *values)
+        if (!valid(value)) return;
+    values_ = *values;
+}
+
+void MemorySlots::keep(SettingsStore& store, std::string_view key) const {
+    writeList(store, key, values_);
+}
+
 const std::string& MemorySlots::caption(int slot) const {
     static const std::string none;
     return inUse(slot) ? values_[static_cast<std::size_t>(slot)] : none;

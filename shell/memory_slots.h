@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/key_table.h"
+#include "shell/settings.h"
 
 namespace numiko {
 
@@ -24,6 +26,12 @@ class MemorySlots {
     const std::string& caption(int slot) const;                         // "" when not in use
     // Slot by age from the other end: 0 is the value stored last.
     const std::string& newest(int index) const { return caption(count() - 1 - index); }
+
+    // Kept between runs as a list, oldest first. A list longer than the capacity, or with a
+    // value `valid` refuses, is ignored whole: the memory stays as it is.
+    using ValueCheck = bool (*)(std::string_view value);
+    void restore(const SettingsStore& store, std::string_view key, ValueCheck valid);
+    void keep(SettingsStore& store, std::string_view key) const;
 
   private:
     int capacity_;

@@ -28,4 +28,13 @@ inline constexpr std::string_view kTipAbout = "Numiko에 대해서";
 inline constexpr std::string_view kCopyResult = "결과 복사";
 inline constexpr std::string_view kNotBuiltYet = "이 화면은 아직 준비 중입니다.";
 
+// A settings file could not be written (its folder is read-only, say); its path follows.
+inline constexpr std::string_view kSettingsNotWritten =
+    "설정 파일을 저장할 수 없습니다. 이번 실행에서 바꾼 설정은 프로그램을 닫을 때까지만 "
+    "유지됩니다.";
+// numiko --reset-settings: what the option does, and a file it could not remove.
+inline constexpr std::string_view kResetSettingsOption =
+    "저장된 설정과 데이터를 모두 지우고 처음 설치한 상태로 시작합니다.";
+inline constexpr std::string_view kSettingsNotRemoved = "설정 파일을 지울 수 없습니다";
+
 }  // namespace numiko::shell_texts

@@ -91,6 +91,12 @@ void TextField::setText(std::string_view text) {
     caret_ = anchor_ = static_cast<int>(text_.size());
 }
 
+bool TextField::restore(std::string_view text) {
+    const std::string plain = rules_.grouped ? KeypadPage::removeGrouping(text) : std::string(text);
+    if (!std::ranges::all_of(plain, [this](char c) { return takes(c); })) return false;
+    return store(plain, plain.size());
+}
+
 void TextField::select(int anchor, int caret) {
     const int size = static_cast<int>(text_.size());
     anchor_ = std::clamp(anchor, 0, size);

@@ -43,6 +43,10 @@ class TextField {
     void clear();
     // A value the page writes (a result, a table's rate): the caret goes to its end.
     void setText(std::string_view text);
+    // A value kept from an earlier run, taken only when typing could have made it (the ","
+    // of a grouped field aside): characters the field takes, one "." at most, within the
+    // limit. False, and the field unchanged, for anything else.
+    bool restore(std::string_view text);
     // The caret moved or the user selected; both ends are kept within the text.
     void select(int anchor, int caret);
     // The widget's own editing (paste, cut, undo) left this text with the caret here: what

@@ -1,8 +1,12 @@
 #include "views/window_size.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <string>
+
+#include "shell/settings.h"
 
 namespace numiko {
 
@@ -23,6 +27,27 @@ void sizeToFitScreen(QWidget& window, int width, int height) {
         size = size.boundedTo(room);
     }
     window.resize(size);
+}
+
+namespace {
+
+std::string placeKey(std::string_view name) {
+    return "window/" + std::string(name);
+}
+
+}  // namespace
+
+void restoreWindowPlace(QWidget& window, const SettingsStore& store, std::string_view name) {
+    const std::optional<std::string> kept = store.read(placeKey(name));
+    if (!kept) return;
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(*kept),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // restoreGeometry refuses what it cannot read and fits the rest onto a screen.
+    if (decoded) window.restoreGeometry(*decoded);
+}
+
+void keepWindowPlace(const QWidget& window, SettingsStore& store, std::string_view name) {
+    store.write(placeKey(name), window.saveGeometry().toBase64().toStdString());
 }
 
 }  // namespace numiko

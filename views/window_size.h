@@ -1,5 +1,7 @@
-// The size a window opens at.
+// The size a window opens at, and the place and size it is kept at between runs.
 #pragma once
+
+#include <string_view>
 
 class QWidget;
 
@@ -9,5 +11,13 @@ namespace numiko {
 // opens on leaves room for (its frame and the desktop's panels included), at any scale:
 // what does not fit scrolls or shrinks inside the window instead.
 void sizeToFitScreen(QWidget& window, int width, int height);
+
+class SettingsStore;
+
+// The window's place and size as the user left it, kept under "window/<name>": restored
+// before it shows (a place off every screen comes back onto one; a value that does not read
+// is ignored) and kept once it has closed.
+void restoreWindowPlace(QWidget& window, const SettingsStore& store, std::string_view name);
+void keepWindowPlace(const QWidget& window, SettingsStore& store, std::string_view name);
 
 }  // namespace numiko
