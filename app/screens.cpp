@@ -15,15 +15,21 @@
 #include "views/about_dialog.h"
 #include "views/how_to_dialog.h"
 #include "views/window_keys.h"
+#include "views/window_size.h"
 
 namespace numiko {
 
 namespace {
 
-// A screen that computes through an Evaluator is handed the interpreter's.
+// A screen that computes through an Evaluator is handed the interpreter's, and one that keeps
+// state between runs the settings.
 template <typename Dialog>
-std::unique_ptr<QDialog> makeScreen(QWidget* parent) {
-    if constexpr (std::is_constructible_v<Dialog, Evaluator, QWidget*>)
+std::unique_ptr<QDialog> makeScreen(QWidget* parent, Settings& kept) {
+    if constexpr (std::is_constructible_v<Dialog, Evaluator, QWidget*, Settings*>)
+        return std::make_unique<Dialog>(Evaluator(evaluateWithInterpreter), parent, &kept);
+    else if constexpr (std::is_constructible_v<Dialog, QWidget*, Settings*>)
+        return std::make_unique<Dialog>(parent, &kept);
+    else if constexpr (std::is_constructible_v<Dialog, Evaluator, QWidget*>)
         return std::make_unique<Dialog>(Evaluator(evaluateWithInterpreter), parent);
     else
         return std::make_unique<Dialog>(parent);
@@ -78,19 +84,28 @@ std::span<const ScreenRow> screenRows() {
     return kScreens;
 }
 
-ScreenTable builtScreens() {
+ScreenTable builtScreens(Settings& kept) {
     ScreenTable screens;
     for (const ScreenRow& row : kScreens)
-        screens[row.menu.command] = [&row](QWidget* parent) {
-            runModal(row.make(parent), row.howTo);
+        screens[row.menu.command] = [&row, &kept](QWidget* parent) {
+            runModal(row.make(parent, kept), row.howTo, &kept);
         };
     return screens;
 }
 
-void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo) {
+void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo, Settings* kept) {
     closeWithCtrlW(*dialog);
     if (howTo) openHowToWithF1(*dialog, *howTo);
+    // A window is kept under its object name ("dialog130").
+    const std::string name = dialog->objectName().toStdString();
+    const bool placed = kept != nullptr && !name.empty();
+    if (placed) restoreWindowPlace(*dialog, kept->preferences(), name);
     dialog->exec();
+    if (kept == nullptr) return;
+    if (placed) keepWindowPlace(*dialog, kept->preferences(), name);
+    dialog.reset();  // the screen keeps its state as it goes
+    kept->preferences().flush();
+    kept->data().flush();
 }
 
 }  // namespace numiko

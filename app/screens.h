@@ -4,7 +4,8 @@
 // made from these rows, so adding a screen is adding a row.
 //
 // Every screen is a modal dialog built when its command is chosen and destroyed when it
-// closes, so nothing of one opening survives into the next.
+// closes. What it keeps between openings and runs it keeps in the settings it is given:
+// it restores its state as it opens and keeps it as it goes.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "shell/how_to_topics.h"
 #include "shell/menu_commands.h"
+#include "shell/settings.h"
 
 class QDialog;
 class QString;
@@ -23,8 +25,8 @@ class QWidget;
 
 namespace numiko {
 
-// Builds a screen's window over its parent.
-using ScreenFactory = std::unique_ptr<QDialog> (*)(QWidget* parent);
+// Builds a screen's window over its parent, with the settings it keeps its state in.
+using ScreenFactory = std::unique_ptr<QDialog> (*)(QWidget* parent, Settings& kept);
 
 // Saves a picture of a window under a file name; false when it could not be written.
 using SavePicture = std::function<bool(QWidget& window, const QString& name)>;
@@ -53,11 +55,15 @@ using ScreenOpener = std::function<void(QWidget* parent)>;
 // What a menu command runs. A command of the menu without an entry stays disabled.
 using ScreenTable = std::map<MenuCommand, ScreenOpener>;
 
-// The openers of screenRows(), each running its screen with runModal.
-ScreenTable builtScreens();
+// The openers of screenRows(), each running its screen with runModal in the settings given,
+// which must outlive the table.
+ScreenTable builtScreens(Settings& kept);
 
 // Runs a window modally over its parent; the window lives only inside this call. Ctrl+W
-// closes it, and F1 opens the how-to screen over it at the subject given.
-void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo = std::nullopt);
+// closes it, and F1 opens the how-to screen over it at the subject given. With settings, the
+// window opens at the place and size kept for it, and once it has gone (keeping its own
+// state) its place is kept and the settings are written.
+void runModal(std::unique_ptr<QDialog> dialog, std::optional<HowToSubject> howTo = std::nullopt,
+              Settings* kept = nullptr);
 
 }  // namespace numiko

@@ -1,6 +1,7 @@
 // numiko-screenshots DIR: shows the main window and every screen the way a user sees them
 // and saves each as a PNG in DIR, for the documentation. Run it under a display (xvfb-run).
-// The screens and their pictures are the rows of app/screens.h.
+// The screens and their pictures are the rows of app/screens.h. The screens keep their state in
+// memory here, so that the pictures never show what a user's own runs kept.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -31,7 +32,8 @@ SavePicture savingInto(const QDir& dir) {
 }
 
 bool saveScreen(const ScreenRow& row, QWidget& frame, const SavePicture& save) {
-    const std::unique_ptr<QDialog> screen = row.make(&frame);
+    InMemorySettings kept;
+    const std::unique_ptr<QDialog> screen = row.make(&frame, kept.settings);
     screen->show();
     settle();
     const Screenshot& shot = row.screenshot;
@@ -43,7 +45,8 @@ bool saveScreen(const ScreenRow& row, QWidget& frame, const SavePicture& save) {
 
 int takeScreenshots(const QDir& dir) {
     const SavePicture save = savingInto(dir);
-    CMainFrame frame(builtScreens());
+    InMemorySettings kept;
+    CMainFrame frame(builtScreens(kept.settings));
     bool ok = save(frame, QStringLiteral("home.png"));
     for (const ScreenRow& row : screenRows())
         ok = saveScreen(row, frame, save) && ok;

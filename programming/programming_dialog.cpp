@@ -14,8 +14,8 @@
 
 namespace numiko {
 
-ProgrammingDialog::ProgrammingDialog(QWidget* parent)
-    : KeypadContainerDialog(kProgrammingKeys, parent) {
+ProgrammingDialog::ProgrammingDialog(QWidget* parent, Settings* kept)
+    : KeypadContainerDialog(kProgrammingKeys, parent), kept_(kept) {
     // The editor and the console take the real keyboard; Escape must not clear the program.
     leaveTypedKeysToPages();
     setWindowTitle(qtText(programming_texts::kTitle));
@@ -27,6 +27,8 @@ ProgrammingDialog::ProgrammingDialog(QWidget* parent)
     editorView_ = &editor.view;
     consoleView_ = &console.view;
     console_ = &console.page;
+    editor.page.restore(*kept_);
+    editorView_->refresh();
 
     auto* run = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(run, &QShortcut::activated, this, [this] { runFromKeyboard(); });
@@ -37,6 +39,7 @@ ProgrammingDialog::ProgrammingDialog(QWidget* parent)
 ProgrammingDialog::~ProgrammingDialog() {
     // The run writes to the pages and their views: it ends before any of them goes.
     console_->stopAndWait();
+    editorView_->page().keep(*kept_);
 }
 
 void ProgrammingDialog::done(int result) {

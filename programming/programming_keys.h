@@ -65,7 +65,13 @@ enum class ProgrammingControl : int {
 };
 
 // Controls of the two pages.
-enum class EditorControl : int { Program = 1199, FunctionList = 1200, Load = 1151, Save = 1152 };
+enum class EditorControl : int {
+    Program = 1199,
+    FunctionList = 1200,
+    Load = 1151,
+    Save = 1152,
+    RecentFiles = 1205,  // the files loaded or saved lately
+};
 enum class ConsoleControl : int { Run = 1151, Stop = 1152, Console = 1201 };
 
 namespace programming_keys {

@@ -14,6 +14,8 @@ inline constexpr std::string_view kLoad = "Load";
 inline constexpr std::string_view kSave = "Save";
 inline constexpr std::string_view kRun = "Run";
 inline constexpr std::string_view kStop = "Stop";
+// The list of files loaded or saved lately, newest first.
+inline constexpr std::string_view kRecentFiles = "최근 파일";
 
 // A new program: main with an empty body.
 inline constexpr std::string_view kNewProgram = "main()\r\n{\r\n\r\n}\r\n";

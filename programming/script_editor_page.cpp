@@ -120,6 +120,7 @@ bool ScriptEditorPage::Load(const std::filesystem::path& path) {
     currentFile_ = path;
     encoding_ = load.encoding;
     savedText_ = programText();
+    recent_.add(path);
     return true;
 }
 
@@ -135,6 +136,7 @@ bool ScriptEditorPage::Save(const std::filesystem::path& path) {
     currentFile_ = path;
     if (save.becameUtf8) encoding_ = ScriptEncoding::Utf8;
     savedText_ = text;
+    recent_.add(path);
     return true;
 }
 

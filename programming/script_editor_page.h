@@ -6,6 +6,7 @@
 #include <string>
 
 #include "programming/edit_control.h"
+#include "programming/recent_files.h"
 #include "programming/script_files.h"
 #include "programming/text_buffer.h"
 #include "shell/keypad_page.h"
@@ -48,12 +49,19 @@ class ScriptEditorPage : public KeypadPage {
     // The program differs from the one last loaded or saved (or from the new program).
     bool hasUnsavedChanges() const { return programText() != savedText_; }
 
+    // The files loaded or saved lately and the folder of the last one, kept between runs:
+    // restored when the screen opens, kept when it closes.
+    const RecentFiles& recentFiles() const { return recent_; }
+    void restore(const Settings& kept) { recent_.restore(kept.preferences()); }
+    void keep(const Settings& kept) const { recent_.keep(kept.preferences()); }
+
   private:
     TextBuffer buffer_;
     EditControl* control_ = &buffer_;
     std::filesystem::path currentFile_;
     ScriptEncoding encoding_ = ScriptEncoding::Utf8;
     std::string savedText_;
+    RecentFiles recent_;
 };
 
 }  // namespace numiko

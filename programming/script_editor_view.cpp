@@ -1,10 +1,11 @@
 #include "programming/script_editor_view.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QMessageBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCursor>
@@ -83,11 +84,16 @@ ScriptEditorView::ScriptEditorView(ScriptEditorPage& page) : page_(page) {
     load_->setObjectName(controlName(EditorControl::Load));
     save_ = new QPushButton(qtText(texts::kSave), this);
     save_->setObjectName(controlName(EditorControl::Save));
+    recent_ = new QPushButton(qtText(texts::kRecentFiles), this);
+    recent_->setObjectName(controlName(EditorControl::RecentFiles));
+    recentMenu_ = new QMenu(recent_);
+    recent_->setMenu(recentMenu_);
 
     auto* row = new QHBoxLayout;
     row->addWidget(functions_, 1);
     row->addWidget(load_);
     row->addWidget(save_);
+    row->addWidget(recent_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(editor_, 1);
@@ -125,21 +131,45 @@ void ScriptEditorView::showHints() {
 ScriptEditorView::~ScriptEditorView() = default;
 
 void ScriptEditorView::refresh() {
+    refreshRecent();
     editor_->setFocus();
+}
+
+void ScriptEditorView::refreshRecent() {
+    recentMenu_->clear();
+    for (const std::filesystem::path& file : page_.recentFiles().files()) {
+        const QString name = nameOf(file);
+        QAction* entry = recentMenu_->addAction(QDir::toNativeSeparators(name));
+        connect(entry, &QAction::triggered, this, [this, name] { loadFile(name); });
+    }
+    recent_->setEnabled(!page_.recentFiles().files().empty());
+}
+
+QString ScriptEditorView::startingPlace() const {
+    return nameOf(page_.currentFile().empty() ? page_.recentFiles().folder() : page_.currentFile());
 }
 
 void ScriptEditorView::load() {
     if (!confirmDiscard()) return;
-    const QString name = QFileDialog::getOpenFileName(
-        this, qtText(texts::kOpenCaption), nameOf(page_.currentFile()), qtText(texts::kFileFilter));
+    const QString name = QFileDialog::getOpenFileName(this, qtText(texts::kOpenCaption),
+                                                      startingPlace(), qtText(texts::kFileFilter));
     if (name.isEmpty()) return;  // cancelled: nothing to report
     page_.Load(pathOf(name));
+    refreshRecent();
+    showMessage();
+}
+
+void ScriptEditorView::loadFile(const QString& name) {
+    if (!confirmDiscard()) return;
+    page_.Load(pathOf(name));
+    refreshRecent();
     showMessage();
 }
 
 bool ScriptEditorView::save() {
     if (page_.currentFile().empty() || !page_.hasProgram()) return saveAs();
     const bool saved = page_.Save(page_.currentFile());
+    refreshRecent();
     showMessage();
     return saved;
 }
@@ -147,11 +177,11 @@ bool ScriptEditorView::save() {
 bool ScriptEditorView::saveAs() {
     bool saved = false;
     if (page_.hasProgram()) {
-        const QString name =
-            QFileDialog::getSaveFileName(this, qtText(texts::kSaveCaption),
-                                         nameOf(page_.currentFile()), qtText(texts::kFileFilter));
+        const QString name = QFileDialog::getSaveFileName(
+            this, qtText(texts::kSaveCaption), startingPlace(), qtText(texts::kFileFilter));
         if (name.isEmpty()) return false;
         saved = page_.Save(pathOf(name));
+        refreshRecent();
     } else {
         page_.Save({});
     }
@@ -161,19 +191,16 @@ bool ScriptEditorView::saveAs() {
 
 bool ScriptEditorView::confirmDiscard() {
     if (!page_.hasUnsavedChanges()) return true;
-    QMessageBox box(QMessageBox::Question, qtText(texts::kTitle), qtText(texts::kAskSaveChanges),
-                    QMessageBox::NoButton, this);
-    QPushButton* saveButton = box.addButton(qtText(texts::kSaveAnswer), QMessageBox::AcceptRole);
-    QPushButton* discardButton =
-        box.addButton(qtText(texts::kDontSaveAnswer), QMessageBox::DestructiveRole);
-    QPushButton* cancelButton =
-        box.addButton(qtText(texts::kCancelAnswer), QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton);
-    box.setEscapeButton(cancelButton);
-    box.exec();
-    if (box.clickedButton() == discardButton) return true;
-    if (box.clickedButton() == saveButton) return save();
-    return false;
+    constexpr std::string_view kAnswers[] = {texts::kSaveAnswer, texts::kDontSaveAnswer,
+                                             texts::kCancelAnswer};
+    switch (askQuestion(this, texts::kTitle, texts::kAskSaveChanges, kAnswers, 0)) {
+        case 0:
+            return save();
+        case 1:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ScriptEditorView::showMessage() {

@@ -7,6 +7,7 @@
 #include "views/keypad_container_dialog.h"
 
 class QComboBox;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -22,6 +23,8 @@ class ScriptEditorView : public KeypadPageView {
     void refresh() override;
     // Asks about unsaved changes first, then for the file to load.
     void load();
+    // Asks about unsaved changes first, then loads the file (a recent one).
+    void loadFile(const QString& name);
     // To the current file once there is one (Ctrl+S); before that it asks for a name like
     // saveAs. True when the program was saved.
     bool save();
@@ -36,18 +39,24 @@ class ScriptEditorView : public KeypadPageView {
     QComboBox* functionList() const { return functions_; }
     QPushButton* loadButton() const { return load_; }
     QPushButton* saveButton() const { return save_; }
+    QPushButton* recentButton() const { return recent_; }
 
     // Marks the lines the language reads unlike C (see languageHints).
     void showHints();
 
   private:
     void showMessage();
+    // Where a file dialog opens: the current file, else the folder of the last one.
+    QString startingPlace() const;
+    void refreshRecent();
 
     ScriptEditorPage& page_;
     CodeEditorView* editor_ = nullptr;
     QComboBox* functions_ = nullptr;
     QPushButton* load_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* recent_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     std::unique_ptr<EditControl> control_;
     QTimer* hintTimer_ = nullptr;
 };

@@ -64,7 +64,10 @@ constexpr std::string_view kScientific =
     "Avg: 통계 자료의 평균\n"
     "Sum: 통계 자료의 합계\n"
     "D.V: 통계 자료의 분산\n"
-    "Load: 파일에서 통계 자료를 불러옴\n";
+    "Load: 파일에서 통계 자료를 불러옴\n"
+    "\n"
+    "통계 자료는 저장되지 않으며, 공학용 계산기를 닫으면 사라집니다. 진법, 자릿수, R과 A, "
+    "메모리 목록과 이전 수식은 다음 실행 때에도 남아 있습니다.\n";
 
 constexpr std::string_view kFinancial =
     "재무용 계산기\n"
@@ -112,12 +115,39 @@ constexpr std::string_view kProgramming =
     "scanf 등으로 입출력을 할 수 있습니다.\n"
     "행렬 계산은 프로그래밍의 행렬 함수로 할 수 있습니다.\n";
 
+constexpr std::string_view kSettings =
+    "저장되는 설정\n"
+    "\n"
+    "Numiko는 다음을 기억해 두었다가 다음에 실행할 때 그대로 되살립니다.\n"
+    "공학용 계산기: 진법, 소수 자릿수, R과 A, 메모리 목록, 이전 수식(PB)\n"
+    "일반 계산기: 메모리 여섯 칸\n"
+    "단위변환 계산기: 종류마다 마지막으로 고른 단위, 직접 입력한 통화 가격과 입력한 날짜\n"
+    "재무용 계산기: 각 페이지에 마지막으로 입력한 값\n"
+    "프로그래밍: 최근에 불러오거나 저장한 파일과 마지막 폴더\n"
+    "각 창의 크기와 위치\n"
+    "통계 자료는 저장하지 않습니다. 공학용 계산기를 닫으면 사라집니다.\n"
+    "\n"
+    "직접 입력한 통화 가격은 입력하는 즉시 저장됩니다. 환율 페이지의 \"기본값으로\"를 누르면 "
+    "모든 통화가 내장된 가격으로 돌아갑니다.\n"
+    "\n"
+    "설정은 다음 두 파일에 있습니다.\n"
+    "설정 파일: {settings}\n"
+    "데이터 파일: {data}\n"
+    "\n"
+    "처음 상태로 시작하려면 Numiko를 모두 닫은 뒤 터미널에서 numiko --reset-settings 를 "
+    "실행하십시오. 두 파일을 지우고 기본값으로 시작합니다. 두 파일을 직접 지워도 "
+    "됩니다.\n"
+    "파일이 손상되었거나 읽을 수 없으면 기본값으로 시작하고, 다음에 저장할 때 새 파일로 "
+    "바꿉니다. 파일을 저장할 수 없는 곳이면 한 번 알려 드리고, 설정은 프로그램을 닫을 "
+    "때까지만 유지됩니다.\n";
+
 constexpr auto kTopics = std::to_array<HowToTopic>({
     {HowToSubject::Scientific, "공학용 계산기", kScientific},
     {HowToSubject::Financial, "재무용 계산기", kFinancial},
     {HowToSubject::Conversion, "단위변환 계산기", kConversion},
     {HowToSubject::Equation, "방정식 풀기", kEquation},
     {HowToSubject::Programming, "프로그래밍", kProgramming},
+    {HowToSubject::Settings, "저장되는 설정", kSettings},
 });
 
 }  // namespace

@@ -2,17 +2,26 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace numiko {
 
 // What a topic explains: each screen opens the how-to screen at its own subject.
-enum class HowToSubject { Scientific, Financial, Conversion, Equation, Programming };
+enum class HowToSubject { Scientific, Financial, Conversion, Equation, Programming, Settings };
 
 struct HowToTopic {
     HowToSubject subject;
     std::string_view title;  // the list entry
-    std::string_view text;   // lines separated by "\n"
+    // Lines separated by "\n"; "{settings}" and "{data}" stand for the settings files' paths.
+    std::string_view text;
+};
+
+// Where the settings files are on this machine, for the topic that tells it.
+struct SettingsPlaces {
+    std::string preferences;
+    std::string data;
 };
 
 std::span<const HowToTopic> howToTopics();
@@ -26,12 +35,13 @@ class HowToScreen {
 
     int selectedTopic() const { return selected_; }
     void selectTopic(int index);  // an index outside the list is ignored
-    std::string_view text() const {
-        return howToTopics()[static_cast<std::size_t>(selected_)].text;
-    }
+    void setSettingsPlaces(SettingsPlaces places) { places_ = std::move(places); }
+    // The topic's text, with the settings files' paths in it.
+    std::string text() const;
 
   private:
     int selected_ = 0;
+    SettingsPlaces places_;
 };
 
 }  // namespace numiko

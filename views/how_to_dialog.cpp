@@ -2,6 +2,7 @@
 #include "views/control_names.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "shell/dialog_templates.h"
 #include "shell/shell_texts.h"
 #include "views/qt_text.h"
+#include "views/settings_file.h"
 #include "views/window_size.h"
 
 namespace numiko {
@@ -25,6 +27,8 @@ HowToDialog::HowToDialog(HowToSubject subject, QWidget* parent)
     : HowToDialog(HowToScreen(subject), parent) {}
 
 HowToDialog::HowToDialog(HowToScreen logic, QWidget* parent) : QDialog(parent), logic_(logic) {
+    logic_.setSettingsPlaces({utf8Text(QDir::toNativeSeparators(SettingsFiles::preferencesPath())),
+                              utf8Text(QDir::toNativeSeparators(SettingsFiles::dataPath()))});
     setWindowTitle(qtText(shell_texts::kHowToTitle));
     setObjectName(dialogName(ShellTemplate::HowTo));
     topics_ = new QComboBox(this);

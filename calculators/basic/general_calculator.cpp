@@ -67,6 +67,24 @@ bool GeneralCalculator::typeCharacter(char32_t c) {
     return true;
 }
 
+namespace {
+
+constexpr std::string_view kMemoryKey = "general/memory";
+
+bool isDecimalResult(std::string_view value) {
+    return isResultText(value, 10);
+}
+
+}  // namespace
+
+void GeneralCalculator::restore(const Settings& kept) {
+    memory_.restore(kept.data(), kMemoryKey, isDecimalResult);
+}
+
+void GeneralCalculator::keep(const Settings& kept) const {
+    memory_.keep(kept.data(), kMemoryKey);
+}
+
 void GeneralCalculator::evaluate() {
     evaluateAndShow(kInitialisedResult.fill(editor_.text()), 10, [](const BigNumber& value) {
         return decodeUtf8(calculatorResultText(value, 10, kFractionDigits));

@@ -35,6 +35,11 @@ class GeneralCalculator : public ExpressionCalculator {
     std::string expression() const { return editor_.text(); }
     const MemorySlots& memory() const { return memory_; }
 
+    // The memory slots are kept between runs: restored when the calculator opens, kept when
+    // it closes.
+    void restore(const Settings& kept);
+    void keep(const Settings& kept) const;
+
   private:
     void evaluate();
     void recall(int slot);

@@ -18,8 +18,9 @@ using Id = GeneralControl;
 
 }  // namespace
 
-GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
-    : ExpressionDialog(kGeneralKeypad, parent), logic_(std::move(evaluate)) {
+GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent, Settings* kept)
+    : ExpressionDialog(kGeneralKeypad, parent), kept_(kept), logic_(std::move(evaluate)) {
+    logic_.restore(*kept_);
     setWindowTitle(qtText(general_texts::kTitle));
     setObjectName(dialogName(kGeneralDialogTemplate));
     makeDisplay(static_cast<int>(Id::Display), logic_);
@@ -30,6 +31,10 @@ GeneralDialog::GeneralDialog(Evaluator evaluate, QWidget* parent)
     layout->addWidget(makeKeypad(), 5);
     sizeToFitScreen(*this, 420, 620);
     refresh();
+}
+
+GeneralDialog::~GeneralDialog() {
+    logic_.keep(*kept_);
 }
 
 QWidget* GeneralDialog::makeSlotRows() {

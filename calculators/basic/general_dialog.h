@@ -13,7 +13,10 @@ class KeyGrid;
 
 class GeneralDialog : public ExpressionDialog {
   public:
-    GeneralDialog(Evaluator evaluate, QWidget* parent = nullptr);
+    // Opens with the memory slots the settings kept and keeps them there when it goes;
+    // without settings, with a fresh set in memory of its own.
+    GeneralDialog(Evaluator evaluate, QWidget* parent = nullptr, Settings* kept = nullptr);
+    ~GeneralDialog() override;
 
     const GeneralCalculator& logic() const { return logic_; }
     QPushButton* button(GeneralControl id) const;
@@ -29,6 +32,7 @@ class GeneralDialog : public ExpressionDialog {
     QWidget* makeKeypad();
     void press(GeneralControl id);
 
+    ScreenSettings kept_;
     GeneralCalculator logic_;
     KeyGrid* keypad_ = nullptr;
     KeyGrid* slots_ = nullptr;

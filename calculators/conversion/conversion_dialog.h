@@ -9,7 +9,11 @@ namespace numiko {
 
 class ConversionDialog : public KeypadContainerDialog {
   public:
-    explicit ConversionDialog(QWidget* parent = nullptr);
+    // Opens with the units and prices the settings kept, and keeps the units there when it
+    // goes (a typed price is kept at once); without settings, with a fresh set in memory of
+    // its own.
+    explicit ConversionDialog(QWidget* parent = nullptr, Settings* kept = nullptr);
+    ~ConversionDialog() override;
 
     UnitPageView& unitView() const { return *unitView_; }
     CurrencyPageView& currencyView() const { return *currencyView_; }
@@ -18,6 +22,7 @@ class ConversionDialog : public KeypadContainerDialog {
     }
 
   private:
+    ScreenSettings kept_;
     UnitPageView* unitView_ = nullptr;
     CurrencyPageView* currencyView_ = nullptr;
 };

@@ -72,6 +72,9 @@ enum class CurrencyControl : int {
     FirstPrice = 1139,
     SecondPrice = 1140,
     SecondPriceLabel = 1141,
+    FirstPriceDate = 1142,  // when the price beside it was last edited
+    SecondPriceDate = 1143,
+    BuiltInPrices = 1144,  // "기본값으로"
 };
 
 }  // namespace numiko

@@ -1,5 +1,10 @@
 #include "calculators/conversion/currency_page.h"
 
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
 #include "calculators/conversion/conversion_texts.h"
 #include "calculators/conversion/currency_table.h"
 #include "calculators/conversion/double_text.h"
@@ -11,18 +16,27 @@ namespace {
 
 using Id = CurrencyControl;
 
-double priceOf(int index) {
-    return currencyTable()[static_cast<std::size_t>(index)].won;
+bool isPrice(double won) {
+    return std::isfinite(won) && won > 0;
+}
+
+std::vector<CurrencyPage::Price> builtInPrices() {
+    std::vector<CurrencyPage::Price> prices;
+    for (const CurrencyRow& row : currencyTable())
+        prices.push_back({row.won, {}});
+    return prices;
 }
 
 }  // namespace
 
-CurrencyPage::CurrencyPage() {
+CurrencyPage::CurrencyPage(Settings* kept, Today today)
+    : kept_(kept), today_(std::move(today)), prices_(builtInPrices()) {
     for (Id id : {Id::Amount, Id::Rate, Id::FirstPrice, Id::SecondPrice})
         fields_.emplace(id, TextField({.maxLength = kMaxFieldLength}));
     for (const CurrencyRow& row : currencyTable())
         currencies_.emplace_back(row.label);
-    setRateFromTable();
+    restorePrices();
+    setRateFromPrices();
 }
 
 TextField* CurrencyPage::findField(int id) {
@@ -32,8 +46,31 @@ TextField* CurrencyPage::findField(int id) {
 
 void CurrencyPage::fieldChanged(int id) {
     if (id == static_cast<int>(Id::Rate)) rateTyped_ = true;
-    if (id == static_cast<int>(Id::FirstPrice) || id == static_cast<int>(Id::SecondPrice))
-        updateRateFromPrices();
+    if (id == static_cast<int>(Id::FirstPrice)) priceTyped(first_, Id::FirstPrice);
+    if (id == static_cast<int>(Id::SecondPrice)) priceTyped(second_, Id::SecondPrice);
+}
+
+void CurrencyPage::priceTyped(int index, CurrencyControl field) {
+    // An empty, zero or unreadable price leaves the currency's price alone (the rate shows
+    // 0 until the field holds a price again).
+    const double won = readDouble(text(field));
+    if (isPrice(won)) {
+        prices_[static_cast<std::size_t>(index)] = {won, today_()};
+        // The same currency on the other side has the same price.
+        if (first_ == second_)
+            fields_[field == Id::FirstPrice ? Id::SecondPrice : Id::FirstPrice].setText(
+                text(field));
+        keepPrices({index});
+    }
+    updateRateFromPrices();
+}
+
+void CurrencyPage::restoreBuiltInPrices() {
+    prices_ = builtInPrices();
+    std::vector<int> every(prices_.size());
+    std::iota(every.begin(), every.end(), 0);
+    keepPrices(every);
+    setRateFromPrices();
 }
 
 void CurrencyPage::ClearField() {
@@ -58,13 +95,13 @@ void CurrencyPage::Calculate() {
 void CurrencyPage::selectFirst(int index) {
     if (!isCurrency(index)) return;
     first_ = index;
-    setRateFromTable();
+    setRateFromPrices();
 }
 
 void CurrencyPage::selectSecond(int index) {
     if (!isCurrency(index)) return;
     second_ = index;
-    setRateFromTable();
+    setRateFromPrices();
 }
 
 const std::string& CurrencyPage::text(CurrencyControl control) const {
@@ -74,9 +111,9 @@ const std::string& CurrencyPage::text(CurrencyControl control) const {
     return found == texts_.end() ? kNone : found->second;
 }
 
-void CurrencyPage::setRateFromTable() {
-    const double first = priceOf(first_);
-    const double second = priceOf(second_);
+void CurrencyPage::setRateFromPrices() {
+    const double first = price(first_).won;
+    const double second = price(second_).won;
     // The rate follows the prices as shown, as if the user had keyed them in.
     fields_[Id::FirstPrice].setText(sixDigitText(first));
     fields_[Id::SecondPrice].setText(sixDigitText(second));
@@ -103,6 +140,56 @@ void CurrencyPage::writeLabels() {
     texts_[Id::PairLabel] = first + "/" + second;
     texts_[Id::FirstPriceLabel] = first + suffix;
     texts_[Id::SecondPriceLabel] = second + suffix;
+    const auto note = [this](int index) {
+        const std::string& edited = price(index).edited;
+        return edited.empty() ? std::string(conversion_texts::kBuiltInPrice)
+                              : edited + std::string(conversion_texts::kEditedSuffix);
+    };
+    texts_[Id::FirstPriceDate] = note(first_);
+    texts_[Id::SecondPriceDate] = note(second_);
+}
+
+// ====== Kept between runs ======
+
+// One key a currency, by its code ("currency/USD" = "1350.5\t2025-03-04"), so that two
+// programs typing prices of different currencies at once keep both; a built-in price has no
+// key.
+std::string CurrencyPage::priceKey(int index) const {
+    const std::string& label = currencies_[static_cast<std::size_t>(index)];
+    return "currency/" + label.substr(label.size() - 3);
+}
+
+void CurrencyPage::keepPrices(const std::vector<int>& indexes) {
+    if (kept_ == nullptr) return;
+    for (int index : indexes) {
+        const Price& price = prices_[static_cast<std::size_t>(index)];
+        if (price.edited.empty()) {
+            kept_->data().remove(priceKey(index));
+            continue;
+        }
+        char won[32];
+        const auto written = std::to_chars(won, won + sizeof won, price.won);
+        kept_->data().write(priceKey(index),
+                            joinFields({std::string(won, written.ptr), price.edited}));
+    }
+    kept_->data().flush();
+}
+
+// A price that does not read, is not positive or has no date is ignored; the others still
+// apply.
+void CurrencyPage::restorePrices() {
+    if (kept_ == nullptr) return;
+    for (int index = 0; index < static_cast<int>(prices_.size()); ++index) {
+        const std::optional<std::string> kept = kept_->data().read(priceKey(index));
+        if (!kept) continue;
+        const std::vector<std::string> fields = splitFields(*kept);
+        if (fields.size() != 2 || !isDateText(fields[1])) continue;
+        double won = 0;
+        const std::string& text = fields[0];
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), won);
+        if (read.ec == std::errc() && read.ptr == text.data() + text.size() && isPrice(won))
+            prices_[static_cast<std::size_t>(index)] = {won, fields[1]};
+    }
 }
 
 }  // namespace numiko

@@ -4,8 +4,14 @@
 // Keys act on the field that last had the focus (the amount, the rate or one of the two won
 // prices); until one had it, keys do nothing. A price typed in changes the rate at once; the
 // converted amount is only computed by "=".
+//
+// Each currency has its won price: the built-in one, or the last one the user typed for it
+// (a positive number), with the day it was typed. A typed price is the currency's price from
+// then on, kept in the settings' data the moment it changes and restored when the page
+// opens; "기본값으로" gives every currency its built-in price again.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,12 +20,21 @@
 
 #include "calculators/conversion/conversion_keys.h"
 #include "shell/keypad_page.h"
+#include "shell/settings.h"
 
 namespace numiko {
 
 class CurrencyPage final : public KeypadPage {
   public:
-    CurrencyPage();
+    // The date a price is typed on, as isDateText reads it.
+    using Today = std::function<std::string()>;
+    struct Price {
+        double won = 0;
+        std::string edited;  // the day it was typed; empty for the built-in price
+    };
+
+    // Without settings the prices typed last only as long as the page.
+    explicit CurrencyPage(Settings* kept = nullptr, Today today = todayText);
 
     // "C" empties the current field and, unlike a typed key, recomputes nothing.
     void ClearField() override;
@@ -34,11 +49,16 @@ class CurrencyPage final : public KeypadPage {
     void selectFirst(int index);
     void selectSecond(int index);
 
+    // "기본값으로": every currency's built-in price, in the fields and the settings.
+    void restoreBuiltInPrices();
+    const Price& price(int index) const { return prices_[static_cast<std::size_t>(index)]; }
+
     const std::vector<std::string>& currencies() const { return currencies_; }
     int firstIndex() const { return first_; }
     int secondIndex() const { return second_; }
     std::optional<CurrencyControl> currentField() const;
-    // The text of an edit or a label of the page; empty for any other control.
+    // The text of an edit or a label of the page (the dates beside the prices too); empty for
+    // any other control.
     const std::string& text(CurrencyControl control) const;
     std::string lastResult() const override { return text(CurrencyControl::Converted); }
 
@@ -51,13 +71,22 @@ class CurrencyPage final : public KeypadPage {
     bool isCurrency(int index) const {
         return index >= 0 && index < static_cast<int>(currencies_.size());
     }
-    void setRateFromTable();
+    void setRateFromPrices();
     void updateRateFromPrices();
+    // A price typed into the field of the currency at index.
+    void priceTyped(int index, CurrencyControl field);
+    std::string priceKey(int index) const;
+    void restorePrices();
+    // Writes the prices of these currencies to the settings at once.
+    void keepPrices(const std::vector<int>& indexes);
     // first price / second price as shown; 0 when either is 0, rather than dividing by it.
     double pricesRatio() const;
     void writeLabels();
 
+    Settings* kept_;
+    Today today_;
     std::vector<std::string> currencies_;
+    std::vector<Price> prices_;
     int first_ = 0;
     int second_ = 0;
     std::map<CurrencyControl, TextField> fields_;

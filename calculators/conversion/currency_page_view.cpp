@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "calculators/conversion/conversion_texts.h"
 #include "calculators/conversion/page_widgets_view.h"
 #include "views/control_names.h"
 #include "views/field_binding.h"
+#include "views/message_box.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -31,12 +34,19 @@ CurrencyPageView::CurrencyPageView(CurrencyPage& page) : page_(page) {
     grid->addWidget(addLabel(Id::PairLabel), 2, 2);
     grid->addWidget(addLabel(Id::FirstPriceLabel), 3, 0);
     grid->addWidget(addField(Id::FirstPrice), 3, 1);
-    grid->addWidget(new QLabel(qtText(conversion_texts::kWon), this), 3, 2);
+    grid->addLayout(priceUnit(Id::FirstPriceDate), 3, 2);
     grid->addWidget(addLabel(Id::SecondPriceLabel), 4, 0);
     grid->addWidget(addField(Id::SecondPrice), 4, 1);
-    grid->addWidget(new QLabel(qtText(conversion_texts::kWon), this), 4, 2);
+    grid->addLayout(priceUnit(Id::SecondPriceDate), 4, 2);
+    builtInPrices_ = new QPushButton(qtText(conversion_texts::kRestorePrices), this);
+    builtInPrices_->setObjectName(controlName(Id::BuiltInPrices));
+    builtInPrices_->setToolTip(qtText(conversion_texts::kRestorePricesTip));
+    builtInPrices_->setAutoDefault(false);
+    grid->addWidget(builtInPrices_, 5, 2, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(6, 1);
+
+    connect(builtInPrices_, &QPushButton::clicked, this, [this] { askRestorePrices(); });
 
     connect(first_, &QComboBox::currentIndexChanged, this,
             [this](int index) { choose(&CurrencyPage::selectFirst, index); });
@@ -52,6 +62,17 @@ QLineEdit* CurrencyPageView::addField(CurrencyControl id) {
             new FieldBinding(*field, page_, static_cast<int>(id), [this] { refresh(); });
     fields_[id] = field;
     return field;
+}
+
+QHBoxLayout* CurrencyPageView::priceUnit(CurrencyControl dateId) {
+    auto* unit = new QHBoxLayout;
+    unit->addWidget(new QLabel(qtText(conversion_texts::kWon), this));
+    QLabel* date = addLabel(dateId);
+    date->setWordWrap(false);
+    // The day of the price is a note beside it, quieter than the price.
+    date->setForegroundRole(QPalette::PlaceholderText);
+    unit->addWidget(date, 1);
+    return unit;
 }
 
 QLabel* CurrencyPageView::addLabel(CurrencyControl id) {
@@ -90,6 +111,14 @@ QLineEdit* CurrencyPageView::field(CurrencyControl id) const {
 QLabel* CurrencyPageView::label(CurrencyControl id) const {
     const auto found = labels_.find(id);
     return found == labels_.end() ? nullptr : found->second;
+}
+
+void CurrencyPageView::askRestorePrices() {
+    namespace texts = conversion_texts;
+    constexpr std::string_view kAnswers[] = {texts::kRestoreAnswer, texts::kCancelAnswer};
+    if (askQuestion(this, texts::kTitle, texts::kAskRestorePrices, kAnswers, 1) != 0) return;
+    page_.restoreBuiltInPrices();
+    refresh();
 }
 
 void CurrencyPageView::choose(void (CurrencyPage::*select)(int), int index) {

@@ -1,5 +1,7 @@
 // The widgets of the "환율" page: amount and result with their currencies, the applied rate
-// and the won price of each currency. An edit that takes the focus is the one keys act on.
+// and the won price of each currency with the day it was typed, and "기본값으로", which asks
+// before it gives every currency its built-in price again. An edit that takes the focus is
+// the one keys act on.
 #pragma once
 
 #include <map>
@@ -8,8 +10,10 @@
 #include "views/keypad_container_dialog.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace numiko {
 
@@ -25,15 +29,20 @@ class CurrencyPageView : public KeypadPageView {
     QComboBox* list(CurrencyControl id) const;
     QLineEdit* field(CurrencyControl id) const;
     QLabel* label(CurrencyControl id) const;
+    QPushButton* builtInPricesButton() const { return builtInPrices_; }
 
   private:
     QLineEdit* addField(CurrencyControl id);
     QLabel* addLabel(CurrencyControl id);
+    // "원" and the day the price was typed.
+    QHBoxLayout* priceUnit(CurrencyControl dateId);
     void choose(void (CurrencyPage::*select)(int), int index);
+    void askRestorePrices();
 
     CurrencyPage& page_;
     QComboBox* first_ = nullptr;
     QComboBox* second_ = nullptr;
+    QPushButton* builtInPrices_ = nullptr;
     std::map<CurrencyControl, QLineEdit*> fields_;
     std::map<CurrencyControl, FieldBinding*> bindings_;  // the inputs among them
     std::map<CurrencyControl, QLabel*> labels_;

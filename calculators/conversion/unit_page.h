@@ -4,12 +4,15 @@
 // three lists; a message left by Calculate (no value) is shown in a box.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculators/conversion/conversion_keys.h"
 #include "shell/keypad_page.h"
+#include "shell/settings.h"
 
 namespace numiko {
 
@@ -22,8 +25,9 @@ class UnitPage final : public KeypadPage {
     // Converts the value and shows it grouped in the result field.
     void Calculate() override;
 
-    // Another kind: both unit lists are filled with its units, the first one chosen in each.
-    // The result on screen stays until the next conversion.
+    // Another kind: both unit lists are filled with its units, the ones last chosen for the
+    // kind chosen in them (at first the first unit in each). The result on screen stays until
+    // the next conversion.
     void selectKind(int index);
     // Choosing a unit converts at once.
     void selectFromUnit(int index);
@@ -38,11 +42,17 @@ class UnitPage final : public KeypadPage {
     const std::string& result() const { return result_; }
     std::string lastResult() const override { return removeGrouping(result_); }
 
+    // Kept between runs: the kind shown and the units last chosen for each kind. A kind or a
+    // unit the table does not hold is ignored.
+    void restore(const Settings& kept);
+    void keep(const Settings& kept) const;
+
   protected:
     TextField* findField(int id) override;
 
   private:
     bool isUnit(int index) const { return index >= 0 && index < static_cast<int>(units_.size()); }
+    void rememberUnits();
 
     std::vector<std::string> kinds_;
     std::vector<std::string> units_;
@@ -51,6 +61,8 @@ class UnitPage final : public KeypadPage {
     int to_ = 0;
     TextField value_;
     std::string result_;
+    // By kind: the names of the units last chosen, from and to.
+    std::map<std::string, std::pair<std::string, std::string>> chosen_;
 };
 
 }  // namespace numiko

@@ -1,5 +1,8 @@
 #include "calculators/financial/financial_dialog.h"
 
+#include <QTabWidget>
+#include <array>
+
 #include "calculators/financial/financial_texts.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
@@ -8,8 +11,16 @@ namespace numiko {
 
 namespace texts = financial_texts;
 
-FinancialDialog::FinancialDialog(QWidget* parent)
+namespace {
+
+// The group each page's inputs are kept under, in the order of the tabs.
+constexpr std::array<std::string_view, 3> kPageGroups{"deposit", "installment", "timevalue"};
+
+}  // namespace
+
+FinancialDialog::FinancialDialog(QWidget* parent, Settings* kept)
     : KeypadContainerDialog(kFinancialKeys, parent),
+      kept_(kept),
       deposit_(addPage<DepositPage, DepositPageView>(texts::kDepositTab).view),
       installment_(addPage<InstallmentPage, InstallmentPageView>(texts::kInstallmentTab).view),
       timeValue_(addPage<TimeValuePage, TimeValuePageView>(texts::kTimeValueTab).view) {
@@ -18,6 +29,19 @@ FinancialDialog::FinancialDialog(QWidget* parent)
     deposit_.setObjectName(dialogName(FinancialTemplate::Deposit));
     installment_.setObjectName(dialogName(FinancialTemplate::Installment));
     timeValue_.setObjectName(dialogName(FinancialTemplate::TimeValue));
+    for (std::size_t index = 0; index < kPageGroups.size(); ++index) {
+        page(static_cast<int>(index)).restore(kept_->data(), kPageGroups[index]);
+        static_cast<KeypadPageView*>(tabs()->widget(static_cast<int>(index)))->refresh();
+    }
+}
+
+FinancialDialog::~FinancialDialog() {
+    for (std::size_t index = 0; index < kPageGroups.size(); ++index)
+        page(static_cast<int>(index)).keep(kept_->data(), kPageGroups[index]);
+}
+
+FinancialPage& FinancialDialog::page(int index) const {
+    return static_cast<FinancialPage&>(*container().tabs().pageAt(index));
 }
 
 }  // namespace numiko

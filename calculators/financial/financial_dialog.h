@@ -10,13 +10,19 @@ namespace numiko {
 
 class FinancialDialog : public KeypadContainerDialog {
   public:
-    explicit FinancialDialog(QWidget* parent = nullptr);
+    // Opens with the last inputs of each page the settings kept, and keeps them there when it
+    // goes; without settings, with a fresh set in memory of its own.
+    explicit FinancialDialog(QWidget* parent = nullptr, Settings* kept = nullptr);
+    ~FinancialDialog() override;
 
     DepositPageView& depositView() const { return deposit_; }
     InstallmentPageView& installmentView() const { return installment_; }
     TimeValuePageView& timeValueView() const { return timeValue_; }
 
   private:
+    FinancialPage& page(int index) const;
+
+    ScreenSettings kept_;
     DepositPageView& deposit_;
     InstallmentPageView& installment_;
     TimeValuePageView& timeValue_;

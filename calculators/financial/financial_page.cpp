@@ -102,6 +102,34 @@ BigNumber FinancialPage::required(int id, std::string_view message) const {
     return BigNumber::parse(removeGrouping(text));
 }
 
+// ====== Kept between runs ======
+
+std::string FinancialPage::keyOf(std::string_view group, std::string_view name) {
+    return "financial/" + std::string(group) + "/" + std::string(name);
+}
+
+void FinancialPage::restore(const SettingsStore& store, std::string_view group) {
+    restoreChoices(store, group);
+    for (auto& [id, field] : fields_) {
+        if (!field.input || !field.enabled) continue;
+        if (const std::optional<std::string> text = store.read(keyOf(group, std::to_string(id))))
+            field.text.restore(*text);
+    }
+    inputsChanged();
+}
+
+void FinancialPage::keep(SettingsStore& store, std::string_view group) const {
+    keepChoices(store, group);
+    for (const auto& [id, field] : fields_) {
+        const std::string key = keyOf(group, std::to_string(id));
+        if (field.input && field.enabled) {
+            store.write(key, field.text.text());
+        } else {
+            store.remove(key);
+        }
+    }
+}
+
 std::string FinancialPage::moneyText(const BigNumber& value) {
     return regroupDigits(plainText(value));
 }

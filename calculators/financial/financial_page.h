@@ -12,6 +12,7 @@
 #include "calculators/financial/schedule_table.h"
 #include "numeric/big_number.h"
 #include "shell/keypad_page.h"
+#include "shell/settings.h"
 
 namespace numiko {
 
@@ -31,6 +32,12 @@ class FinancialPage : public KeypadPage {
     // The table of the last calculation, or none with a message when nothing has been
     // calculated since the inputs last changed.
     std::optional<ScheduleTable> schedule();
+
+    // The last inputs are kept between runs under the page's group, with what the page's own
+    // choices are (the unknown, the method, the kind); results are not kept. An input that
+    // typing could not have made, or a choice outside its list, is ignored.
+    void restore(const SettingsStore& store, std::string_view group);
+    void keep(SettingsStore& store, std::string_view group) const;
 
     // "1234567.891" written as a money field shows it: grouped, at most two fraction digits,
     // cut, and no lone trailing point.
@@ -59,6 +66,10 @@ class FinancialPage : public KeypadPage {
     };
 
     virtual void calculate() = 0;         // may throw Refusal or a numeric error
+    // The page's choices, kept beside its inputs; restored before the inputs, so that an
+    // input the choices disable stays empty.
+    virtual void restoreChoices(const SettingsStore& store, std::string_view group) = 0;
+    virtual void keepChoices(SettingsStore& store, std::string_view group) const = 0;
     virtual int answerField() const = 0;  // the field calculate() answers in
     virtual ScheduleTable buildSchedule() const = 0;
 
@@ -74,6 +85,9 @@ class FinancialPage : public KeypadPage {
 
     // The field read as a decimal number ("," removed); an empty field refuses with message.
     BigNumber required(int id, std::string_view message) const;
+
+    // "financial/deposit/1014": the key of a control under the page's group.
+    static std::string keyOf(std::string_view group, std::string_view name);
 
   private:
     struct Field {

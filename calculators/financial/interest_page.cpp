@@ -47,6 +47,23 @@ void InterestPage::setPeriodInYears(bool years) {
     inputsChanged();
 }
 
+void InterestPage::restoreChoices(const SettingsStore& store, std::string_view group) {
+    const int methods = static_cast<int>(methodNames().size());
+    if (const auto unknown = readInt(store, keyOf(group, "unknown"), 0, 2))
+        selectUnknown(static_cast<Unknown>(*unknown));
+    if (const auto applied = readFlag(store, keyOf(group, "tax"))) setTaxApplied(*applied);
+    if (const auto method = readInt(store, keyOf(group, "method"), 0, methods - 1))
+        setMethod(*method);
+    if (const auto years = readFlag(store, keyOf(group, "years"))) setPeriodInYears(*years);
+}
+
+void InterestPage::keepChoices(SettingsStore& store, std::string_view group) const {
+    writeInt(store, keyOf(group, "unknown"), static_cast<int>(unknown_));
+    writeFlag(store, keyOf(group, "tax"), taxApplied_);
+    writeInt(store, keyOf(group, "method"), method_);
+    writeFlag(store, keyOf(group, "years"), periodInYears_);
+}
+
 int InterestPage::editOf(Unknown unknown) const {
     switch (unknown) {
         case Unknown::Period:

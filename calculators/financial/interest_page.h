@@ -59,6 +59,8 @@ class InterestPage : public FinancialPage {
     virtual BigNumber principal(const Terms& terms) const = 0;
 
     void calculate() override;
+    void restoreChoices(const SettingsStore& store, std::string_view group) override;
+    void keepChoices(SettingsStore& store, std::string_view group) const override;
     // The terms of the last calculation, for the schedule.
     const Terms& solved() const { return solved_; }
 

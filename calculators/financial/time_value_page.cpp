@@ -29,6 +29,15 @@ void TimeValuePage::setKind(int kind) {
     inputsChanged();
 }
 
+void TimeValuePage::restoreChoices(const SettingsStore& store, std::string_view group) {
+    const int kinds = static_cast<int>(texts::kKinds.size());
+    if (const auto kind = readInt(store, keyOf(group, "kind"), 0, kinds - 1)) setKind(*kind);
+}
+
+void TimeValuePage::keepChoices(SettingsStore& store, std::string_view group) const {
+    writeInt(store, keyOf(group, "kind"), kind_);
+}
+
 std::string_view TimeValuePage::explanation() const {
     return texts::kKindExplanations[static_cast<std::size_t>(kind_)];
 }

@@ -22,6 +22,8 @@ class TimeValuePage : public FinancialPage {
 
   protected:
     void calculate() override;
+    void restoreChoices(const SettingsStore& store, std::string_view group) override;
+    void keepChoices(SettingsStore& store, std::string_view group) const override;
     int answerField() const override;
     ScheduleTable buildSchedule() const override;
 

@@ -9,6 +9,7 @@
 #include "calculators/scientific/scientific_translator.h"
 #include "numeric/out_of_domain.h"
 #include "shell/editor_keys.h"
+#include "shell/result_text.h"
 #include "text/text_file.h"
 #include "text/utf8_text.h"
 
@@ -230,6 +231,51 @@ bool ScientificCalculator::loadDataFile(const std::string& path) {
     if (file.status != DataFile::Status::Read) return false;
     data_.addAll(file.values);
     return true;
+}
+
+// ====== Kept between runs ======
+
+namespace {
+
+constexpr std::string_view kRadixKey = "scientific/radix";
+constexpr std::string_view kDigitsKey = "scientific/digits";
+constexpr std::string_view kRadianKey = "scientific/radian";
+constexpr std::string_view kCorrectionKey = "scientific/correction";
+constexpr std::string_view kMemoryKey = "scientific/memory";
+constexpr std::string_view kHistoryKey = "scientific/history";
+
+// The memory holds results of every radix the calculator showed them in.
+bool isStoredResult(std::string_view value) {
+    return isResultText(value, 16);
+}
+
+}  // namespace
+
+void ScientificCalculator::restore(const Settings& kept) {
+    restorePreferences(kept.preferences());
+    memory_.restore(kept.data(), kMemoryKey, isStoredResult);
+    history_.restore(kept.data(), kHistoryKey);
+}
+
+void ScientificCalculator::restorePreferences(const SettingsStore& preferences) {
+    if (const std::optional<int> radix = readInt(preferences, kRadixKey, 2, 16);
+        radix == 2 || radix == 8 || radix == 10 || radix == 16)
+        setRadix(*radix);
+    if (const std::optional<int> digits = readInt(preferences, kDigitsKey, kMinDigits, kMaxDigits))
+        digits_ = *digits;
+    if (const std::optional<bool> radian = readFlag(preferences, kRadianKey)) setRadian(*radian);
+    if (const std::optional<bool> correction = readFlag(preferences, kCorrectionKey))
+        setCorrection(*correction);
+}
+
+void ScientificCalculator::keep(const Settings& kept) const {
+    SettingsStore& preferences = kept.preferences();
+    writeInt(preferences, kRadixKey, radix_);
+    writeInt(preferences, kDigitsKey, digits_);
+    writeFlag(preferences, kRadianKey, radian_);
+    writeFlag(preferences, kCorrectionKey, correction_);
+    memory_.keep(kept.data(), kMemoryKey);
+    history_.keep(kept.data(), kHistoryKey);
 }
 
 void ScientificCalculator::pickHistory(const std::u32string& codes) {

@@ -86,6 +86,13 @@ class ScientificCalculator : public ExpressionCalculator {
     const StatisticsData& data() const { return data_; }
     StatisticsData& data() { return data_; }  // the data dialog edits it in place
 
+    // Kept between runs: radix, digits, R and A among the preferences, the memory list and
+    // the history among the data. Statistics values stay with the window. restore() is for a
+    // calculator just opened; a value that does not read or lies outside its range (a radix
+    // of 7, 9999 digits, a history entry no key could type) is ignored.
+    void restore(const Settings& kept);
+    void keep(const Settings& kept) const;
+
   private:
     ScientificRequest pressShifted(const ShiftedKey& key);
     void pressDigit(ScientificControl key);
@@ -96,6 +103,7 @@ class ScientificCalculator : public ExpressionCalculator {
     // Shows the codes made, or the error message when they cannot be made (a number beyond
     // what the radix can write).
     void showOrError(const std::function<std::u32string()>& codes);
+    void restorePreferences(const SettingsStore& preferences);
 
     int radix_ = 10;
     int digits_ = kStartDigits;

@@ -41,10 +41,12 @@ QString chooseDataFile(QWidget* parent) {
 
 }  // namespace
 
-ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
+ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent, Settings* kept)
     : ExpressionDialog(kScientificKeypad, parent),
+      kept_(kept),
       logic_(std::move(evaluate)),
       chooseFile_(chooseDataFile) {
+    logic_.restore(*kept_);
     setWindowTitle(qtText(texts::kTitle));
     setObjectName(dialogName(kScientificDialogTemplate));
     makeDisplay(static_cast<int>(Id::Display), logic_);
@@ -59,6 +61,10 @@ ScientificDialog::ScientificDialog(Evaluator evaluate, QWidget* parent)
     layout->addWidget(keypad_, 9);
     sizeToFitScreen(*this, 520, 760);
     refresh();
+}
+
+ScientificDialog::~ScientificDialog() {
+    logic_.keep(*kept_);
 }
 
 QWidget* ScientificDialog::makeModeRow() {
@@ -198,10 +204,20 @@ void ScientificDialog::loadData(const std::string& path) {
 
 void ScientificDialog::refresh() {
     refreshKeys();
+    refreshModes();
     refreshMemory();
+    display()->showEditor(logic_.editor());
+}
+
+void ScientificDialog::refreshModes() {
+    const QSignalBlocker blockRadix(radixList_);
+    radixList_->setCurrentIndex(radixList_->findData(logic_.radix()));
     const QSignalBlocker blockDigits(digits_);
     digits_->setValue(logic_.digitsToShow());
-    display()->showEditor(logic_.editor());
+    const QSignalBlocker blockRadian(radian_);
+    radian_->setChecked(logic_.radian());
+    const QSignalBlocker blockCorrection(correction_);
+    correction_->setChecked(logic_.correction());
 }
 
 void ScientificDialog::refreshKeys() {

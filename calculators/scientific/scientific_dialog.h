@@ -22,7 +22,10 @@ class ScientificDialog : public ExpressionDialog {
     // Asks the user for a data file; an empty path when none is chosen.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    ScientificDialog(Evaluator evaluate, QWidget* parent = nullptr);
+    // Opens with what the settings kept of the last run and keeps its state there when it
+    // goes; without settings, with a fresh set in memory of its own.
+    ScientificDialog(Evaluator evaluate, QWidget* parent = nullptr, Settings* kept = nullptr);
+    ~ScientificDialog() override;
 
     const ScientificCalculator& logic() const { return logic_; }
     QPushButton* button(ScientificControl id) const;
@@ -49,8 +52,10 @@ class ScientificDialog : public ExpressionDialog {
     void serve(ScientificRequest request);
     void loadData(const std::string& path);
     void refreshKeys();
+    void refreshModes();
     void refreshMemory();
 
+    ScreenSettings kept_;
     ScientificCalculator logic_;
     KeyGrid* keypad_ = nullptr;
     QComboBox* radixList_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include "app/main_frame.h"
 #include "calculators/basic/general_dialog.h"
+#include "tests/app/open_screen.h"
 #include "views/how_to_dialog.h"
 
 namespace numiko {
@@ -28,22 +29,7 @@ QString textOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Opens the screen of the command from the menu, runs act on it once it is the active
-// window, then closes it if act left it open. False when no screen opened.
-bool inScreen(CMainFrame& window, MenuCommand command, std::function<void(QWidget&)> act) {
-    bool opened = false;
-    QTimer::singleShot(0, [&opened, act] {
-        QWidget* screen = QApplication::activeModalWidget();
-        if (screen == nullptr) return;
-        opened = true;
-        screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return QApplication::activeWindow() == screen; }));
-        act(*screen);
-        if (screen->isVisible()) screen->close();
-    });
-    window.action(command)->trigger();
-    return opened;
-}
+using test::inScreen;
 
 // The title of the how-to topic open over the window after pressing F1 in it (in the widget
 // that has the focus, as a user would); none when F1 opened nothing.
@@ -66,8 +52,9 @@ std::optional<QString> howToTopicAfterF1(QWidget& window) {
 // Every screen sits in its popup under its caption and letter, enabled: none is left greyed
 // out, and no two rows share a command.
 TEST(Screens, EveryRowIsAnEnabledMenuItem) {
-    CMainFrame window(builtScreens());
-    EXPECT_EQ(builtScreens().size(), screenRows().size());
+    InMemorySettings kept;
+    CMainFrame window(builtScreens(kept.settings));
+    EXPECT_EQ(builtScreens(kept.settings).size(), screenRows().size());
     for (const ScreenRow& row : screenRows()) {
         const QString caption = textOf(row.menu.caption);
         SCOPED_TRACE(caption.toStdString());
@@ -86,7 +73,8 @@ TEST(Screens, EveryRowIsAnEnabledMenuItem) {
 }
 
 TEST(Screens, GeneralCalculatorEvaluatesFromTheKeyboard) {
-    CMainFrame window(builtScreens());
+    InMemorySettings kept;
+    CMainFrame window(builtScreens(kept.settings));
     window.show();
     QString shown;
     QTimer::singleShot(0, [&shown] {
@@ -103,7 +91,8 @@ TEST(Screens, GeneralCalculatorEvaluatesFromTheKeyboard) {
 
 // Every screen opens from the menu and closes again from the keyboard alone.
 TEST(Screens, EveryScreenClosesWithCtrlW) {
-    CMainFrame window(builtScreens());
+    InMemorySettings kept;
+    CMainFrame window(builtScreens(kept.settings));
     window.show();
     for (const ScreenRow& row : screenRows()) {
         bool closed = false;
@@ -129,7 +118,8 @@ TEST(Screens, F1OpensTheHowToAtTheScreensTopic) {
         {MenuCommand::About, std::nullopt},
         {MenuCommand::HowTo, std::nullopt},
     };
-    CMainFrame window(builtScreens());
+    InMemorySettings kept;
+    CMainFrame window(builtScreens(kept.settings));
     window.show();
     for (const ScreenRow& row : screenRows()) {
         SCOPED_TRACE(textOf(row.menu.caption).toStdString());
@@ -143,7 +133,8 @@ TEST(Screens, F1OpensTheHowToAtTheScreensTopic) {
 }
 
 TEST(Screens, F1InTheMainWindowOpensTheFirstTopic) {
-    CMainFrame window(builtScreens());
+    InMemorySettings kept;
+    CMainFrame window(builtScreens(kept.settings));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -286,6 +287,33 @@ TEST(ProgrammingDialogSave, CtrlSSavesToTheCurrentFile) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "main()\r\n{\r\n}\r\nx");
     EXPECT_FALSE(dialog.editorView().page().hasUnsavedChanges());
     std::filesystem::remove(path);
+}
+
+// The files loaded lately are a menu beside Save, in this opening of the screen and the next
+// one on the same settings: choosing one loads it.
+TEST(ProgrammingDialogRecent, ARecentFileLoadsFromItsMenu) {
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "numiko_recent_menu";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.cm", std::ios::binary) << "main()\r\n{\r\n  puts(\"a\");\r\n}\r\n";
+    InMemorySettings kept;
+    {
+        ProgrammingDialog dialog(nullptr, &kept.settings);
+        EXPECT_FALSE(dialog.editorView().recentButton()->isEnabled());
+        ASSERT_TRUE(dialog.editorView().page().Load(folder / "a.cm"));
+        dialog.editorView().refresh();
+        EXPECT_TRUE(dialog.editorView().recentButton()->isEnabled());
+    }
+    ProgrammingDialog next(nullptr, &kept.settings);
+    QPushButton* recent = next.editorView().recentButton();
+    ASSERT_TRUE(recent->isEnabled());
+    const QList<QAction*> files = recent->menu()->actions();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0]->text().endsWith(QStringLiteral("a.cm")));
+    files[0]->trigger();
+    EXPECT_EQ(next.editorView().editor()->toPlainText(), "main()\n{\n  puts(\"a\");\n}\n");
+    EXPECT_EQ(next.editorView().page().currentFile(), std::filesystem::absolute(folder / "a.cm"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "programming/function_list.h"
 #include "programming/program_size.h"
@@ -210,6 +211,49 @@ TEST_F(EditorPage, SaveRefusesAnEmptyProgramAndKeepsTheOldFileOnFailure) {
 // Each failure names what failed, the file and the reason, one to a line.
 // The editor's sizes: a whole program counts its characters (a CR LF is one) and its
 // longest line; an edit counts what stays around it.
+// The files loaded or saved, newest first, once each, and the folder of the last one; kept
+// between runs, less the files that are gone since.
+TEST_F(EditorPage, RecentFilesAreKeptBetweenRuns) {
+    const fs::path a = write("a.cm", "main()\r\n{\r\n}\r\n");
+    const fs::path b = write("b.cm", "main()\r\n{\r\n}\r\n");
+    page.Load(a);
+    page.Save(dir / "c.cm");
+    page.Load(dir / "absent.cm");  // a failed load is no recent file
+    page.Load(b);
+    page.Load(a);
+    const fs::path folder = fs::absolute(dir);
+    EXPECT_EQ(page.recentFiles().files(),
+              (std::vector<fs::path>{folder / "a.cm", folder / "b.cm", folder / "c.cm"}));
+    EXPECT_EQ(page.recentFiles().folder(), folder);
+
+    InMemorySettings kept;
+    page.keep(kept.settings);
+    fs::remove(dir / "b.cm");
+    ScriptEditorPage next;
+    next.restore(kept.settings);
+    EXPECT_EQ(next.recentFiles().files(),
+              (std::vector<fs::path>{folder / "a.cm", folder / "c.cm"}));
+    EXPECT_EQ(next.recentFiles().folder(), folder);
+
+    // A path that is no absolute path, or a folder that is gone, is left out.
+    kept.preferences.write("programming/recent", "a.cm\n" + (folder / "c.cm").string());
+    kept.preferences.write("programming/folder", (folder / "gone").string());
+    ScriptEditorPage third;
+    third.restore(kept.settings);
+    EXPECT_EQ(third.recentFiles().files(), std::vector<fs::path>{folder / "c.cm"});
+    EXPECT_EQ(third.recentFiles().folder(), fs::path());
+}
+
+TEST(RecentFiles, KeepsTheNewestFew) {
+    RecentFiles recent;
+    for (int i = 0; i < 9; ++i)
+        recent.add(fs::path("/programs") / (std::to_string(i) + ".cm"));
+    ASSERT_EQ(recent.files().size(), RecentFiles::kCapacity);
+    EXPECT_EQ(recent.files().front(), fs::path("/programs/8.cm"));
+    EXPECT_EQ(recent.files().back(), fs::path("/programs/3.cm"));
+    EXPECT_EQ(recent.folder(), fs::path("/programs"));
+}
+
 TEST(ProgramSize, WholeProgramsAndEditsAreHeldToTheSizes) {
     using V = ProgramFit::Verdict;
     const std::size_t line = kMaxLineCharacters;

@@ -31,7 +31,7 @@ TEST(HowToScreen, OpensAtTheTopicOfASubject) {
     } cases[] = {
         {HowToSubject::Scientific, "공학용 계산기"},   {HowToSubject::Financial, "재무용 계산기"},
         {HowToSubject::Conversion, "단위변환 계산기"}, {HowToSubject::Equation, "방정식풀이"},
-        {HowToSubject::Programming, "프로그래밍"},
+        {HowToSubject::Programming, "프로그래밍"},     {HowToSubject::Settings, "저장되는 설정"},
     };
     for (const auto& c : cases) {
         const HowToScreen screen(c.subject);
@@ -42,11 +42,24 @@ TEST(HowToScreen, OpensAtTheTopicOfASubject) {
 }
 
 TEST(HowToScreen, IndexOutsideTheListIsIgnored) {
+    const int count = static_cast<int>(howToTopics().size());
     HowToScreen screen;
-    screen.selectTopic(4);
-    screen.selectTopic(5);
+    screen.selectTopic(count - 1);
+    screen.selectTopic(count);
     screen.selectTopic(-1);
-    EXPECT_EQ(screen.selectedTopic(), 4);
+    EXPECT_EQ(screen.selectedTopic(), count - 1);
+}
+
+// The topic on settings names the files where they are on this machine, each time it names
+// them.
+TEST(HowToScreen, TheSettingsTopicNamesTheFilesGiven) {
+    HowToScreen screen(HowToSubject::Settings);
+    screen.setSettingsPlaces({"/home/u/.config/settings.conf", "/home/u/.local/data.conf"});
+    const std::string text = screen.text();
+    EXPECT_NE(text.find("설정 파일: /home/u/.config/settings.conf\n"), std::string::npos);
+    EXPECT_NE(text.find("데이터 파일: /home/u/.local/data.conf\n"), std::string::npos);
+    EXPECT_NE(text.find("numiko --reset-settings"), std::string::npos);
+    EXPECT_EQ(text.find('{'), std::string::npos);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include "views/about_dialog.h"
+#include "views/settings_file.h"
 
 namespace numiko {
 namespace {
@@ -21,7 +23,7 @@ QString topicText(int index) {
 TEST(HowToDialog, OpensOnTheFirstTopic) {
     HowToDialog dialog;
     EXPECT_EQ(dialog.topics()->currentText(), "공학용 계산기");
-    EXPECT_EQ(dialog.topics()->count(), 5);
+    EXPECT_EQ(dialog.topics()->count(), 6);
     EXPECT_EQ(dialog.text()->toPlainText(), topicText(0));
     EXPECT_TRUE(dialog.text()->isReadOnly());
 }
@@ -48,6 +50,15 @@ TEST(HowToDialog, ChoosingATopicReplacesTheTextFromTheTop) {
     dialog.topics()->setCurrentIndex(4);
     EXPECT_EQ(dialog.text()->toPlainText(), topicText(4));
     EXPECT_EQ(scroll->value(), 0);
+}
+
+// The topic on settings names the files where they are on this machine.
+TEST(HowToDialog, TheSettingsTopicNamesThisMachinesFiles) {
+    HowToDialog dialog(HowToSubject::Settings);
+    const QString text = dialog.text()->toPlainText();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(SettingsFiles::preferencesPath())));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(SettingsFiles::dataPath())));
+    EXPECT_FALSE(text.contains("{settings}"));
 }
 
 TEST(AboutDialog, ShowsTitleAndVersion) {

@@ -15,6 +15,7 @@
 
 #include "calculators/conversion/conversion_texts.h"
 #include "tests/views/dialog_test.h"
+#include "views/qt_text.h"
 
 namespace numiko {
 namespace {
@@ -194,6 +195,37 @@ TEST_F(ConversionDialogTest, LongCurrencyNamesLeaveTheFieldsTheirRoom) {
             << first->itemText(longest).toStdString();
     }
     EXPECT_LE(dialog.minimumSizeHint().width(), width);
+}
+
+// A typed price shows the day beside it; "기본값으로" asks, and only its "되돌리기" gives every
+// currency its built-in price again.
+TEST_F(ConversionDialogTest, BuiltInPricesComeBackAfterTheQuestion) {
+    showCurrencyPage();
+    CurrencyPageView& view = dialog.currencyView();
+    view.list(CurrencyControl::First)->setCurrentIndex(1);  // 미국USD
+    QLabel* day = view.label(CurrencyControl::FirstPriceDate);
+    EXPECT_EQ(day->text(), "기본값");
+    QTest::mouseClick(view.field(CurrencyControl::FirstPrice), Qt::LeftButton);
+    click({Key::Clear});
+    QTest::keyClicks(view.field(CurrencyControl::FirstPrice), "1200");
+    EXPECT_EQ(day->text(), QString::fromStdString(todayText()) + " 수정");
+
+    const auto answer = [&view](std::string_view caption) {
+        QString question;
+        test::onNextModal([&question, caption](QWidget& box) {
+            question = static_cast<QMessageBox&>(box).text();
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (button->text() == qtText(caption)) QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTest::mouseClick(view.builtInPricesButton(), Qt::LeftButton);
+        EXPECT_EQ(question, qtText(conversion_texts::kAskRestorePrices)) << caption;
+    };
+    answer(conversion_texts::kCancelAnswer);
+    EXPECT_EQ(currencyField(CurrencyControl::FirstPrice), "1200");
+    answer(conversion_texts::kRestoreAnswer);
+    EXPECT_EQ(currencyField(CurrencyControl::FirstPrice), "1035.400000");
+    EXPECT_EQ(currencyField(CurrencyControl::Rate), "1035.400000");
+    EXPECT_EQ(day->text(), "기본값");
 }
 
 TEST_F(ConversionDialogTest, OffClosesTheScreen) {
