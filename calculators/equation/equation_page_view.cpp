@@ -15,6 +15,7 @@
 #include "calculators/equation/equation_chart_view.h"
 #include "calculators/equation/equation_keys.h"
 #include "calculators/equation/equation_texts.h"
+#include "views/chart_texts.h"
 #include "views/control_names.h"
 #include "views/field_binding.h"
 #include "views/qt_text.h"
@@ -84,7 +85,7 @@ QLayout* EquationPageView::makeDegreeRow() {
     chartButton_->setText(qtText(equation_texts::kChartButton));
     chartButton_->setCheckable(true);
     connect(chartButton_, &QToolButton::toggled, this, [this] { refresh(); });
-    saveChart_ = new QPushButton(qtText(equation_texts::kSaveChart), this);
+    saveChart_ = new QPushButton(qtText(chart_texts::kSaveChart), this);
     saveChart_->setObjectName(controlName(EquationControl::SaveChart));
     connect(saveChart_, &QPushButton::clicked, this, [this] { chart_->askAndSave(); });
 

@@ -26,12 +26,8 @@ inline constexpr std::string_view kCubicOutOfRange =
     "계수가 너무 크거나 작아서 배정도 실수로는 이 방정식을 풀 수 없습니다.";
 // Ax + B = 0 with A = 0: no x satisfies B = 0 for B other than 0, every x does for B = 0.
 inline constexpr std::string_view kNoSolution = "A가 0이고 B가 0이 아니므로 해가 없습니다.";
-// The chart of the equation, shown in place of the roots.
+// The chart of the equation, shown in place of the roots; saving it is in views/chart_texts.h.
 inline constexpr std::string_view kChartButton = "그래프";
-inline constexpr std::string_view kSaveChart = "그림 저장";
-inline constexpr std::string_view kSaveChartTitle = "그래프를 PNG 그림으로 저장";
-inline constexpr std::string_view kPngFilter = "PNG 그림 (*.png)";
-inline constexpr std::string_view kChartNotSaved = "그림을 저장하지 못했습니다.";
 inline constexpr std::string_view kEveryNumberSolves = "A와 B가 모두 0이므로 모든 수가 해입니다.";
 
 }  // namespace numiko::equation_texts
