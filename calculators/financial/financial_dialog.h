@@ -1,8 +1,9 @@
-// The financial screen: the keypad container with the deposit, installment and time value
-// pages.
+// The financial screen: the keypad container with the deposit, installment, time value and
+// loan pages.
 #pragma once
 
 #include "calculators/financial/interest_page_view.h"
+#include "calculators/financial/loan_page_view.h"
 #include "calculators/financial/time_value_page_view.h"
 #include "views/keypad_container_dialog.h"
 
@@ -18,6 +19,7 @@ class FinancialDialog : public KeypadContainerDialog {
     DepositPageView& depositView() const { return deposit_; }
     InstallmentPageView& installmentView() const { return installment_; }
     TimeValuePageView& timeValueView() const { return timeValue_; }
+    LoanPageView& loanView() const { return loan_; }
 
   private:
     FinancialPage& page(int index) const;
@@ -26,6 +28,7 @@ class FinancialDialog : public KeypadContainerDialog {
     DepositPageView& deposit_;
     InstallmentPageView& installment_;
     TimeValuePageView& timeValue_;
+    LoanPageView& loan_;
 };
 
 }  // namespace numiko

@@ -1,4 +1,4 @@
-// Controls of the financial screen: the container's keypad and the fields of its three pages.
+// Controls of the financial screen: the container's keypad and the fields of its four pages.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@ enum class FinancialTemplate : int {
     Installment = 136,
     Deposit = 137,
     TimeValue = 140,
+    Loan = 141,
 };
 
 enum class FinancialControl : int {
@@ -55,6 +56,12 @@ inline constexpr std::array<KeyDef, 16> kFinancialKeys{{
     key(FinancialControl::Calculate, "=", KeyAction::Calculate, "", {3, 3}),
 }};
 
+// A page names its fields by these numbers.
+template <typename Control>
+constexpr int controlId(Control control) {
+    return static_cast<int>(control);
+}
+
 // The "상세" button every page has.
 inline constexpr int kScheduleButton = 1190;
 
@@ -90,6 +97,21 @@ enum class InstallmentControl : int {
     PrincipalTotal = 1105,
     InterestTotal = 1106,
     Yield = 1107,
+};
+
+enum class LoanControl : int {
+    RateEdit = 1014,
+    MethodCombo = 1016,
+    PrincipalEdit = 1130,
+    TermEdit = 1131,
+    TermUnitCombo = 1132,
+    GraceEdit = 1133,
+    GraceUnitCombo = 1134,
+    MonthlyPayment = 1135,
+    FirstPayment = 1136,
+    LastPayment = 1137,
+    InterestTotal = 1138,
+    TotalPaid = 1139,
 };
 
 enum class TimeValueControl : int {

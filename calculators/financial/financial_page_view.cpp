@@ -1,5 +1,6 @@
 #include "calculators/financial/financial_page_view.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,14 @@ QLineEdit* FinancialPageView::makeEdit(int id) {
 
 QLabel* FinancialPageView::makeLabel(std::string_view text) {
     return new QLabel(qtText(text), this);
+}
+
+QComboBox* FinancialPageView::makeCombo(int id, std::span<const std::string_view> items) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(controlName(id));
+    for (std::string_view item : items)
+        combo->addItem(qtText(item));
+    return combo;
 }
 
 void FinancialPageView::addRow(QWidget* name, QWidget* field, QWidget* after) {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "calculators/financial/financial_page.h"
 #include "views/keypad_container_dialog.h"
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -35,6 +37,7 @@ class FinancialPageView : public KeypadPageView {
 
     QLineEdit* makeEdit(int id);
     QLabel* makeLabel(std::string_view text);
+    QComboBox* makeCombo(int id, std::span<const std::string_view> items);
     // One row: what names the field, the field, and what follows it (a unit, a check box).
     void addRow(QWidget* name, QWidget* field, QWidget* after = nullptr);
     void addWideRow(QWidget* widget);

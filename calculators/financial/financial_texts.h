@@ -1,4 +1,4 @@
-// Texts of the financial screen, exactly as its three pages show them.
+// Texts of the financial screen, exactly as its four pages show them.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@ inline constexpr std::string_view kTitle = "재무용 계산기";
 inline constexpr std::string_view kDepositTab = "예치식";
 inline constexpr std::string_view kInstallmentTab = "적립식";
 inline constexpr std::string_view kTimeValueTab = "가치평가";
+inline constexpr std::string_view kLoanTab = "대출";
 
 // Labels shared by the deposit and installment pages.
 inline constexpr std::string_view kRateLabel = "연이율";
@@ -45,6 +46,18 @@ inline constexpr std::array<std::string_view, 4> kKindExplanations{
     "미래의 매기간 말에 발생하는 현금흐름을 현재 시점에서 평가한 가치입니다. 금리를 입력합니다.",
 };
 
+inline constexpr std::string_view kLoanPrincipalLabel = "대출금";
+inline constexpr std::string_view kLoanTermLabel = "대출기간";
+inline constexpr std::string_view kGraceLabel = "거치기간";
+inline constexpr std::string_view kRepaymentLabel = "상환방법";
+inline constexpr std::array<std::string_view, 3> kRepaymentMethods{"원리금균등", "원금균등",
+                                                                   "만기일시"};
+inline constexpr std::string_view kMonthlyPaymentLabel = "월 상환금";
+inline constexpr std::string_view kFirstPaymentLabel = "첫 회 상환금";
+inline constexpr std::string_view kLastPaymentLabel = "마지막 회 상환금";
+inline constexpr std::string_view kLoanInterestLabel = "총 이자";
+inline constexpr std::string_view kTotalPaidLabel = "총 상환금";
+
 // Missing inputs.
 inline constexpr std::string_view kSelectDepositUnknown = "기간,예치금,만기시 중 하나를 선택하세요";
 inline constexpr std::string_view kSelectInstallmentUnknown =
@@ -58,6 +71,7 @@ inline constexpr std::string_view kMaturityMissing = "만기시 금액을 입력
 inline constexpr std::string_view kAmountMissing = "금액을 입력시켜 주세요";
 inline constexpr std::string_view kYearsMissing = "경과년수 입력시켜 주세요";
 inline constexpr std::string_view kTimeValueRateMissing = "금리 물가 상승률을 입력시켜 주세요";
+inline constexpr std::string_view kLoanPrincipalMissing = "대출금을 입력시켜 주세요";
 
 // Inputs the formulas cannot take.
 inline constexpr std::string_view kZeroDivisor =
@@ -72,6 +86,16 @@ inline constexpr std::string_view kMaturityBelowDeposit =
 inline constexpr std::string_view kMaturityUnreachable =
     "입력한 납입금과 이율로는 만기시 금액에 도달할 수 없습니다";
 inline constexpr std::string_view kTooManyYears = "연금은 경과년수 1,000년까지 계산할 수 있습니다";
+inline constexpr std::string_view kLoanNotPositive = "대출금은 0보다 커야 합니다";
+inline constexpr std::string_view kLoanNotWholeWon = "대출금은 원 단위로 입력해 주세요";
+inline constexpr std::string_view kTermNotPositive = "대출기간은 0보다 커야 합니다";
+inline constexpr std::string_view kTermNotWholeMonths = "대출기간은 개월 단위로 입력해 주세요";
+inline constexpr std::string_view kGraceNotWholeMonths = "거치기간은 개월 단위로 입력해 주세요";
+inline constexpr std::string_view kTermTooLong =
+    "대출기간은 1,200개월(100년)까지 계산할 수 있습니다";
+inline constexpr std::string_view kMonthlyRateTooHigh =
+    "월 이율이 100% 이상입니다. 연이율은 1,200%보다 작아야 합니다";
+inline constexpr std::string_view kGraceNotShorter = "거치기간은 대출기간보다 짧아야 합니다";
 
 // The schedule under "상세".
 inline constexpr std::string_view kScheduleButton = "상세";
@@ -83,6 +107,8 @@ inline constexpr std::string_view kRoundColumn = "회차";
 inline constexpr std::string_view kMonthColumn = "개월";
 inline constexpr std::string_view kYearColumn = "연차";
 inline constexpr std::string_view kPaymentColumn = "납입금";
+inline constexpr std::string_view kRepaymentColumn = "상환금";
+inline constexpr std::string_view kPrincipalColumn = "원금";
 inline constexpr std::string_view kInterestColumn = "이자";
 inline constexpr std::string_view kBalanceColumn = "잔액";
 inline constexpr std::string_view kValueColumn = "가치";

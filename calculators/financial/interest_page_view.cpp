@@ -54,14 +54,6 @@ QCheckBox* InterestPageView::makeUnknownBox(std::string_view text, int id, Unkno
     return box;
 }
 
-QComboBox* InterestPageView::makeCombo(int id, std::span<const std::string_view> items) {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(controlName(id));
-    for (std::string_view item : items)
-        combo->addItem(qtText(item));
-    return combo;
-}
-
 QCheckBox* InterestPageView::unknownBox(Unknown unknown) const {
     switch (unknown) {
         case Unknown::Period:

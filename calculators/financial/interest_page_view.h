@@ -33,7 +33,6 @@ class InterestPageView : public FinancialPageView {
 
   private:
     QCheckBox* makeUnknownBox(std::string_view text, int id, Unknown unknown);
-    QComboBox* makeCombo(int id, std::span<const std::string_view> items);
 
     InterestPage& page_;
     QCheckBox* taxBox_ = nullptr;

@@ -10,10 +10,7 @@ namespace texts = financial_texts;
 namespace {
 
 using Id = TimeValueControl;
-
-constexpr int id(Id control) {
-    return static_cast<int>(control);
-}
+constexpr auto id = controlId<Id>;
 
 }  // namespace
 

@@ -14,10 +14,7 @@ namespace texts = financial_texts;
 using Id = TimeValueControl;
 
 TimeValuePageView::TimeValuePageView(TimeValuePage& page) : FinancialPageView(page), page_(page) {
-    kind_ = new QComboBox(this);
-    kind_->setObjectName(controlName(Id::KindCombo));
-    for (std::string_view kind : texts::kKinds)
-        kind_->addItem(qtText(kind));
+    kind_ = makeCombo(static_cast<int>(Id::KindCombo), texts::kKinds);
     connect(kind_, &QComboBox::currentIndexChanged, this, [this](int index) {
         page_.setKind(index);
         refresh();

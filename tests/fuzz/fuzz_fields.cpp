@@ -21,6 +21,7 @@
 #include "calculators/financial/deposit_page.h"
 #include "calculators/financial/financial_keys.h"
 #include "calculators/financial/installment_page.h"
+#include "calculators/financial/loan_page.h"
 #include "calculators/financial/time_value_page.h"
 #include "shell/script_evaluation.h"
 
@@ -137,6 +138,17 @@ void interest(InterestPage& page, FieldTexts& texts) {
     calculateWithSchedule(page, texts);
 }
 
+void loans(FieldTexts& texts) {
+    using Id = LoanControl;
+    LoanPage page;
+    page.setMethod(texts.choose(3, 5));
+    page.setTermInYears(texts.choose(2, 6) == 1);
+    page.setGraceInYears(texts.choose(2, 7) == 1);
+    fill(page, {int(Id::PrincipalEdit), int(Id::RateEdit), int(Id::TermEdit), int(Id::GraceEdit)},
+         texts);
+    calculateWithSchedule(page, texts);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -151,5 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     interest(deposit, texts);
     InstallmentPage installment;
     interest(installment, texts);
+    loans(texts);
     return 0;
 }

@@ -57,12 +57,13 @@ class FinancialDialogTest : public testing::Test {
     QStringList boxes;
 };
 
-TEST_F(FinancialDialogTest, ThreeTabsInOrderTheFirstShown) {
+TEST_F(FinancialDialogTest, FourTabsInOrderTheFirstShown) {
     QTabWidget* tabs = dialog.tabs();
-    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), "예치식");
     EXPECT_EQ(tabs->tabText(1), "적립식");
     EXPECT_EQ(tabs->tabText(2), "가치평가");
+    EXPECT_EQ(tabs->tabText(3), "대출");
     EXPECT_TRUE(dialog.depositView().isVisible());
     EXPECT_FALSE(dialog.timeValueView().isVisible());
     EXPECT_EQ(dialog.windowTitle(), "재무용 계산기");
@@ -152,6 +153,31 @@ TEST_F(FinancialDialogTest, TheFirstFieldHasTheFocusWhenTheScreenOpens) {
     EXPECT_EQ(QApplication::focusWidget(), depositEdit(DepositControl::RateEdit));
     QTest::keyClicks(QApplication::focusWidget(), "3");
     EXPECT_EQ(depositEdit(DepositControl::RateEdit)->text(), "3");
+}
+
+// The loan page from the keyboard alone: Enter calculates, the method's list reaches the
+// page, and 만기일시 disables the grace period.
+TEST_F(FinancialDialogTest, LoanPageCalculatesFromTheKeyboard) {
+    LoanPageView& view = dialog.loanView();
+    dialog.tabs()->setCurrentIndex(3);
+    QTest::keyClicks(focus(view, LoanControl::PrincipalEdit), "100000000");
+    QTest::keyClicks(focus(view, LoanControl::RateEdit), "5");
+    QLineEdit* term = focus(view, LoanControl::TermEdit);
+    QTest::keyClicks(term, "360");
+    QTest::keyClick(term, Qt::Key_Return);
+    const auto shown = [&view](LoanControl id) { return view.edit(static_cast<int>(id))->text(); };
+    EXPECT_EQ(shown(LoanControl::PrincipalEdit), "100,000,000");
+    EXPECT_EQ(shown(LoanControl::MonthlyPayment), "536,821");
+    EXPECT_EQ(shown(LoanControl::TotalPaid), "193,255,665");
+
+    view.methodCombo()->setFocus();
+    QTest::keyClick(view.methodCombo(), Qt::Key_Down);
+    QTest::keyClick(view.methodCombo(), Qt::Key_Down);
+    EXPECT_EQ(view.methodCombo()->currentText(), "만기일시");
+    EXPECT_FALSE(view.edit(static_cast<int>(LoanControl::GraceEdit))->isEnabled());
+    QTest::keyClick(view.methodCombo(), Qt::Key_Return);
+    EXPECT_EQ(shown(LoanControl::MonthlyPayment), "416,666");
+    EXPECT_EQ(shown(LoanControl::LastPayment), "100,416,666");
 }
 
 // Keys typed into a field edit it at its caret and selection, grouped on money fields.
