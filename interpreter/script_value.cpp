@@ -16,6 +16,15 @@ std::int64_t textBytes(const std::string& text) {
     return static_cast<std::int64_t>(sizeof(SharedText) + text.capacity());
 }
 
+// What the allocator takes for a block of n bytes: its header word beside the block, and the
+// whole rounded up to its 16-byte steps (a 144-byte decimal takes 160). A million decimals
+// counted at their own size alone would hold a tenth more than the budget says.
+constexpr std::int64_t heldBytes(std::size_t n) {
+    return static_cast<std::int64_t>((n + sizeof(std::size_t) + 15) / 16 * 16);
+}
+constexpr std::int64_t kDecimalBytes = heldBytes(sizeof(BigNumber));
+constexpr std::int64_t kBigIntBytes = heldBytes(sizeof(BigInteger));
+
 // Decimals and bigints are made and released at every step of their arithmetic, so their
 // blocks are kept for reuse on the thread that released them, up to a few thousand of each,
 // instead of going back to the general allocator each time. A list itself has no
@@ -122,13 +131,13 @@ ScriptValue ScriptValue::ofString(std::string v) {
 }
 
 ScriptValue ScriptValue::ofBigInt(const BigInteger& v) {
-    tOwnedBytes += sizeof(BigInteger);
+    tOwnedBytes += kBigIntBytes;
     return ScriptValue(Slot::BigInt, static_cast<void*>(makeBigInt(v)));
 }
 
 ScriptValue ScriptValue::ofFloat(const BigNumber& v) {
     if (auto whole = compactWhole(v)) return ScriptValue(Slot::WholeFloat, *whole);
-    tOwnedBytes += sizeof(BigNumber);
+    tOwnedBytes += kDecimalBytes;
     return ScriptValue(Slot::Decimal, static_cast<void*>(makeDecimal(v)));
 }
 
@@ -175,11 +184,11 @@ void ScriptValue::copyOwned(const ScriptValue& other) {
             }
             break;
         case Slot::BigInt:
-            tOwnedBytes += sizeof(BigInteger);
+            tOwnedBytes += kBigIntBytes;
             pointer_ = makeBigInt(other.asBigInt());
             break;
         default:
-            tOwnedBytes += sizeof(BigNumber);
+            tOwnedBytes += kDecimalBytes;
             pointer_ = makeDecimal(*other.decimalFloat());
             break;
     }
@@ -196,11 +205,11 @@ void ScriptValue::release() noexcept {
             break;
         }
         case Slot::BigInt:
-            tOwnedBytes -= sizeof(BigInteger);
+            tOwnedBytes -= kBigIntBytes;
             releaseBigInt(static_cast<BigInteger*>(pointer_));
             break;
         default:
-            tOwnedBytes -= sizeof(BigNumber);
+            tOwnedBytes -= kDecimalBytes;
             releaseDecimal(static_cast<BigNumber*>(pointer_));
             break;
     }

@@ -114,8 +114,8 @@ TEST_P(PeakMemoryTest, PeakStaysWithinTheBudget) {
     ASSERT_TRUE(peak.has_value());
     EXPECT_EQ(peak->outcome.substr(0, std::string(c.expected).size()), c.expected) << peak->outcome;
     // The budget is checked every few thousand elements and the allocator keeps some slack:
-    // an eighth over it is allowed, far below what an unchecked run reaches.
-    EXPECT_LE(peak->bytes, c.budget + c.budget / 8) << peak->outcome;
+    // a tenth over it is allowed, far below what an unchecked run reaches.
+    EXPECT_LE(peak->bytes, c.budget + c.budget / 10) << peak->bytes << " " << peak->outcome;
 }
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
