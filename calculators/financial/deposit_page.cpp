@@ -16,14 +16,7 @@ namespace {
 
 using Id = DepositControl;
 
-constexpr InterestPage::Layout kLayout{
-    static_cast<int>(Id::RateEdit),      static_cast<int>(Id::TaxEdit),
-    static_cast<int>(Id::ApplyTaxCheck), static_cast<int>(Id::PeriodEdit),
-    static_cast<int>(Id::PeriodCheck),   static_cast<int>(Id::DepositEdit),
-    static_cast<int>(Id::DepositCheck),  static_cast<int>(Id::MaturityEdit),
-    static_cast<int>(Id::MaturityCheck), static_cast<int>(Id::PrincipalTotal),
-    static_cast<int>(Id::InterestTotal), static_cast<int>(Id::Yield),
-};
+constexpr InterestPage::Layout kLayout = InterestPage::layoutOf(Id::DepositEdit, Id::DepositCheck);
 
 // Compoundings a year of each method after "단리".
 constexpr std::array<int, 5> kCompoundings{0, 1, 2, 4, 12};

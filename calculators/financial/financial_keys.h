@@ -80,6 +80,10 @@ enum class DepositControl : int {
     InterestTotal = 1102,
     Yield = 1103,
     ApplyTaxCheck = 1104,
+    InterestBeforeTax = 1140,
+    TaxAmount = 1141,
+    TaxPreset = 1142,  // one button a preset, from here on
+    PeriodWords = 1145,
 };
 
 enum class InstallmentControl : int {
@@ -97,6 +101,10 @@ enum class InstallmentControl : int {
     PrincipalTotal = 1105,
     InterestTotal = 1106,
     Yield = 1107,
+    InterestBeforeTax = 1150,
+    TaxAmount = 1151,
+    TaxPreset = 1152,  // one button a preset, from here on
+    PeriodWords = 1155,
 };
 
 enum class LoanControl : int {

@@ -155,4 +155,14 @@ std::string FinancialPage::centsText(const BigNumber& value) {
     return text;
 }
 
+std::string FinancialPage::periodInWords(const BigNumber& months) {
+    const BigNumber years = BigNumber::parse(calculatorResultText(months / 12, 10, 0));
+    const BigNumber rest = cents(months - years * 12);
+    std::string words;
+    if (!years.isZero()) words = plainText(years) + "년";
+    if (!rest.isZero() || years.isZero())
+        words += (words.empty() ? "" : " ") + plainText(rest) + "개월";
+    return words;
+}
+
 }  // namespace numiko

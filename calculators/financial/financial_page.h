@@ -51,6 +51,9 @@ class FinancialPage : public KeypadPage {
     // An amount in a schedule: cut to cents and written with exactly two fraction digits, so
     // that every row reads alike ("50000.00").
     static std::string centsText(const BigNumber& value);
+    // A number of months in years and months: "5년 9개월", "1년", "11.99개월"; the months
+    // cut to two fraction digits like a period, and left out when that leaves none.
+    static std::string periodInWords(const BigNumber& months);
 
   protected:
     struct FieldSpec {
@@ -65,7 +68,7 @@ class FinancialPage : public KeypadPage {
         std::string_view message;
     };
 
-    virtual void calculate() = 0;         // may throw Refusal or a numeric error
+    virtual void calculate() = 0;  // may throw Refusal or a numeric error
     // The page's choices, kept beside its inputs; restored before the inputs, so that an
     // input the choices disable stays empty.
     virtual void restoreChoices(const SettingsStore& store, std::string_view group) = 0;

@@ -21,6 +21,20 @@ inline constexpr std::string_view kPrincipalTotalLabel = "원금총액";
 inline constexpr std::string_view kInterestTotalLabel = "이자총액";
 inline constexpr std::string_view kYieldLabel = "수익율";
 inline constexpr std::array<std::string_view, 2> kPeriodUnits{"월", "년"};
+inline constexpr std::string_view kInterestBeforeTaxLabel = "세전 이자";
+inline constexpr std::string_view kTaxAmountLabel = "세금";
+inline constexpr std::string_view kAfterTaxTip = "세금을 뺀 이자 (세후 이자)";
+
+// The tax rates on interest a button fills in beside the rate.
+struct TaxPreset {
+    std::string_view caption;
+    std::string_view rate;  // percent, as typed
+};
+inline constexpr std::array<TaxPreset, 3> kTaxPresets{{
+    {"일반과세 15.4%", "15.4"},
+    {"세금우대 9.5%", "9.5"},
+    {"비과세 0%", "0"},
+}};
 
 inline constexpr std::string_view kDepositTaxLabel = "세   율";
 inline constexpr std::string_view kDepositLabel = "예치금";

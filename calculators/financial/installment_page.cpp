@@ -14,14 +14,7 @@ namespace {
 
 using Id = InstallmentControl;
 
-constexpr InterestPage::Layout kLayout{
-    static_cast<int>(Id::RateEdit),      static_cast<int>(Id::TaxEdit),
-    static_cast<int>(Id::ApplyTaxCheck), static_cast<int>(Id::PeriodEdit),
-    static_cast<int>(Id::PeriodCheck),   static_cast<int>(Id::PaymentEdit),
-    static_cast<int>(Id::PaymentCheck),  static_cast<int>(Id::MaturityEdit),
-    static_cast<int>(Id::MaturityCheck), static_cast<int>(Id::PrincipalTotal),
-    static_cast<int>(Id::InterestTotal), static_cast<int>(Id::Yield),
-};
+constexpr InterestPage::Layout kLayout = InterestPage::layoutOf(Id::PaymentEdit, Id::PaymentCheck);
 
 // Numbers cross into single precision as their decimal text.
 float toFloat(const BigNumber& value) {

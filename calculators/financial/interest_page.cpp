@@ -14,7 +14,9 @@ InterestPage::InterestPage(const Layout& layout, const Texts& texts)
                      {layout.maturity, true, true},
                      {layout.principalTotal, false, true},
                      {layout.interestTotal, false, true},
-                     {layout.yield, false, false}}),
+                     {layout.yield, false, false},
+                     {layout.interestBeforeTax, false, true},
+                     {layout.taxAmount, false, true}}),
       layout_(layout),
       texts_(texts) {
     selectUnknown(Unknown::Maturity);
@@ -28,7 +30,23 @@ void InterestPage::selectUnknown(Unknown unknown) {
     const int edit = editOf(unknown);
     setFieldText(edit, {});
     setFieldEnabled(edit, false);
+    periodWords_.clear();
     inputsChanged();
+}
+
+void InterestPage::applyTaxPreset(int index) {
+    if (index < 0 || index >= static_cast<int>(texts::kTaxPresets.size())) return;
+    setFieldText(layout_.tax,
+                 std::string(texts::kTaxPresets[static_cast<std::size_t>(index)].rate));
+    setTaxApplied(true);
+}
+
+int InterestPage::taxPreset() const {
+    if (!taxApplied_) return -1;
+    for (std::size_t index = 0; index < texts::kTaxPresets.size(); ++index)
+        if (fieldText(layout_.tax) == texts::kTaxPresets[index].rate)
+            return static_cast<int>(index);
+    return -1;
 }
 
 void InterestPage::setTaxApplied(bool applied) {
@@ -115,11 +133,20 @@ void InterestPage::calculate() {
     const BigNumber paid = principal(terms);
     const BigNumber interest = terms.maturity - paid;
     const BigNumber yield = interest / paid * 100;
+    // The same money over the same period without the tax; the tax is the difference as the
+    // fields show it, so that the interest before tax less the tax is the interest shown.
+    Terms untaxed = terms;
+    untaxed.kept = BigNumber::fromInt(1);
+    const BigNumber beforeTax = solveMaturity(untaxed) - paid;
+    const BigNumber tax = cents(beforeTax) - cents(interest);
 
     setFieldText(editOf(unknown_), unknownText);
     setFieldText(layout_.principalTotal, moneyText(paid));
+    setFieldText(layout_.interestBeforeTax, moneyText(beforeTax));
+    setFieldText(layout_.taxAmount, moneyText(tax));
     setFieldText(layout_.interestTotal, moneyText(interest));
     setFieldText(layout_.yield, plainText(yield));
+    periodWords_ = unknown_ == Unknown::Period ? periodInWords(terms.period) : std::string();
     solved_ = terms;
 }
 

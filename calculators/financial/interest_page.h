@@ -1,11 +1,13 @@
 // The deposit and installment pages: both solve one of period, amount (deposit or monthly
 // payment) and amount at maturity from the other two, a yearly rate and an optional tax on
-// interest, and report principal, interest and yield. Only the growth formulas differ.
+// interest, and report principal, interest before tax, the tax, interest after tax and yield.
+// Only the growth formulas differ.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+#include "calculators/financial/financial_keys.h"
 #include "calculators/financial/financial_page.h"
 
 namespace numiko {
@@ -17,7 +19,8 @@ class InterestPage : public FinancialPage {
     // The controls of one page; the other fields are the same on both.
     struct Layout {
         int rate, tax, applyTax, period, periodCheck, amount, amountCheck, maturity, maturityCheck,
-            principalTotal, interestTotal, yield;
+            principalTotal, interestTotal, yield, interestBeforeTax, taxAmount, taxPreset,
+            periodWords;
     };
     // The texts that name the page's amount.
     struct Texts {
@@ -31,10 +34,38 @@ class InterestPage : public FinancialPage {
     Unknown unknown() const { return unknown_; }
     void setTaxApplied(bool applied);
     bool taxApplied() const { return taxApplied_; }
+    // Fills the tax rate with one of financial_texts::kTaxPresets and applies it.
+    void applyTaxPreset(int index);
+    // The preset the tax rate holds while it is applied; -1 for none.
+    int taxPreset() const;
+    // A solved period in years and months ("5년 9개월"); empty when the period was not solved.
+    const std::string& periodWords() const { return periodWords_; }
     void setMethod(int index);
     int method() const { return method_; }
     void setPeriodInYears(bool years);
     bool periodInYears() const { return periodInYears_; }
+
+    // The layout of a page whose controls are named alike (DepositControl,
+    // InstallmentControl); only its amount's edit and check box differ.
+    template <typename Id>
+    static constexpr Layout layoutOf(Id amount, Id amountCheck) {
+        return {.rate = controlId(Id::RateEdit),
+                .tax = controlId(Id::TaxEdit),
+                .applyTax = controlId(Id::ApplyTaxCheck),
+                .period = controlId(Id::PeriodEdit),
+                .periodCheck = controlId(Id::PeriodCheck),
+                .amount = controlId(amount),
+                .amountCheck = controlId(amountCheck),
+                .maturity = controlId(Id::MaturityEdit),
+                .maturityCheck = controlId(Id::MaturityCheck),
+                .principalTotal = controlId(Id::PrincipalTotal),
+                .interestTotal = controlId(Id::InterestTotal),
+                .yield = controlId(Id::Yield),
+                .interestBeforeTax = controlId(Id::InterestBeforeTax),
+                .taxAmount = controlId(Id::TaxAmount),
+                .taxPreset = controlId(Id::TaxPreset),
+                .periodWords = controlId(Id::PeriodWords)};
+    }
 
     const Layout& layout() const { return layout_; }
     virtual std::span<const std::string_view> methodNames() const = 0;
@@ -76,6 +107,7 @@ class InterestPage : public FinancialPage {
     int method_ = 0;
     bool periodInYears_ = false;
     Terms solved_;
+    std::string periodWords_;
 };
 
 }  // namespace numiko

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "calculators/financial/deposit_page.h"
 #include "calculators/financial/financial_page_view.h"
@@ -10,6 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace numiko {
 
@@ -26,6 +29,8 @@ class InterestPageView : public FinancialPageView {
     QCheckBox* taxBox() const { return taxBox_; }
     QComboBox* methodCombo() const { return method_; }
     QComboBox* unitCombo() const { return unit_; }
+    QPushButton* taxPresetButton(int index) const;
+    QLabel* periodWords() const { return periodWords_; }
 
   protected:
     InterestPageView(InterestPage& page, const Labels& labels);
@@ -33,6 +38,8 @@ class InterestPageView : public FinancialPageView {
 
   private:
     QCheckBox* makeUnknownBox(std::string_view text, int id, Unknown unknown);
+    QWidget* makeTaxPresets(int firstId);
+    QWidget* withPeriodWords(QWidget* edit, int wordsId);
 
     InterestPage& page_;
     QCheckBox* taxBox_ = nullptr;
@@ -41,6 +48,8 @@ class InterestPageView : public FinancialPageView {
     QCheckBox* maturityBox_ = nullptr;
     QComboBox* method_ = nullptr;
     QComboBox* unit_ = nullptr;
+    std::vector<QPushButton*> taxPresets_;
+    QLabel* periodWords_ = nullptr;
 };
 
 class DepositPageView : public InterestPageView {

@@ -155,6 +155,43 @@ TEST_F(FinancialDialogTest, TheFirstFieldHasTheFocusWhenTheScreenOpens) {
     EXPECT_EQ(depositEdit(DepositControl::RateEdit)->text(), "3");
 }
 
+// A preset pressed with Space fills the tax rate and applies it; the results then show the
+// interest before tax, the tax and the interest after it.
+TEST_F(FinancialDialogTest, TaxPresetsFromTheKeyboard) {
+    DepositPageView& view = dialog.depositView();
+    QPushButton* preferential = view.taxPresetButton(1);
+    ASSERT_NE(preferential, nullptr);
+    EXPECT_EQ(preferential->text(), "세금우대 9.5%");
+    preferential->setFocus();
+    QTest::keyClick(preferential, Qt::Key_Space);
+    EXPECT_EQ(depositEdit(DepositControl::TaxEdit)->text(), "9.5");
+    EXPECT_TRUE(view.taxBox()->isChecked());
+    EXPECT_TRUE(preferential->isChecked());
+    EXPECT_FALSE(view.taxPresetButton(0)->isChecked());
+
+    QTest::keyClicks(focus(view, DepositControl::RateEdit), "5");
+    QTest::keyClicks(focus(view, DepositControl::PeriodEdit), "12");
+    QLineEdit* deposit = focus(view, DepositControl::DepositEdit);
+    QTest::keyClicks(deposit, "1000000");
+    QTest::keyClick(deposit, Qt::Key_Return);
+    EXPECT_EQ(depositEdit(DepositControl::MaturityEdit)->text(), "1,045,250");
+    EXPECT_EQ(depositEdit(DepositControl::InterestBeforeTax)->text(), "50,000");
+    EXPECT_EQ(depositEdit(DepositControl::TaxAmount)->text(), "4,750");
+    EXPECT_EQ(depositEdit(DepositControl::InterestTotal)->text(), "45,250");
+}
+
+TEST_F(FinancialDialogTest, ASolvedPeriodShowsYearsAndMonths) {
+    DepositPageView& view = dialog.depositView();
+    QTest::mouseClick(view.unknownBox(Unknown::Period), Qt::LeftButton);
+    QTest::keyClicks(focus(view, DepositControl::RateEdit), "12");
+    QTest::keyClicks(focus(view, DepositControl::DepositEdit), "1000000");
+    QLineEdit* maturity = focus(view, DepositControl::MaturityEdit);
+    QTest::keyClicks(maturity, "1690000");
+    QTest::keyClick(maturity, Qt::Key_Return);
+    EXPECT_EQ(depositEdit(DepositControl::PeriodEdit)->text(), "69");
+    EXPECT_EQ(view.periodWords()->text(), "5년 9개월");
+}
+
 // The loan page from the keyboard alone: Enter calculates, the method's list reaches the
 // page, and 만기일시 disables the grace period.
 TEST_F(FinancialDialogTest, LoanPageCalculatesFromTheKeyboard) {

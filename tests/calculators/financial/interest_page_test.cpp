@@ -64,7 +64,8 @@ TEST_P(InterestCalculation, SolvesTheUnknownAndTheTotals) {
     EXPECT_EQ(page->fieldText(ids.yield), c.yield);
 }
 
-std::string caseName(const testing::TestParamInfo<InterestCase>& info) {
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
     return std::string(info.param.name);
 }
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The maturity was cut to whole cents, so the period falls just short of 12 months.
         InterestCase{kDeposit, "CutMaturityFallsShort", kMonthly, Unknown::Period, "12", "", "",
                      false, "1000000", "1126825.03", "11.99", "1,000,000", "126,825.03", "12.68"}),
-    caseName);
+    caseName<InterestCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Installment, InterestCalculation,
@@ -121,7 +122,162 @@ INSTANTIATE_TEST_SUITE_P(
                      "100000", "1278000", "12.00", "1,200,001.81", "77,998.18", "6.49"},
         InterestCase{kInstallment, "PeriodInYears", kSimple, Unknown::Period, "12", "", "", true,
                      "100000", "1278000", "1.00", "1,200,001.81", "77,998.18", "6.49"}),
-    caseName);
+    caseName<InterestCase>);
+
+// ====== Interest before and after tax ======
+
+struct TaxCase {
+    const char* name;
+    InterestEntry entry;
+    // Expected: interest before tax, the tax, interest after tax (the interest total).
+    const char* before;
+    const char* tax;
+    const char* after;
+};
+
+void PrintTo(const TaxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InterestAndTax : public testing::TestWithParam<TaxCase> {};
+
+// The interest before tax less the tax is the interest shown after it, to the cent.
+TEST_P(InterestAndTax, ShowsInterestBeforeTaxTheTaxAndAfterIt) {
+    const TaxCase& c = GetParam();
+    const std::unique_ptr<InterestPage> page = filledInterestPage(c.entry);
+    const InterestPage::Layout& ids = page->layout();
+    page->Calculate();
+    EXPECT_EQ(page->takeMessage(), "");
+    EXPECT_EQ(page->fieldText(ids.interestBeforeTax), c.before);
+    EXPECT_EQ(page->fieldText(ids.taxAmount), c.tax);
+    EXPECT_EQ(page->fieldText(ids.interestTotal), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, InterestAndTax,
+    testing::Values(TaxCase{"DepositSimple",
+                            {.method = kSimple,
+                             .unknown = Unknown::Maturity,
+                             .rate = "5",
+                             .tax = "15.4",
+                             .period = "12",
+                             .amount = "1000000"},
+                            "50,000",
+                            "7,700",
+                            "42,300"},
+                    TaxCase{"DepositWithoutTax",
+                            {.method = kSimple,
+                             .unknown = Unknown::Maturity,
+                             .rate = "5",
+                             .tax = nullptr,
+                             .period = "12",
+                             .amount = "1000000"},
+                            "50,000",
+                            "0",
+                            "50,000"},
+                    // Interest compounds at the rate the tax leaves: the tax is what that costs.
+                    TaxCase{"DepositMonthly",
+                            {.method = kMonthly,
+                             .unknown = Unknown::Maturity,
+                             .rate = "12",
+                             .tax = "15.4",
+                             .period = "12",
+                             .amount = "1000000"},
+                            "126,825.03",
+                            "20,445.53",
+                            "106,379.50"},
+                    TaxCase{"DepositSolvedFromItsMaturity",
+                            {.method = kSimple,
+                             .unknown = Unknown::Amount,
+                             .rate = "5",
+                             .tax = "15.4",
+                             .period = "12",
+                             .maturity = "1042300"},
+                            "50,000",
+                            "7,700",
+                            "42,300"},
+                    TaxCase{"DepositSolvedPeriod",
+                            {.method = kSimple,
+                             .unknown = Unknown::Period,
+                             .rate = "5",
+                             .tax = "9.5",
+                             .amount = "1000000",
+                             .maturity = "1090500"},
+                            "100,000",
+                            "9,500",
+                            "90,500"},
+                    TaxCase{"InstallmentSimple",
+                            {.installment = true,
+                             .method = kSimple,
+                             .unknown = Unknown::Maturity,
+                             .rate = "12",
+                             .tax = "9.5",
+                             .period = "12",
+                             .amount = "100000"},
+                            "78,000",
+                            "7,410",
+                            "70,590"},
+                    TaxCase{"InstallmentMonthly",
+                            {.installment = true,
+                             .method = kSavingsMonthly,
+                             .unknown = Unknown::Maturity,
+                             .rate = "12",
+                             .tax = "9.5",
+                             .period = "12",
+                             .amount = "100000"},
+                            "80,932.80",
+                            "7,946.52",
+                            "72,986.28"}),
+    caseName<TaxCase>);
+
+// Each preset fills the tax rate and applies it; a rate typed over it leaves the preset.
+TEST(InterestPage, TaxPresetsFillTheRate) {
+    InstallmentPage page;
+    EXPECT_EQ(page.taxPreset(), -1);
+    const struct {
+        int preset;
+        const char* rate;
+    } presets[] = {{0, "15.4"}, {1, "9.5"}, {2, "0"}};
+    for (const auto& p : presets) {
+        page.applyTaxPreset(p.preset);
+        EXPECT_TRUE(page.taxApplied());
+        EXPECT_EQ(shown(page, InstallmentControl::TaxEdit), p.rate);
+        EXPECT_EQ(page.taxPreset(), p.preset);
+    }
+    keyIn(page, InstallmentControl::TaxEdit, "22");
+    EXPECT_EQ(page.taxPreset(), -1);
+    page.applyTaxPreset(0);
+    page.setTaxApplied(false);
+    EXPECT_EQ(page.taxPreset(), -1);
+}
+
+// A solved period is shown in years and months beside its figure, in either unit.
+TEST(InterestPage, ASolvedPeriodReadsInYearsAndMonths) {
+    auto page = filledInterestPage({.method = kSimple,
+                                    .unknown = Unknown::Period,
+                                    .years = true,
+                                    .rate = "12",
+                                    .amount = "1000000",
+                                    .maturity = "1575000"});
+    page->Calculate();
+    EXPECT_EQ(page->fieldText(page->layout().period), "4.79");
+    EXPECT_EQ(page->periodWords(), "4년 9.5개월");
+    page->selectUnknown(Unknown::Maturity);
+    EXPECT_EQ(page->periodWords(), "");
+}
+
+TEST(FinancialPage, MonthsInYearsAndMonths) {
+    const struct {
+        const char* months;
+        const char* words;
+    } cases[] = {{"69", "5년 9개월"},     {"12", "1년"},
+                 {"9", "9개월"},          {"11.99", "11.99개월"},
+                 {"12.001", "1년"},       {"0.5", "0.5개월"},
+                 {"0", "0개월"},          {"1200", "100년"},
+                 {"25.5", "2년 1.5개월"}, {"35.999", "2년 11.99개월"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FinancialPage::periodInWords(BigNumber(c.months)), c.words) << c.months;
+}
 
 TEST(DepositPage, StartsSolvingTheMaturityWithSimpleInterestInMonths) {
     DepositPage page;

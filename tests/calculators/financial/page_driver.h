@@ -27,15 +27,15 @@ const std::string& shown(const FinancialPage& page, Id field) {
 // A deposit or installment page with its choices made and its inputs keyed in; the edit of
 // the unknown is left alone, and a null tax leaves "적용" unchecked.
 struct InterestEntry {
-    bool installment;
-    int method;
-    Unknown unknown;
-    bool years;
-    const char* rate;
-    const char* tax;
-    const char* period;
-    const char* amount;
-    const char* maturity;
+    bool installment = false;
+    int method = 0;
+    Unknown unknown = Unknown::Maturity;
+    bool years = false;
+    const char* rate = "";
+    const char* tax = nullptr;
+    const char* period = "";
+    const char* amount = "";
+    const char* maturity = "";
 };
 
 inline std::unique_ptr<InterestPage> filledInterestPage(const InterestEntry& entry) {
