@@ -64,6 +64,10 @@ constexpr int controlId(Control control) {
 
 // The "상세" button every page has.
 inline constexpr int kScheduleButton = 1190;
+// Under the results of every page: an amount in Korean and the buttons that copy it.
+inline constexpr int kKoreanLine = 1191;
+inline constexpr int kCopyWordsButton = 1192;
+inline constexpr int kCopyUnitsButton = 1193;
 
 enum class DepositControl : int {
     RateEdit = 1014,

@@ -1,5 +1,7 @@
 #include "calculators/financial/financial_page.h"
 
+#include <algorithm>
+
 #include "calculators/financial/financial_texts.h"
 #include "numeric/division_by_zero.h"
 #include "numeric/out_of_domain.h"
@@ -20,7 +22,7 @@ const std::string& emptyText() {
 
 FinancialPage::FinancialPage(std::initializer_list<FieldSpec> fields) {
     for (const FieldSpec& spec : fields)
-        fields_[spec.id] = Field{TextField({.grouped = spec.money}), spec.input, true};
+        fields_[spec.id] = Field{TextField({.grouped = spec.money}), spec.input, spec.money, true};
 }
 
 FinancialPage::Field* FinancialPage::find(int id) {
@@ -72,6 +74,7 @@ void FinancialPage::Calculate() {
     try {
         calculate();
         markCalculated();
+        koreanField_ = kNoField;  // the new answer is read out
     } catch (const Refusal& refusal) {
         showMessage(refusal.message);
     } catch (const DivisionByZero&) {
@@ -100,6 +103,47 @@ BigNumber FinancialPage::required(int id, std::string_view message) const {
     const std::string& text = fieldText(id);
     if (text.empty()) throw Refusal{message};
     return BigNumber::parse(removeGrouping(text));
+}
+
+// ====== Amounts in Korean ======
+
+bool FinancialPage::isMoneyField(int id) const {
+    const Field* field = find(id);
+    return field != nullptr && field->money;
+}
+
+void FinancialPage::selectKoreanField(int id) {
+    if (isMoneyField(id)) koreanField_ = id;
+}
+
+int FinancialPage::koreanField() const {
+    if (koreanField_ != kNoField) return koreanField_;
+    if (isMoneyField(answerField())) return answerField();
+    for (const auto& [id, field] : fields_)
+        if (field.money && !field.input) return id;
+    return kNoField;
+}
+
+std::optional<KoreanAmount> FinancialPage::koreanAmountOf(int id) const {
+    const std::string& text = fieldText(id);
+    if (!isMoneyField(id) || text.empty()) return std::nullopt;
+    return koreanAmount(text);
+}
+
+std::string FinancialPage::koreanLine() const {
+    const int id = koreanField();
+    if (id == kNoField || fieldText(id).empty()) return {};
+    const std::optional<KoreanAmount> amount = koreanAmountOf(id);
+    if (!amount) {
+        // A field being typed may hold no amount yet ("."); only a long one is too large.
+        const std::string digits = removeGrouping(fieldText(id));
+        const std::size_t whole = std::min(digits.find('.'), digits.size());
+        const bool tooLarge = whole > static_cast<std::size_t>(kKoreanAmountDigits);
+        return tooLarge ? std::string(kKoreanAmountTooLarge) : std::string();
+    }
+    std::string line = amount->words + " (" + amount->units + ")";
+    if (amount->fractionCut) line += " " + std::string(financial_texts::kFractionCut);
+    return line;
 }
 
 // ====== Kept between runs ======

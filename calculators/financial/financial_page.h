@@ -12,6 +12,7 @@
 #include "calculators/financial/schedule_table.h"
 #include "numeric/big_number.h"
 #include "shell/keypad_page.h"
+#include "shell/korean_amount.h"
 #include "shell/settings.h"
 
 namespace numiko {
@@ -38,6 +39,19 @@ class FinancialPage : public KeypadPage {
     // typing could not have made, or a choice outside its list, is ignored.
     void restore(const SettingsStore& store, std::string_view group);
     void keep(SettingsStore& store, std::string_view group) const;
+
+    // ====== Amounts in Korean ======
+    // A money field took the focus: its amount is the one read out in Korean from now on.
+    // Until one has, and after each calculation, it is the page's answer, or its first money
+    // result.
+    void selectKoreanField(int id);
+    int koreanField() const;
+    // A money field's amount in 한글 금액 and in 만/억/조 units; none while it is empty.
+    std::optional<KoreanAmount> koreanAmountOf(int id) const;
+    // The amount of koreanField() on one line: "금 일백오만원정 (105만원)", with a note where
+    // digits below one won were cut, or why it cannot be read; empty for an empty field.
+    std::string koreanLine() const;
+    bool isMoneyField(int id) const;
 
     // "1234567.891" written as a money field shows it: grouped, at most two fraction digits,
     // cut, and no lone trailing point.
@@ -96,6 +110,7 @@ class FinancialPage : public KeypadPage {
     struct Field {
         TextField text;
         bool input = false;
+        bool money = false;
         bool enabled = true;
     };
     Field* find(int id);
@@ -103,6 +118,7 @@ class FinancialPage : public KeypadPage {
 
     std::map<int, Field> fields_;
     bool calculated_ = false;
+    int koreanField_ = kNoField;
 };
 
 }  // namespace numiko

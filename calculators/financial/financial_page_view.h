@@ -1,7 +1,9 @@
-// The widgets of a financial page: labelled rows of edits that show the page's fields, a
-// "상세" button under them for the schedule. Each edit is bound to its field (FieldBinding):
-// typed at the caret like any field, grouped and filtered by the page however a digit is
-// entered; the results and the unknown are read-only.
+// The widgets of a financial page: labelled rows of edits that show the page's fields, the
+// amount of the money field last focused in Korean (한글 금액 and 만/억/조 units) with buttons
+// that copy it, and a "상세" button for the schedule. Each money edit shows both Korean forms
+// in its tooltip and copies them from its context menu. Each edit is bound to its field
+// (FieldBinding): typed at the caret like any field, grouped and filtered by the page however a
+// digit is entered; the results and the unknown are read-only.
 #pragma once
 
 #include <map>
@@ -29,6 +31,9 @@ class FinancialPageView : public KeypadPageView {
     QLineEdit* edit(int id) const;
     std::vector<QLineEdit*> edits() const;
     QPushButton* scheduleButton() const { return scheduleButton_; }
+    QLabel* koreanLine() const { return koreanLine_; }
+    QPushButton* copyWordsButton() const { return copyWords_; }
+    QPushButton* copyUnitsButton() const { return copyUnits_; }
 
   protected:
     explicit FinancialPageView(FinancialPage& page);
@@ -44,14 +49,25 @@ class FinancialPageView : public KeypadPageView {
     // Ends the rows with the "상세" button.
     void finishRows();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void showSchedule();
+    void refreshKorean();
+    // Puts a Korean form of the field's amount on the clipboard: the words or the units.
+    void copyKorean(int id, bool words) const;
+    void showMoneyMenu(int id, const QPoint& at);
+    QPushButton* makeButton(std::string_view text, int id, const QKeySequence& shortcut);
 
     FinancialPage& page_;
     QGridLayout* grid_ = nullptr;
     std::map<int, QLineEdit*> edits_;
     std::map<int, FieldBinding*> bindings_;
+    std::map<int, QString> names_;  // what names each field on its row
     QPushButton* scheduleButton_ = nullptr;
+    QLabel* koreanLine_ = nullptr;
+    QPushButton* copyWords_ = nullptr;
+    QPushButton* copyUnits_ = nullptr;
 };
 
 }  // namespace numiko

@@ -51,7 +51,6 @@ InterestPageView::InterestPageView(InterestPage& page, const Labels& labels)
     QLabel* afterTax = makeLabel(texts::kInterestTotalLabel);
     afterTax->setToolTip(qtText(texts::kAfterTaxTip));
     addRow(afterTax, makeEdit(ids.interestTotal), makeLabel("원"));
-    edit(ids.interestTotal)->setToolTip(qtText(texts::kAfterTaxTip));
     addRow(makeLabel(texts::kYieldLabel), makeEdit(ids.yield), makeLabel("%"));
     finishRows();
 }
@@ -66,7 +65,7 @@ QCheckBox* InterestPageView::makeUnknownBox(std::string_view text, int id, Unkno
     return box;
 }
 
-// A button a preset tax rate, under the rate: Tab reaches each and Space or Enter presses it.
+// A button a preset tax rate, under the rate: Tab reaches each and Space presses it.
 QWidget* InterestPageView::makeTaxPresets(int firstId) {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
@@ -76,6 +75,7 @@ QWidget* InterestPageView::makeTaxPresets(int firstId) {
         button->setObjectName(controlName(firstId + static_cast<int>(index)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(false);  // Enter stays "="; the 상세 button stays the default
         connect(button, &QPushButton::clicked, this, [this, index] {
             page_.applyTaxPreset(static_cast<int>(index));
             refresh();

@@ -192,6 +192,25 @@ TEST_F(FinancialDialogTest, ASolvedPeriodShowsYearsAndMonths) {
     EXPECT_EQ(view.periodWords()->text(), "5년 9개월");
 }
 
+// A money result that takes the focus is read out in Korean under the results, named by its
+// row; the buttons copy either form, and its tooltip holds both.
+TEST_F(FinancialDialogTest, AMoneyResultReadsOutInKorean) {
+    calculateADeposit();
+    DepositPageView& view = dialog.depositView();
+    EXPECT_EQ(view.koreanLine()->text(), "만기시: 금 일백오만원정 (105만원)");  // the answer
+    focus(view, DepositControl::InterestTotal);
+    EXPECT_EQ(view.koreanLine()->text(), "이자총액: 금 오만원정 (5만원)");
+    EXPECT_EQ(depositEdit(DepositControl::InterestTotal)->toolTip(), "금 오만원정\n5만원");
+
+    EXPECT_EQ(view.copyWordsButton()->toolTip(), "Alt+K");
+    for (QPushButton* copy : {view.copyWordsButton(), view.copyUnitsButton()}) {
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Space);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  copy == view.copyWordsButton() ? "금 오만원정" : "5만원");
+    }
+}
+
 // The loan page from the keyboard alone: Enter calculates, the method's list reaches the
 // page, and 만기일시 disables the grace period.
 TEST_F(FinancialDialogTest, LoanPageCalculatesFromTheKeyboard) {

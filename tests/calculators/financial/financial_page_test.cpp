@@ -145,6 +145,55 @@ TEST(FinancialPage, ChoosingAnUnknownEmptiesAndDisablesItsEditOnly) {
     EXPECT_TRUE(page.isFieldEnabled(static_cast<int>(Installment::MaturityEdit)));
 }
 
+// ====== Amounts in Korean ======
+
+// The amount read out in Korean: the page's answer until a money field has the focus, then
+// that field's, whether a result or an input being typed, until the next calculation.
+TEST(FinancialPage, ReadsOutTheAnswerOrTheMoneyFieldFocused) {
+    DepositPage page;
+    EXPECT_EQ(page.koreanField(), static_cast<int>(Deposit::MaturityEdit));
+    EXPECT_EQ(page.koreanLine(), "");
+    keyIn(page, Deposit::RateEdit, "12");
+    keyIn(page, Deposit::PeriodEdit, "12");
+    keyIn(page, Deposit::DepositEdit, "1000000");
+    page.setMethod(4);  // 매월복리
+    page.Calculate();
+    EXPECT_EQ(page.koreanLine(), "금 일백일십이만육천팔백이십오원정 (112만 6,825원) " +
+                                     std::string(texts::kFractionCut));
+
+    page.selectKoreanField(static_cast<int>(Deposit::RateEdit));  // no amount of money
+    EXPECT_EQ(page.koreanField(), static_cast<int>(Deposit::MaturityEdit));
+    page.selectKoreanField(static_cast<int>(Deposit::DepositEdit));
+    EXPECT_EQ(page.koreanLine(), "금 일백만원정 (100만원)");
+    page.InsertKeyText("00");
+    EXPECT_EQ(page.koreanLine(), "금 일억원정 (1억원)");
+    page.InsertKeyText(".");
+    EXPECT_EQ(page.koreanLine(), "금 일억원정 (1억원)");
+    page.Calculate();  // the new answer is read out again
+    EXPECT_EQ(page.koreanField(), static_cast<int>(Deposit::MaturityEdit));
+    const std::optional<KoreanAmount> amount =
+        page.koreanAmountOf(static_cast<int>(Deposit::PrincipalTotal));
+    ASSERT_TRUE(amount.has_value());
+    EXPECT_EQ(amount->units, "1억원");
+}
+
+// With the period unknown the answer is no amount: the first money result is read out.
+TEST(FinancialPage, ReadsOutTheFirstMoneyResultBesideAPeriod) {
+    DepositPage page;
+    page.selectUnknown(Unknown::Period);
+    EXPECT_EQ(page.koreanField(), static_cast<int>(Deposit::PrincipalTotal));
+}
+
+TEST(FinancialPage, SaysWhenAnAmountIsTooLargeToRead) {
+    DepositPage page;
+    keyIn(page, Deposit::DepositEdit, std::string(53, '9'));
+    page.selectKoreanField(static_cast<int>(Deposit::DepositEdit));
+    EXPECT_EQ(page.koreanLine(), kKoreanAmountTooLarge);
+    EXPECT_EQ(page.koreanAmountOf(static_cast<int>(Deposit::DepositEdit)), std::nullopt);
+    keyIn(page, Deposit::DepositEdit, std::string(52, '9'));
+    EXPECT_NE(page.koreanLine(), kKoreanAmountTooLarge);
+}
+
 // A page filled in part, the message "=" gives, and proof that no field moved.
 struct RefusalCase {
     const char* name;
