@@ -21,6 +21,7 @@
 #include "calculators/scientific/statistics_data_dialog.h"
 #include "shell/file_filter.h"
 #include "text/utf8_text.h"
+#include "views/choice_list.h"
 #include "views/control_names.h"
 #include "views/key_grid.h"
 #include "views/message_box.h"
@@ -69,26 +70,27 @@ ScientificDialog::~ScientificDialog() {
 
 QWidget* ScientificDialog::makeModeRow() {
     auto* row = new QWidget(this);
-    radixList_ = new QComboBox(row);
+    // Typing goes on in the expression after a pick from either list.
+    auto* radixList = new ChoiceList(row, [this](int index) {
+        logic_.setRadix(radixList_->itemData(index).toInt());
+        refresh();
+    });
+    radixList->setTypingWidget(display());
+    radixList_ = radixList;
     radixList_->setObjectName(controlName(Id::RadixList));
     for (const texts::RadixChoice& choice : texts::kRadixChoices)
         radixList_->addItem(qtText(choice.caption), choice.radix);
-    connect(radixList_, &QComboBox::activated, this, [this](int index) {
-        logic_.setRadix(radixList_->itemData(index).toInt());
-        refresh();
-        display()->setFocus();  // typing goes on in the expression
-    });
 
-    memoryList_ = new QComboBox(row);
+    auto* memoryList = new ChoiceList(row, [this](int index) {
+        logic_.recallMemory(index);
+        refresh();
+    });
+    memoryList->setTypingWidget(display());
+    memoryList_ = memoryList;
     memoryList_->setObjectName(controlName(Id::MemoryList));
     memoryList_->setPlaceholderText(qtText(texts::kMemoryCaption));
     memoryList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     memoryList_->setMinimumContentsLength(8);
-    connect(memoryList_, &QComboBox::activated, this, [this](int index) {
-        logic_.recallMemory(index);
-        refresh();
-        display()->setFocus();
-    });
 
     auto* digitsCaption = new QLabel(qtText(texts::kDigitsCaption), row);
     digits_ = new QSpinBox(row);

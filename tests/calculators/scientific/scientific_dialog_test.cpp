@@ -205,6 +205,25 @@ TEST_F(ScientificDialogTest, TheDigitsBoxKeepsTheFocusAndItsKeys) {
     EXPECT_EQ(QApplication::focusWidget(), digits);
 }
 
+// The arrow keys step through the closed radix list and the keyboard stays there; a pick
+// from the open list hands it back to the expression.
+TEST_F(ScientificDialogTest, TheRadixListStepsWithTheArrowsAndAPickReturnsToTheExpression) {
+    QComboBox* radix = dialog.radixList();
+    QTest::keyClicks(dialog.display(), "12");
+    radix->setFocus();
+    QTest::keyClick(radix, Qt::Key_Down);
+    QTest::keyClick(radix, Qt::Key_Down);
+    EXPECT_EQ(dialog.logic().radix(), 8);
+    EXPECT_EQ(shown(), "14");  // 12 through 2진수 (1100) to 8진수
+    EXPECT_EQ(QApplication::focusWidget(), radix);
+
+    radix->showPopup();
+    QTest::keyClick(radix->view(), Qt::Key_Down);
+    QTest::keyClick(radix->view(), Qt::Key_Return);
+    EXPECT_EQ(dialog.logic().radix(), 16);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.display());
+}
+
 TEST_F(ScientificDialogTest, PasteTypesTheClipboardsText) {
     QGuiApplication::clipboard()->setText("2^10 zz");
     QTest::keyClick(dialog.display(), Qt::Key_V, Qt::ControlModifier);
