@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "shell/nice_number.h"
 #include "views/chart_texts.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
@@ -31,13 +32,26 @@ ChartFrame::ChartFrame(QString pictureName, QWidget* parent)
     applyPalette();
 }
 
-QValueAxis* ChartFrame::addValueAxis(Qt::Alignment edge) {
+QValueAxis* ChartFrame::addValueAxis(Qt::Alignment edge, AxisSteps steps) {
     auto* axis = new QValueAxis(chart_);
-    axis->setLabelFormat(QStringLiteral("%.3g"));
+    axis->setLabelFormat(steps == AxisSteps::Whole ? QStringLiteral("%.0f")
+                                                   : QStringLiteral("%.3g"));
+    if (steps != AxisSteps::Even) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+    }
     chart_->addAxis(axis, edge);
+    axes_.emplace_back(axis, steps);
     applyPalette();
-    fitTicks();
+    fitTicks(*axis, steps, axis->min(), axis->max());
     return axis;
+}
+
+void ChartFrame::setRange(QValueAxis& axis, double min, double max) {
+    const auto added = std::find_if(axes_.begin(), axes_.end(),
+                                    [&axis](const auto& known) { return known.first == &axis; });
+    if (added != axes_.end()) fitTicks(axis, added->second, min, max);
+    axis.setRange(min, max);
 }
 
 void ChartFrame::addSeries(QAbstractSeries& series, QValueAxis& x, QValueAxis& y) {
@@ -68,18 +82,26 @@ void ChartFrame::resizeEvent(QResizeEvent* event) {
     fitTicks();
 }
 
-// As many labels on each axis as there is room for, three lines of text apart up the side and
-// five along the bottom: a low chart (a small window, or 200 % on a small screen) keeps
-// readable labels instead of elided ones.
 void ChartFrame::fitTicks() {
+    for (const auto& [axis, steps] : axes_)
+        fitTicks(*axis, steps, axis->min(), axis->max());
+}
+
+// As many labels on the axis as there is room for, three lines of text apart up the side and
+// five along the bottom: a low chart (a small window, or 200 % on a small screen) keeps
+// readable labels instead of elided ones. Round steps are the round distance that gives no
+// more labels than that.
+void ChartFrame::fitTicks(QValueAxis& axis, AxisSteps steps, double min, double max) {
     const int line = fontMetrics().height();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        auto* values = qobject_cast<QValueAxis*>(axis);
-        if (values == nullptr) continue;
-        const bool upright = axis->orientation() == Qt::Vertical;
-        const int room = upright ? height() / (3 * line) : width() / (5 * line);
-        values->setTickCount(std::clamp(room, 2, 6));
+    const bool upright = axis.orientation() == Qt::Vertical;
+    const int labels = std::clamp(upright ? height() / (3 * line) : width() / (5 * line), 2, 6);
+    if (steps == AxisSteps::Even) {
+        axis.setTickCount(labels);
+        return;
     }
+    double step = niceCeiling((max - min) / (labels - 1));
+    if (steps == AxisSteps::Whole) step = std::max(step, 1.0);
+    if (step > 0) axis.setTickInterval(step);
 }
 
 void ChartFrame::changeEvent(QEvent* event) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,13 @@ class QValueAxis;
 
 namespace numiko {
 
+// Where an axis puts its labels, as many as there is room for.
+enum class AxisSteps {
+    Even,   // evenly across its range, wherever they fall ("%.3g")
+    Round,  // at round values, 1, 2 or 5 x 10^n apart ("%.3g")
+    Whole,  // at round whole values: counts ("%.0f")
+};
+
 class ChartFrame : public QWidget {
   public:
     // pictureName is the file name the save dialog suggests ("equation.png").
@@ -25,8 +34,11 @@ class ChartFrame : public QWidget {
     QChart* chart() const { return chart_; }
     QChartView* view() const { return view_; }
 
-    // A value axis along the bottom or the left edge, labelled as numbers ("%.3g").
-    QValueAxis* addValueAxis(Qt::Alignment edge);
+    // A value axis along the bottom or the left edge.
+    QValueAxis* addValueAxis(Qt::Alignment edge, AxisSteps steps = AxisSteps::Even);
+    // Shows the axis from min to max, its labels fitted to the new range before it is set:
+    // round steps of a small range over a large one would make a label of every step.
+    void setRange(QValueAxis& axis, double min, double max);
     // Adds series to the chart over the given axes.
     void addSeries(QAbstractSeries& series, QValueAxis& x, QValueAxis& y);
     // Called now and on every palette change, after the frame has coloured the chart and its
@@ -45,11 +57,13 @@ class ChartFrame : public QWidget {
   private:
     void applyPalette();
     void fitTicks();
+    void fitTicks(QValueAxis& axis, AxisSteps steps, double min, double max);
 
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QString pictureName_;
     std::function<void(const QPalette&)> colourSeries_;
+    std::vector<std::pair<QValueAxis*, AxisSteps>> axes_;
 };
 
 }  // namespace numiko

@@ -33,8 +33,8 @@ void EquationChartView::showPlot(const std::optional<equation::Plot>& plot) {
     roots_->clear();
     hasPlot_ = plot.has_value();
     if (!plot) {
-        x_->setRange(-1, 1);
-        y_->setRange(-1, 1);
+        setRange(*x_, -1, 1);
+        setRange(*y_, -1, 1);
         return;
     }
     QList<QPointF> points;
@@ -45,8 +45,8 @@ void EquationChartView::showPlot(const std::optional<equation::Plot>& plot) {
     axis_->append(plot->xTo, 0);
     for (double root : plot->roots)
         roots_->append(root, 0);
-    x_->setRange(plot->xFrom, plot->xTo);
-    y_->setRange(plot->yFrom, plot->yTo);
+    setRange(*x_, plot->xFrom, plot->xTo);
+    setRange(*y_, plot->yFrom, plot->yTo);
 }
 
 void EquationChartView::colourSeries(const QPalette& colours) {

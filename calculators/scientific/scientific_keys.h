@@ -17,6 +17,8 @@ enum class StatisticsDataControl : int {
     Close = 1,  // 닫기
     List = 1077,
     Delete = 1080,  // 삭제
+    Histogram = 1081,
+    SaveHistogram = 1082,  // 그림 저장
 };
 
 // The expression history dialog.

@@ -1,5 +1,6 @@
 #include "calculators/scientific/statistics_data_dialog.h"
 
+#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 
 #include "calculators/scientific/scientific_keys.h"
 #include "calculators/scientific/scientific_texts.h"
+#include "calculators/scientific/statistics_histogram.h"
+#include "calculators/scientific/statistics_histogram_view.h"
+#include "views/chart_texts.h"
 #include "views/control_names.h"
 #include "views/qt_text.h"
 #include "views/window_keys.h"
@@ -37,12 +41,20 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     auto* close = new QPushButton(qtText(scientific_texts::kClose), this);
     close->setObjectName(controlName(StatisticsDataControl::Close));
 
+    histogram_ = new StatisticsHistogramView(this);
+    histogram_->view()->setFocusPolicy(Qt::NoFocus);
+    save_ = new QPushButton(qtText(chart_texts::kSaveChart), this);
+    save_->setObjectName(controlName(StatisticsDataControl::SaveHistogram));
+    connect(save_, &QPushButton::clicked, this, [this] { histogram_->askAndSave(); });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save_);
     buttons->addStretch();
     buttons->addWidget(delete_);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(histogram_, 1);
     layout->addLayout(buttons);
 
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -54,17 +66,52 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
         if (delete_->isEnabled()) deleteSelected();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    sizeToFitScreen(*this, 320, 420);
+    sizeToFitScreen(*this, 360, 640);
     closeWithCtrlW(*this);
+    startHistogram();
 }
 
 void StatisticsDataDialog::deleteSelected() {
     std::vector<int> rows;
     for (const QModelIndex& index : list_->selectionModel()->selectedRows())
         rows.push_back(index.row());
+    stopHistogram();
     data_.removeRows(rows);
     model_->reload();
     delete_->setEnabled(false);
+    startHistogram();
+}
+
+void StatisticsDataDialog::stopHistogram() {
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}
+
+// The worker reads the data while this window waits for nothing: the window changes the data
+// only after stopHistogram(), and the data outlives the window. Its answer comes back through
+// the event loop, tagged, so that an answer about data since changed is never shown.
+void StatisticsDataDialog::startHistogram() {
+    histogramDone_ = false;
+    save_->setEnabled(false);
+    histogram_->showComputing();
+    const int generation = ++generation_;
+    worker_ = std::jthread([this, generation](std::stop_token stop) {
+        std::optional<Histogram> histogram = histogramOf(data_, stop);
+        if (!histogram) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, bins = std::move(*histogram)] { showHistogram(generation, bins); },
+            Qt::QueuedConnection);
+    });
+}
+
+void StatisticsDataDialog::showHistogram(int generation, const Histogram& histogram) {
+    if (generation != generation_) return;
+    histogram_->showHistogram(histogram);
+    histogramDone_ = true;
+    save_->setEnabled(histogram_->hasBars());
 }
 
 int StatisticsDataModel::rowCount(const QModelIndex& parent) const {

@@ -59,6 +59,24 @@ TEST_F(ChartFrameTest, TheLabelsFitTheRoom) {
     EXPECT_EQ(x->tickCount(), 2);
 }
 
+// Round steps are fitted to a range before it is set: a count axis going from 0..1 to a million
+// labels every 200,000, not every 1 (a million labels would hold the window for minutes).
+TEST_F(ChartFrameTest, RoundStepsFitTheirRange) {
+    QValueAxis* counts = frame.addValueAxis(Qt::AlignRight, AxisSteps::Whole);
+    QValueAxis* values = frame.addValueAxis(Qt::AlignTop, AxisSteps::Round);
+    frame.setRange(*counts, 0, 1000000);
+    EXPECT_EQ(counts->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(counts->tickInterval(), 200000);
+    frame.setRange(*counts, 0, 2);
+    EXPECT_EQ(counts->tickInterval(), 1);  // whole numbers only
+    frame.setRange(*values, -0.3, 0.7);
+    EXPECT_DOUBLE_EQ(values->tickInterval(), 0.2);
+    EXPECT_EQ(values->tickAnchor(), 0);
+    frame.resize(120, 60);  // room for two labels: one step over the whole range
+    QTest::qWait(0);
+    EXPECT_DOUBLE_EQ(values->tickInterval(), 1);
+}
+
 TEST_F(ChartFrameTest, ThePictureIsSavedAsPng) {
     QTemporaryDir folder;
     const QString path = folder.filePath("chart.png");
