@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev
-  fonts-nanum xvfb xauth bc python3 time
+  fonts-nanum fonts-dejavu-core xvfb xauth bc python3 time
   qt6-translations-l10n desktop-file-utils appstream libedit-dev
   xdotool x11-apps
   dpkg-dev lintian

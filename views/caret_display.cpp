@@ -26,9 +26,12 @@ bool isNumberCharacter(QChar c) {
            (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
 }
 
+// Digits, operators and the signs of powers, roots and pi (ⁿ ² ³ √ π) from a font drawn for
+// them, one cell each; the Korean of a message from the Korean coding font. The Korean font's
+// own signs are tiny superscripts in a double-width cell, so "2ⁿ10" read as "2 ⁿ 10".
 QFont displayFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({"NanumGothicCoding", font.family()});
+    font.setFamilies({"DejaVu Sans Mono", "NanumGothicCoding", font.family()});
     font.setPointSize(16);
     return font;
 }

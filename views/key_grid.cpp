@@ -21,6 +21,9 @@ KeyGrid::KeyGrid(std::span<const KeyDef> keys, PressHandler onPress, QWidget* pa
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumSize(48, 36);
         QFont font = button->font();
+        // Captions in a font that draws ⁿ ² ³ √ π at a size that reads; Korean ones in the
+        // window's own font, which draws those signs a third of a letter wide.
+        font.setFamilies({"DejaVu Sans", font.family()});
         font.setPointSize(14);
         button->setFont(font);
         connect(button, &QPushButton::clicked, this, [onPress, id = key.id] { onPress(id); });

@@ -22,7 +22,7 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in 'libc6 (>= ' 'libstdc++6 (>= ' 'libgcc-s1' 'libqt6widgets6' 'qt6-qpa-plugins' \
-  'fonts-nanum'; do
+  'fonts-nanum' 'fonts-dejavu-core'; do
   [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +48,20 @@ TEST(KeyGrid, ShiftShowsTheSecondCaptionsWhereKeysHaveThem) {
     EXPECT_EQ(grid.button(1031)->text(), "<-");
     grid.showShifted(false);
     EXPECT_EQ(grid.button(1030)->text(), "eⁿ");
+}
+
+// A key's power sign is drawn at a size that reads: its ink at least two fifths as wide as
+// the letter beside it (the Korean font's own signs are a third of it, "X ⁿ").
+TEST(KeyGrid, PowerSignsAreDrawnAtAReadableSize) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("NanumGothic")));  // the program's own
+    KeyGrid grid(kKeys, [](int) {});
+    QApplication::setFont(before);
+    const QFontMetricsF metrics(grid.button(1030)->font());
+    const qreal letter = metrics.horizontalAdvance(QLatin1Char('X'));
+    for (const char16_t sign : {u'ⁿ', u'²', u'³'})
+        EXPECT_GE(metrics.tightBoundingRect(QString(QChar(sign))).width(), 0.4 * letter)
+            << QString(QChar(sign)).toStdString();
 }
 
 }  // namespace
