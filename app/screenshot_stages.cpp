@@ -83,11 +83,13 @@ bool stageScientific(QDialog& screen, const SavePicture& save) {
 
 // ====== Keypad screens ======
 
-// The deposit page after 5 %, 12 months and 1,000,000 won: "=" gives 1,050,000.
-bool stageFinancial(QDialog& screen, const SavePicture&) {
+// The loan page after 100,000,000 won at 4.5 % over 20 years, 원리금균등, and its 상세 window
+// with the chart; then the deposit page after 5 %, 12 months and 1,000,000 won: "=" gives
+// 1,050,000.
+bool stageFinancial(QDialog& screen, const SavePicture& save) {
     auto& financial = static_cast<FinancialDialog&>(screen);
-    const auto keyIn = [&financial](DepositControl field, std::string_view digits) {
-        QLineEdit* edit = financial.depositView().edit(static_cast<int>(field));
+    const auto keyInto = [&financial](FinancialPageView& view, int field, std::string_view digits) {
+        QLineEdit* edit = view.edit(field);
         edit->setFocus();
         QFocusEvent focusIn(QEvent::FocusIn);  // in case the window manager keeps the focus
         QApplication::sendEvent(edit, &focusIn);
@@ -95,11 +97,31 @@ bool stageFinancial(QDialog& screen, const SavePicture&) {
             for (const KeyDef& key : kFinancialKeys)
                 if (key.caption == std::string_view(&digit, 1)) financial.key(key.id)->click();
     };
+    financial.tabs()->setCurrentIndex(3);
+    LoanPageView& loan = financial.loanView();
+    for (auto [field, digits] : {std::pair{LoanControl::PrincipalEdit, "100000000"},
+                                 {LoanControl::RateEdit, "4.5"},
+                                 {LoanControl::TermEdit, "240"}})
+        keyInto(loan, static_cast<int>(field), digits);
+    financial.key(static_cast<int>(FinancialControl::Calculate))->click();
+    bool saved = save(financial, QStringLiteral("financial-loan.png"));
+    QTimer::singleShot(0, [&] {
+        QWidget* schedule = QApplication::activeModalWidget();
+        if (schedule == nullptr) return;
+        saved = save(*schedule, QStringLiteral("financial-loan-schedule.png")) && saved;
+        schedule->close();
+    });
+    loan.scheduleButton()->click();
+
+    financial.tabs()->setCurrentIndex(0);
+    const auto keyIn = [&](DepositControl field, std::string_view digits) {
+        keyInto(financial.depositView(), static_cast<int>(field), digits);
+    };
     keyIn(DepositControl::RateEdit, "5");
     keyIn(DepositControl::PeriodEdit, "12");
     keyIn(DepositControl::DepositEdit, "1000000");
     financial.key(static_cast<int>(FinancialControl::Calculate))->click();
-    return true;
+    return saved;
 }
 
 // 1,234.5 km in m on the unit page, then 10 USD in KRW on the currency page.

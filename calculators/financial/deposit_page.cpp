@@ -84,12 +84,15 @@ ScheduleTable DepositPage::buildSchedule() const {
     ScheduleTable table{{std::string(texts::kMonthColumn), std::string(texts::kInterestColumn),
                          std::string(texts::kBalanceColumn)},
                         {}};
+    table.chart = principalAndInterest(texts::kMonthColumn);
+    table.chart.add(BigNumber(), {terms.amount, BigNumber()});
     BigNumber interestBefore;
     for (const BigNumber& months : schedulePoints(terms.period, step, kMaxScheduleRows)) {
         const BigNumber balance = terms.amount * growth(terms, months);
         const BigNumber interestSoFar = cents(balance - terms.amount);
         table.rows.push_back(
             {plainText(months), centsText(interestSoFar - interestBefore), centsText(balance)});
+        table.chart.add(months, {terms.amount, interestSoFar});
         interestBefore = interestSoFar;
     }
     return table;

@@ -68,6 +68,9 @@ inline constexpr int kScheduleButton = 1190;
 inline constexpr int kKoreanLine = 1191;
 inline constexpr int kCopyWordsButton = 1192;
 inline constexpr int kCopyUnitsButton = 1193;
+// In the schedule window: its chart and the button that saves it.
+inline constexpr int kBalanceChart = 1194;
+inline constexpr int kSaveChartButton = 1195;
 
 enum class DepositControl : int {
     RateEdit = 1014,

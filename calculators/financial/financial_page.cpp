@@ -105,6 +105,11 @@ BigNumber FinancialPage::required(int id, std::string_view message) const {
     return BigNumber::parse(removeGrouping(text));
 }
 
+BalanceChart FinancialPage::principalAndInterest(std::string_view periodTitle) {
+    return BalanceChart(periodTitle,
+                        {financial_texts::kPrincipalPart, financial_texts::kInterestPart});
+}
+
 // ====== Amounts in Korean ======
 
 bool FinancialPage::isMoneyField(int id) const {
@@ -141,9 +146,9 @@ std::string FinancialPage::koreanLine() const {
         const bool tooLarge = whole > static_cast<std::size_t>(kKoreanAmountDigits);
         return tooLarge ? std::string(kKoreanAmountTooLarge) : std::string();
     }
-    std::string line = amount->words + " (" + amount->units + ")";
-    if (amount->fractionCut) line += " " + std::string(financial_texts::kFractionCut);
-    return line;
+    std::string line = amount->words + " (" + amount->units;
+    if (amount->fractionCut) line += ", " + std::string(financial_texts::kFractionCut);
+    return line + ")";
 }
 
 // ====== Kept between runs ======

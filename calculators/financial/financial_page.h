@@ -30,8 +30,8 @@ class FinancialPage : public KeypadPage {
     std::string lastResult() const override;
     bool isFieldEnabled(int id) const;
 
-    // The table of the last calculation, or none with a message when nothing has been
-    // calculated since the inputs last changed.
+    // The table of the last calculation with its chart, or none with a message when nothing
+    // has been calculated since the inputs last changed.
     std::optional<ScheduleTable> schedule();
 
     // The last inputs are kept between runs under the page's group, with what the page's own
@@ -48,8 +48,9 @@ class FinancialPage : public KeypadPage {
     int koreanField() const;
     // A money field's amount in 한글 금액 and in 만/억/조 units; none while it is empty.
     std::optional<KoreanAmount> koreanAmountOf(int id) const;
-    // The amount of koreanField() on one line: "금 일백오만원정 (105만원)", with a note where
-    // digits below one won were cut, or why it cannot be read; empty for an empty field.
+    // The amount of koreanField() on one line: "금 일백오만원정 (105만원)", noting in the
+    // brackets where digits below one won were cut, or why it cannot be read; empty for an
+    // empty field.
     std::string koreanLine() const;
     bool isMoneyField(int id) const;
 
@@ -99,6 +100,9 @@ class FinancialPage : public KeypadPage {
     // Any change of input makes the last schedule stale.
     void inputsChanged() { calculated_ = false; }
     void markCalculated() { calculated_ = true; }
+
+    // An empty chart of a balance split into the principal and the interest on it.
+    static BalanceChart principalAndInterest(std::string_view periodTitle);
 
     // The field read as a decimal number ("," removed); an empty field refuses with message.
     BigNumber required(int id, std::string_view message) const;

@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "calculators/financial/financial_keys.h"
 #include "calculators/financial/financial_texts.h"
@@ -23,9 +26,44 @@
 
 namespace numiko {
 
+namespace {
+
+// Rows that scroll up and down, never across: as wide as they need, as tall as they would
+// like to be where there is room, and a few lines tall at the least.
+class RowsScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return withBar(widget()->sizeHint()); }
+    QSize minimumSizeHint() const override {
+        return withBar({widget()->minimumSizeHint().width(), 6 * fontMetrics().height()});
+    }
+
+  private:
+    QSize withBar(QSize size) const {
+        return size + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
+
+}  // namespace
+
+// The rows scroll where the window cannot show them all (200 % on a small screen); where it
+// can, the page looks as if they did not.
 FinancialPageView::FinancialPageView(FinancialPage& page) : page_(page) {
-    grid_ = new QGridLayout(this);
+    auto* scroll = new RowsScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* rows = new QWidget(scroll);
+    rows->setAutoFillBackground(false);
+    grid_ = new QGridLayout(rows);
     grid_->setColumnStretch(1, 1);
+    scroll->setWidget(rows);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }
 
 QLineEdit* FinancialPageView::makeEdit(int id) {

@@ -132,4 +132,10 @@ inline constexpr std::string_view kInterestColumn = "이자";
 inline constexpr std::string_view kBalanceColumn = "잔액";
 inline constexpr std::string_view kValueColumn = "가치";
 
+// The parts of the balance its chart stacks.
+inline constexpr std::string_view kPrincipalPart = "원금";
+inline constexpr std::string_view kInterestPart = "이자";
+inline constexpr std::string_view kRemainingPrincipalPart = "남은 원금";
+inline constexpr std::string_view kRemainingInterestPart = "남은 이자";
+
 }  // namespace numiko::financial_texts

@@ -77,6 +77,8 @@ ScheduleTable InstallmentPage::buildSchedule() const {
     ScheduleTable table{{std::string(texts::kRoundColumn), std::string(texts::kPaymentColumn),
                          std::string(texts::kInterestColumn), std::string(texts::kBalanceColumn)},
                         {}};
+    table.chart = principalAndInterest(texts::kRoundColumn);
+    table.chart.add(BigNumber(), {BigNumber(), BigNumber()});
     BigNumber paidBefore;
     BigNumber interestBefore;
     for (const BigNumber& month :
@@ -87,6 +89,7 @@ ScheduleTable InstallmentPage::buildSchedule() const {
         const BigNumber interestSoFar = cents(balance - paid);
         table.rows.push_back({plainText(month), centsText(paidSoFar - paidBefore),
                               centsText(interestSoFar - interestBefore), centsText(balance)});
+        table.chart.add(month, {paidSoFar, interestSoFar});
         paidBefore = paidSoFar;
         interestBefore = interestSoFar;
     }

@@ -123,6 +123,7 @@ void LoanPage::calculate() {
     setFieldText(id(Id::InterestTotal), moneyText(totals.interest));
     setFieldText(id(Id::TotalPaid), moneyText(totals.paid));
     rows_ = std::move(rows);
+    principal_ = terms.principal;
 }
 
 ScheduleTable LoanPage::buildSchedule() const {
@@ -130,11 +131,21 @@ ScheduleTable LoanPage::buildSchedule() const {
                          std::string(texts::kPrincipalColumn), std::string(texts::kInterestColumn),
                          std::string(texts::kBalanceColumn)},
                         {}};
-    int month = 0;
+    // What is still owed after each month: the principal left and the interest still to pay.
+    table.chart = BalanceChart(texts::kRoundColumn,
+                               {texts::kRemainingPrincipalPart, texts::kRemainingInterestPart});
+    BigNumber interestLeft;
     for (const LoanRow& row : rows_)
+        interestLeft += row.interest;
+    table.chart.add(BigNumber(), {principal_, interestLeft});
+    int month = 0;
+    for (const LoanRow& row : rows_) {
         table.rows.push_back({std::to_string(++month), plainText(row.payment),
                               plainText(row.principal), plainText(row.interest),
                               plainText(row.balance)});
+        interestLeft -= row.interest;
+        table.chart.add(BigNumber::fromInt(month), {row.balance, interestLeft});
+    }
     return table;
 }
 

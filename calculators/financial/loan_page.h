@@ -44,7 +44,9 @@ class LoanPage : public FinancialPage {
     LoanMethod method_ = LoanMethod::EqualPayment;
     bool termInYears_ = false;
     bool graceInYears_ = false;
-    std::vector<LoanRow> rows_;  // of the last calculation
+    // The last calculation.
+    std::vector<LoanRow> rows_;
+    BigNumber principal_;
 };
 
 }  // namespace numiko

@@ -1,11 +1,12 @@
-// The month-by-month (or year-by-year) table a financial page shows under "상세", and its
-// comma-separated form for the clipboard.
+// The month-by-month (or year-by-year) table a financial page shows under "상세", its chart,
+// and its comma-separated form for the clipboard.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "calculators/financial/balance_chart.h"
 #include "numeric/big_number.h"
 
 namespace numiko {
@@ -15,6 +16,7 @@ namespace numiko {
 struct ScheduleTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;  // plain digits, no grouping
+    BalanceChart chart = {};                     // the balance drawn over the same periods
 };
 
 // A cell as the schedule window shows it: amounts grouped with "," like the page's fields.

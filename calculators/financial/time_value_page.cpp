@@ -75,12 +75,29 @@ void TimeValuePage::calculate() {
     setFieldText(id(Id::ResultEdit), moneyText(valueAfter(years_)));
 }
 
+// A future value drawn as what was paid in and the interest on it; a present value as the
+// value alone, which no payment adds up to.
+BalanceChart TimeValuePage::emptyChart() const {
+    if (kind_ == PresentValue || kind_ == AnnuityPresent)
+        return BalanceChart(texts::kYearColumn, {texts::kValueColumn});
+    return principalAndInterest(texts::kYearColumn);
+}
+
+std::vector<BigNumber> TimeValuePage::chartParts(const BigNumber& year,
+                                                 const BigNumber& value) const {
+    if (kind_ == PresentValue || kind_ == AnnuityPresent) return {value};
+    const BigNumber paid = kind_ == AnnuityFuture ? amount_ * year : amount_;
+    return {paid, value - paid};
+}
+
 // The value had the horizon been each year up to the one entered. An annuity's values are
 // carried from year to year, so that a long one stays quick: a year more is one more
 // payment on top of the last value grown by a year.
 ScheduleTable TimeValuePage::buildSchedule() const {
     ScheduleTable table{{std::string(texts::kYearColumn), std::string(texts::kValueColumn)}, {}};
+    table.chart = emptyChart();
     const bool annuity = kind_ == AnnuityFuture || kind_ == AnnuityPresent;
+    table.chart.add(BigNumber(), chartParts(BigNumber(), annuity ? BigNumber() : amount_));
     const BigNumber end = annuity ? BigNumber::fromInt(wholeYears(years_)) : years_;
     BigNumber carried;
     for (const BigNumber& year : schedulePoints(end, BigNumber::fromInt(1), kMaxScheduleRows)) {
@@ -92,6 +109,7 @@ ScheduleTable TimeValuePage::buildSchedule() const {
         else
             value = valueAfter(year);
         table.rows.push_back({plainText(year), centsText(value)});
+        table.chart.add(year, chartParts(year, cents(value)));
     }
     return table;
 }

@@ -32,6 +32,9 @@ class TimeValuePage : public FinancialPage {
     BigNumber valueAfter(const BigNumber& years) const;
     // Years of an annuity: the whole years of the entry, 0 below one.
     int wholeYears(const BigNumber& years) const;
+    BalanceChart emptyChart() const;
+    // What the chart stacks for the value after this many years.
+    std::vector<BigNumber> chartParts(const BigNumber& year, const BigNumber& value) const;
 
     int kind_ = FutureValue;
     BigNumber amount_;

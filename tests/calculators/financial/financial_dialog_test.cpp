@@ -4,9 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "calculators/financial/balance_chart_view.h"
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/schedule_dialog.h"
 #include "tests/views/dialog_test.h"
@@ -234,6 +239,48 @@ TEST_F(FinancialDialogTest, LoanPageCalculatesFromTheKeyboard) {
     QTest::keyClick(view.methodCombo(), Qt::Key_Return);
     EXPECT_EQ(shown(LoanControl::MonthlyPayment), "416,666");
     EXPECT_EQ(shown(LoanControl::LastPayment), "100,416,666");
+}
+
+// The loan's 상세 window charts what is still owed over the table, in the window's palette,
+// and saves the chart as a PNG picture.
+TEST_F(FinancialDialogTest, LoanScheduleChartsTheBalance) {
+    LoanPageView& view = dialog.loanView();
+    dialog.tabs()->setCurrentIndex(3);
+    QTest::keyClicks(focus(view, LoanControl::PrincipalEdit), "12000000");
+    QTest::keyClicks(focus(view, LoanControl::RateEdit), "6");
+    QLineEdit* term = focus(view, LoanControl::TermEdit);
+    QTest::keyClicks(term, "12");
+    QTest::keyClick(term, Qt::Key_Return);
+
+    QStringList parts;
+    QColor interestBefore, interestAfter;
+    bool saved = false;
+    const QString picture = QDir::temp().filePath(QStringLiteral("numiko-balance-test.png"));
+    QFile::remove(picture);
+    test::onNextModal([&](QWidget& window) {
+        auto& schedule = dynamic_cast<ScheduleDialog&>(window);
+        ASSERT_NE(schedule.chart(), nullptr);
+        for (QAreaSeries* area : schedule.chart()->areas())
+            parts << area->name();
+        EXPECT_EQ(schedule.table()->rowCount(), 12);
+        schedule.table()->setFocus();
+        QTest::keyClick(schedule.table(), Qt::Key_Tab);  // Tab leaves the table for a button
+        EXPECT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+        interestBefore = schedule.chart()->areas().back()->brush().color();
+        QPalette dark = schedule.palette();
+        dark.setColor(QPalette::Highlight, Qt::darkRed);
+        schedule.setPalette(dark);
+        interestAfter = schedule.chart()->areas().back()->brush().color();
+        saved = schedule.chart()->savePicture(picture);
+        schedule.reject();
+    });
+    QTest::keyClick(view.scheduleButton(), Qt::Key_Space);
+    EXPECT_EQ(parts, (QStringList{"남은 원금", "남은 이자"}));
+    EXPECT_EQ(interestBefore, dialog.palette().color(QPalette::Highlight));
+    EXPECT_EQ(interestAfter, QColor(Qt::darkRed));
+    EXPECT_TRUE(saved);
+    EXPECT_GT(QFileInfo(picture).size(), 0);
+    QFile::remove(picture);
 }
 
 // Keys typed into a field edit it at its caret and selection, grouped on money fields.

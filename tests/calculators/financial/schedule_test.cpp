@@ -1,9 +1,14 @@
 // The table under "상세": its rows for each page and its comma-separated copy.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "calculators/financial/deposit_page.h"
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/installment_page.h"
+#include "calculators/financial/loan_page.h"
 #include "calculators/financial/schedule_table.h"
 #include "calculators/financial/time_value_page.h"
 #include "tests/calculators/financial/page_driver.h"
@@ -155,6 +160,133 @@ TEST(Schedule, RowsAddUpToTheTotalsShown) {
         ASSERT_TRUE(table.has_value());
         EXPECT_EQ(columnSum(*table, 1), total(page, InstallmentControl::PrincipalTotal));
         EXPECT_EQ(columnSum(*table, 2), total(page, InstallmentControl::InterestTotal));
+    }
+}
+
+// ====== The chart of the balance ======
+
+// A calculated page of each kind and the column of its schedule that holds the balance.
+struct ChartCase {
+    const char* name;
+    std::function<std::unique_ptr<FinancialPage>()> page;
+    std::size_t balanceColumn;
+    std::vector<std::string> parts;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <typename Page, typename Id>
+std::function<std::unique_ptr<FinancialPage>()> calculated(
+    std::function<void(Page&)> choose, std::vector<std::pair<Id, const char*>> inputs) {
+    return [choose, inputs] {
+        auto page = std::make_unique<Page>();
+        choose(*page);
+        for (const auto& [id, text] : inputs)
+            keyIn(*page, id, text);
+        page->Calculate();
+        return std::unique_ptr<FinancialPage>(std::move(page));
+    };
+}
+
+const ChartCase kChartCases[] = {
+    {"Deposit",
+     calculated<DepositPage, DepositControl>([](DepositPage& page) { page.setMethod(4); },
+                                             {{DepositControl::RateEdit, "12"},
+                                              {DepositControl::PeriodEdit, "24"},
+                                              {DepositControl::DepositEdit, "1000000"}}),
+     2,
+     {"원금", "이자"}},
+    {"Installment",
+     calculated<InstallmentPage, InstallmentControl>(
+         [](InstallmentPage& page) { page.setMethod(2); },
+         {{InstallmentControl::RateEdit, "12"},
+          {InstallmentControl::PeriodEdit, "12"},
+          {InstallmentControl::PaymentEdit, "100000"}}),
+     3,
+     {"원금", "이자"}},
+    {"AnnuityFutureValue",
+     calculated<TimeValuePage, TimeValueControl>(
+         [](TimeValuePage& page) { page.setKind(TimeValuePage::AnnuityFuture); },
+         {{TimeValueControl::AmountEdit, "100000"},
+          {TimeValueControl::YearsEdit, "5"},
+          {TimeValueControl::RateEdit, "10"}}),
+     1,
+     {"원금", "이자"}},
+    {"PresentValue",
+     calculated<TimeValuePage, TimeValueControl>(
+         [](TimeValuePage& page) { page.setKind(TimeValuePage::PresentValue); },
+         {{TimeValueControl::AmountEdit, "100000"},
+          {TimeValueControl::YearsEdit, "3"},
+          {TimeValueControl::RateEdit, "10"}}),
+     1,
+     {"가치"}},
+};
+
+class BalanceChartOf : public testing::TestWithParam<ChartCase> {};
+
+// One point before the first row, then one a row at its period, each stacking up to the
+// balance the row shows.
+TEST_P(BalanceChartOf, StacksUpToTheBalanceOfEveryRow) {
+    const std::unique_ptr<FinancialPage> page = GetParam().page();
+    const std::optional<ScheduleTable> table = page->schedule();
+    ASSERT_TRUE(table.has_value());
+    const BalanceChart& chart = table->chart;
+    EXPECT_EQ(chart.parts, GetParam().parts);
+    EXPECT_EQ(chart.periodTitle, table->header[0]);
+    ASSERT_EQ(chart.periods.size(), table->rows.size() + 1);
+    EXPECT_EQ(chart.periods[0], 0);
+    for (std::size_t row = 0; row < table->rows.size(); ++row) {
+        const auto& cells = table->rows[row];
+        EXPECT_EQ(chart.periods[row + 1], std::stod(cells[0]));
+        double stack = 0;
+        for (const std::vector<double>& part : chart.values)
+            stack += part[row + 1];
+        EXPECT_NEAR(stack, std::stod(cells[GetParam().balanceColumn]), 0.011) << cells[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BalanceChartOf, testing::ValuesIn(kChartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A loan's chart shows what is still owed: the principal left, which is the balance, under
+// the interest still to pay, from the whole loan with all its interest down to nothing.
+TEST(BalanceChartOfALoan, ShowsWhatIsStillOwed) {
+    LoanPage page;
+    keyIn(page, LoanControl::PrincipalEdit, "12000000");
+    keyIn(page, LoanControl::RateEdit, "6");
+    keyIn(page, LoanControl::TermEdit, "12");
+    page.setMethod(static_cast<int>(LoanMethod::EqualPrincipal));
+    page.Calculate();
+    const std::optional<ScheduleTable> table = page.schedule();
+    ASSERT_TRUE(table.has_value());
+    const BalanceChart& chart = table->chart;
+    EXPECT_EQ(chart.parts, (std::vector<std::string>{"남은 원금", "남은 이자"}));
+    ASSERT_EQ(chart.periods.size(), 13u);
+    EXPECT_EQ(chart.values[0][0], 12000000);
+    EXPECT_EQ(chart.values[1][0], 390000);  // the total interest
+    EXPECT_EQ(chart.values[0][1], 11000000);
+    EXPECT_EQ(chart.values[1][1], 390000 - 60000);
+    EXPECT_EQ(chart.values[0][12], 0);
+    EXPECT_EQ(chart.values[1][12], 0);
+    EXPECT_EQ(chart.largest(), 12390000);
+}
+
+TEST(MoneyScale, CountsInTheUnitThatKeepsLabelsShort) {
+    const struct {
+        double largest;
+        double divisor;
+        const char* unit;
+        int decimals;
+    } cases[] = {{0, 1, "원", 1},           {9999, 1, "원", 0},         {10000, 1e4, "만원", 1},
+                 {1278000, 1e4, "만원", 0}, {99999999, 1e4, "만원", 0}, {1e8, 1e8, "억원", 1},
+                 {5.5e12, 1e12, "조원", 1}, {1e20, 1e12, "조원", 0}};
+    for (const auto& c : cases) {
+        const MoneyScale scale = moneyScale(c.largest);
+        EXPECT_EQ(scale.divisor, c.divisor) << c.largest;
+        EXPECT_EQ(scale.unit, c.unit) << c.largest;
+        EXPECT_EQ(scale.decimals, c.decimals) << c.largest;
     }
 }
 
