@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace numiko {
 
@@ -28,6 +29,13 @@ double BalanceChart::largest() const {
     return largest;
 }
 
+bool BalanceChart::drawable() const {
+    for (const std::vector<double>& part : values)
+        for (double value : part)
+            if (!std::isfinite(value)) return false;
+    return !parts.empty();
+}
+
 MoneyScale moneyScale(double largest) {
     struct Unit {
         double divisor;
@@ -36,8 +44,9 @@ MoneyScale moneyScale(double largest) {
     static constexpr std::array<Unit, 4> kUnits{
         {{1e12, "조원"}, {1e8, "억원"}, {1e4, "만원"}, {1, "원"}}};
     for (const Unit& unit : kUnits) {
-        if (largest >= unit.divisor || unit.divisor == 1)
-            return {unit.divisor, unit.name, largest / unit.divisor < 10 ? 1 : 0};
+        if (largest < unit.divisor && unit.divisor != 1) continue;
+        const double counted = largest / unit.divisor;
+        return {unit.divisor, unit.name, counted < 10 ? 1 : counted < 1e5 ? 0 : -1};
     }
     return {};
 }

@@ -25,10 +25,14 @@ struct BalanceChart {
     void add(const BigNumber& period, const std::vector<BigNumber>& amounts);
     // The highest stack of parts.
     double largest() const;
+    // Whether every amount fits a double: a value grown for thousands of years may not, and is
+    // then shown in the table alone.
+    bool drawable() const;
 };
 
 // The unit an axis of amounts up to `largest` won counts in, so that its labels stay short:
-// 원 below 10,000, then 만원, 억원, 조원; with one fraction digit below 10 of the unit.
+// 원 below 10,000, then 만원, 억원, 조원; with one fraction digit below 10 of the unit, and
+// written with an exponent (decimals -1) from 10^5 조원 up.
 struct MoneyScale {
     double divisor = 1;
     std::string unit;  // "원", "만원", "억원", "조원"

@@ -16,6 +16,7 @@ namespace numiko {
 namespace {
 
 QString labelFormat(int decimals) {
+    if (decimals < 0) return QStringLiteral("%.3g");
     return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
 }
 

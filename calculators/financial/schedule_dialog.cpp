@@ -37,7 +37,7 @@ ScheduleDialog::ScheduleDialog(ScheduleTable table, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    if (table_.chart.parts.empty()) {
+    if (!table_.chart.drawable()) {
         layout->addWidget(view_, 1);
     } else {
         // The chart over the table; the line between them moves.

@@ -281,13 +281,29 @@ TEST(MoneyScale, CountsInTheUnitThatKeepsLabelsShort) {
         int decimals;
     } cases[] = {{0, 1, "원", 1},           {9999, 1, "원", 0},         {10000, 1e4, "만원", 1},
                  {1278000, 1e4, "만원", 0}, {99999999, 1e4, "만원", 0}, {1e8, 1e8, "억원", 1},
-                 {5.5e12, 1e12, "조원", 1}, {1e20, 1e12, "조원", 0}};
+                 {5.5e12, 1e12, "조원", 1}, {1e16, 1e12, "조원", 0},    {1e20, 1e12, "조원", -1}};
     for (const auto& c : cases) {
         const MoneyScale scale = moneyScale(c.largest);
         EXPECT_EQ(scale.divisor, c.divisor) << c.largest;
         EXPECT_EQ(scale.unit, c.unit) << c.largest;
         EXPECT_EQ(scale.decimals, c.decimals) << c.largest;
     }
+}
+
+// A value past the largest double is shown in the table alone: the chart cannot draw it.
+TEST(BalanceChartOf, AValueBeyondDoublesIsNotDrawn) {
+    TimeValuePage page;
+    keyIn(page, TimeValueControl::AmountEdit, "100000");
+    keyIn(page, TimeValueControl::YearsEdit, "10000");
+    keyIn(page, TimeValueControl::RateEdit, "10");
+    page.Calculate();
+    const std::optional<ScheduleTable> table = page.schedule();
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->rows.size(), FinancialPage::kMaxScheduleRows);
+    EXPECT_FALSE(table->chart.drawable());
+    keyIn(page, TimeValueControl::YearsEdit, "100");
+    page.Calculate();
+    EXPECT_TRUE(page.schedule()->chart.drawable());
 }
 
 // A period is only sought toward a maturity above the deposit: below it there is none.
