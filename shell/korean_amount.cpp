@@ -141,4 +141,14 @@ std::optional<KoreanAmount> koreanAmount(const BigNumber& amount, std::string_vi
     return koreanAmount(BigNumber::toText(amount), currency);
 }
 
+std::string koreanAmountLine(const KoreanAmount& amount, std::string_view currency) {
+    std::string line = amount.words + " (" + amount.units + ")";
+    if (amount.fractionCut) {
+        line += ' ';
+        line += currency;
+        line += kBelowOneUnitCut;
+    }
+    return line;
+}
+
 }  // namespace numiko

@@ -28,6 +28,11 @@ inline constexpr int kKoreanAmountDigits = 52;
 // Why no Korean amount is shown for an amount past the last unit.
 inline constexpr std::string_view kKoreanAmountTooLarge =
     "금액이 너무 커서 한글 금액으로 나타낼 수 없습니다.";
+// The two ways a page copies an amount in Korean.
+inline constexpr std::string_view kCopyKoreanWords = "한글 금액 복사";
+inline constexpr std::string_view kCopyKoreanUnits = "만/억/조 복사";
+// After a currency's name: digits below one unit were cut ("원 미만 버림").
+inline constexpr std::string_view kBelowOneUnitCut = " 미만 버림";
 
 // Both forms of the amount in decimal text: an optional sign, digits (with "," between them
 // if grouped) and an optional fraction after a ".". currency names the unit ("원", or
@@ -35,5 +40,9 @@ inline constexpr std::string_view kKoreanAmountTooLarge =
 // kKoreanAmountDigits whole digits.
 std::optional<KoreanAmount> koreanAmount(std::string_view amount, std::string_view currency = "원");
 std::optional<KoreanAmount> koreanAmount(const BigNumber& amount, std::string_view currency = "원");
+
+// Both forms on one line, as a page shows them under a result: "금 일백오만원정 (105만원)",
+// followed by "원 미만 버림" where digits below one unit were cut.
+std::string koreanAmountLine(const KoreanAmount& amount, std::string_view currency = "원");
 
 }  // namespace numiko

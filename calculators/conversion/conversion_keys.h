@@ -75,6 +75,9 @@ enum class CurrencyControl : int {
     FirstPriceDate = 1142,  // when the price beside it was last edited
     SecondPriceDate = 1143,
     BuiltInPrices = 1144,  // "기본값으로"
+    KoreanLine = 1145,     // the converted amount in Korean
+    CopyWords = 1146,      // "한글 금액 복사"
+    CopyUnits = 1147,      // "만/억/조 복사"
 };
 
 }  // namespace numiko

@@ -90,6 +90,7 @@ void CurrencyPage::Calculate() {
     if (!currentField()) return;  // like every key, "=" waits until a field had the focus
     const double rate = rateTyped_ ? readDouble(text(Id::Rate)) : pricesRatio();
     texts_[Id::Converted] = sixDigitText(readDouble(text(Id::Amount)) * rate);
+    converted_ = second_;
 }
 
 void CurrencyPage::selectFirst(int index) {
@@ -147,6 +148,39 @@ void CurrencyPage::writeLabels() {
     };
     texts_[Id::FirstPriceDate] = note(first_);
     texts_[Id::SecondPriceDate] = note(second_);
+}
+
+// ====== Amounts in Korean ======
+
+std::string_view CurrencyPage::unitOf(CurrencyControl field) const {
+    const auto unit = [](int index) {
+        return currencyTable()[static_cast<std::size_t>(index)].unit;
+    };
+    switch (field) {
+        case Id::Amount:
+            return unit(first_);
+        case Id::Converted:
+            return unit(converted_);
+        case Id::FirstPrice:
+        case Id::SecondPrice:
+            return conversion_texts::kWon;
+        default:
+            return {};
+    }
+}
+
+std::optional<KoreanAmount> CurrencyPage::koreanAmountOf(CurrencyControl field) const {
+    const std::string_view unit = unitOf(field);
+    if (unit.empty() || text(field).empty()) return std::nullopt;
+    return koreanAmount(text(field), unit);
+}
+
+std::string CurrencyPage::koreanLine() const {
+    if (text(Id::Converted).empty()) return {};
+    const std::optional<KoreanAmount> amount = koreanAmountOf(Id::Converted);
+    // The converted amount is always digits: one that is no amount is past the last unit.
+    return amount ? koreanAmountLine(*amount, unitOf(Id::Converted))
+                  : std::string(kKoreanAmountTooLarge);
 }
 
 // ====== Kept between runs ======

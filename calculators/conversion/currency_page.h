@@ -20,6 +20,7 @@
 
 #include "calculators/conversion/conversion_keys.h"
 #include "shell/keypad_page.h"
+#include "shell/korean_amount.h"
 #include "shell/settings.h"
 
 namespace numiko {
@@ -62,6 +63,18 @@ class CurrencyPage final : public KeypadPage {
     const std::string& text(CurrencyControl control) const;
     std::string lastResult() const override { return text(CurrencyControl::Converted); }
 
+    // ====== Amounts in Korean ======
+    // The unit a field's amount is in: the first currency's for the amount, the one it was
+    // converted to for the converted amount, 원 for the two prices; empty for the rate, which
+    // is no amount of money.
+    std::string_view unitOf(CurrencyControl field) const;
+    // A money field's amount in 한글 금액 and in 만/억/조 units of its unit; nothing for the
+    // rate, an empty field, or one that holds no amount.
+    std::optional<KoreanAmount> koreanAmountOf(CurrencyControl field) const;
+    // The converted amount on one line, "금 일만삼백오십사원정 (1만 354원)", with a note where
+    // digits below one unit were cut, or why it cannot be read; empty before "=".
+    std::string koreanLine() const;
+
   protected:
     // The four edits that take the focus.
     TextField* findField(int id) override;
@@ -89,6 +102,7 @@ class CurrencyPage final : public KeypadPage {
     std::vector<Price> prices_;
     int first_ = 0;
     int second_ = 0;
+    int converted_ = 0;  // the currency the converted amount is in: the second at the last "="
     std::map<CurrencyControl, TextField> fields_;
     bool rateTyped_ = false;  // the rate field holds what the user typed, not the prices' ratio
     std::map<CurrencyControl, std::string> texts_;  // the other edit and the labels

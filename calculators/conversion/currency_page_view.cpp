@@ -11,6 +11,7 @@
 #include "calculators/conversion/page_widgets_view.h"
 #include "views/control_names.h"
 #include "views/field_binding.h"
+#include "views/korean_amount_row.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
 
@@ -24,27 +25,33 @@ CurrencyPageView::CurrencyPageView(CurrencyPage& page) : page_(page) {
     first_ = makeList(static_cast<int>(Id::First), this);
     second_ = makeList(static_cast<int>(Id::Second), this);
 
+    korean_ = new KoreanAmountRow([this] { return page_.koreanAmountOf(Id::Converted); }, this);
+    korean_->line()->setObjectName(controlName(Id::KoreanLine));
+    korean_->copyWordsButton()->setObjectName(controlName(Id::CopyWords));
+    korean_->copyUnitsButton()->setObjectName(controlName(Id::CopyUnits));
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(addField(Id::Amount), 0, 0, 1, 2);
     grid->addWidget(first_, 0, 2);
     grid->addWidget(addField(Id::Converted), 1, 0, 1, 2);
     grid->addWidget(second_, 1, 2);
-    grid->addWidget(new QLabel(qtText(conversion_texts::kRateCaption), this), 2, 0);
-    grid->addWidget(addField(Id::Rate), 2, 1);
-    grid->addWidget(addLabel(Id::PairLabel), 2, 2);
-    grid->addWidget(addLabel(Id::FirstPriceLabel), 3, 0);
-    grid->addWidget(addField(Id::FirstPrice), 3, 1);
-    grid->addLayout(priceUnit(Id::FirstPriceDate), 3, 2);
-    grid->addWidget(addLabel(Id::SecondPriceLabel), 4, 0);
-    grid->addWidget(addField(Id::SecondPrice), 4, 1);
-    grid->addLayout(priceUnit(Id::SecondPriceDate), 4, 2);
+    grid->addWidget(korean_, 2, 0, 1, 3);
+    grid->addWidget(new QLabel(qtText(conversion_texts::kRateCaption), this), 3, 0);
+    grid->addWidget(addField(Id::Rate), 3, 1);
+    grid->addWidget(addLabel(Id::PairLabel), 3, 2);
+    grid->addWidget(addLabel(Id::FirstPriceLabel), 4, 0);
+    grid->addWidget(addField(Id::FirstPrice), 4, 1);
+    grid->addLayout(priceUnit(Id::FirstPriceDate), 4, 2);
+    grid->addWidget(addLabel(Id::SecondPriceLabel), 5, 0);
+    grid->addWidget(addField(Id::SecondPrice), 5, 1);
+    grid->addLayout(priceUnit(Id::SecondPriceDate), 5, 2);
     builtInPrices_ = new QPushButton(qtText(conversion_texts::kRestorePrices), this);
     builtInPrices_->setObjectName(controlName(Id::BuiltInPrices));
     builtInPrices_->setToolTip(qtText(conversion_texts::kRestorePricesTip));
     builtInPrices_->setAutoDefault(false);
-    grid->addWidget(builtInPrices_, 5, 2, Qt::AlignLeft);
+    grid->addWidget(builtInPrices_, 6, 2, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(7, 1);
 
     connect(builtInPrices_, &QPushButton::clicked, this, [this] { askRestorePrices(); });
 
@@ -60,6 +67,8 @@ QLineEdit* CurrencyPageView::addField(CurrencyControl id) {
     if (page_.textField(static_cast<int>(id)) != nullptr)
         bindings_[id] =
             new FieldBinding(*field, page_, static_cast<int>(id), [this] { refresh(); });
+    if (!page_.unitOf(id).empty())
+        addKoreanCopies(*field, [this, id] { return page_.koreanAmountOf(id); });
     fields_[id] = field;
     return field;
 }
@@ -97,6 +106,9 @@ void CurrencyPageView::refresh() {
     }
     for (const auto& [id, label] : labels_)
         label->setText(qtText(page_.text(id)));
+    for (const auto& [id, field] : fields_)
+        if (!page_.unitOf(id).empty()) showKoreanTooltip(*field, page_.koreanAmountOf(id));
+    korean_->showLine(page_.koreanLine());
 }
 
 QComboBox* CurrencyPageView::list(CurrencyControl id) const {

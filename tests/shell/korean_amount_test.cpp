@@ -131,6 +131,12 @@ TEST(KoreanAmount, AnotherCurrencyNamesItsUnit) {
     EXPECT_EQ(dollars->units, "1,500달러");
 }
 
+TEST(KoreanAmount, OneLineSaysWhatWasCut) {
+    EXPECT_EQ(koreanAmountLine(*koreanAmount("1050000")), "금 일백오만원정 (105만원)");
+    EXPECT_EQ(koreanAmountLine(*koreanAmount("96.58", "달러"), "달러"),
+              "금 구십육달러정 (96달러) 달러 미만 버림");
+}
+
 // The number type's own text, however it holds its digits: no double between.
 TEST(KoreanAmount, ReadsTheExactNumber) {
     const BigNumber big =

@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 
 #include "calculators/conversion/conversion_texts.h"
 #include "tests/views/dialog_test.h"
+#include "views/korean_amount_row.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -131,6 +134,38 @@ TEST_F(ConversionDialogTest, CurrencyKeysGoToTheFieldThatHadTheFocus) {
     QTest::keyClicks(dialog.currencyView().field(CurrencyControl::FirstPrice), "1200");
     EXPECT_EQ(currencyField(CurrencyControl::Rate), "1200.000000");
     EXPECT_EQ(currencyField(CurrencyControl::Amount), "10");
+}
+
+// "=" reads the converted amount out in Korean under it; the keyboard alone reaches both
+// copies (Tab, then Space; or Alt+K and Alt+U), and the result's tooltip shows both forms.
+TEST_F(ConversionDialogTest, TheConvertedAmountIsReadOutAndCopiedInKorean) {
+    showCurrencyPage();
+    CurrencyPageView& view = dialog.currencyView();
+    EXPECT_EQ(view.koreanRow()->line()->text(), "");
+    EXPECT_FALSE(view.koreanRow()->copyWordsButton()->isEnabled());
+    view.list(CurrencyControl::First)->setCurrentIndex(1);  // 미국USD to 한국KRW
+    QTest::mouseClick(view.field(CurrencyControl::Amount), Qt::LeftButton);
+    QTest::keyClicks(view.field(CurrencyControl::Amount), "10");
+    QTest::keyClick(view.field(CurrencyControl::Amount), Qt::Key_Return);
+    EXPECT_EQ(view.koreanRow()->line()->text(), "금 일만삼백오십사원정 (1만 354원)");
+    EXPECT_EQ(view.field(CurrencyControl::Converted)->toolTip(),
+              "금 일만삼백오십사원정\n1만 354원");
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // A shortcut presses its button as a click does, released a moment later.
+    QTest::keySequence(&dialog, QKeySequence(Qt::ALT | Qt::Key_U));
+    EXPECT_TRUE(QTest::qWaitFor([clipboard] { return clipboard->text() == "1만 354원"; }));
+    QTest::keySequence(&dialog, QKeySequence(Qt::ALT | Qt::Key_K));
+    EXPECT_TRUE(
+        QTest::qWaitFor([clipboard] { return clipboard->text() == "금 일만삼백오십사원정"; }));
+
+    clipboard->clear();
+    QPushButton* copyUnits = view.koreanRow()->copyUnitsButton();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != copyUnits; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), copyUnits);
+    QTest::keyClick(copyUnits, Qt::Key_Space);
+    EXPECT_EQ(clipboard->text(), "1만 354원");
 }
 
 // Keys typed while a message box is open act in the box alone.

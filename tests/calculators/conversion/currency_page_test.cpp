@@ -183,6 +183,97 @@ TEST(CurrencyPage, ACurrencyChoiceKeepsTheAmountTheResultAndTheFocusedField) {
     EXPECT_EQ(page.text(Id::Converted), "106.520442");  // the prices' ratio, not the rate shown
 }
 
+// ====== Amounts in Korean ======
+
+// The converted amount is read out in the currency it was converted to, cut to whole units.
+TEST(CurrencyPage, TheConvertedAmountReadsInKorean) {
+    struct Case {
+        std::string name;
+        int first, second;
+        std::initializer_list<std::string_view> keys;
+        std::string line, units;
+    };
+    const Case cases[] = {
+        {.name = "WonToWon",
+         .first = kKrw,
+         .second = kKrw,
+         .keys = {"1", "2", "3", "4", "5", "6", "7", "="},
+         .line = "금 일백이십삼만사천오백육십칠원정 (123만 4,567원)",
+         .units = "123만 4,567원"},
+        {.name = "DollarsToWon",
+         .first = kUsd,
+         .second = kKrw,
+         .keys = {"1", "0", "="},
+         .line = "금 일만삼백오십사원정 (1만 354원)",
+         .units = "1만 354원"},
+        {.name = "WonToDollarsCutsTheCents",
+         .first = kKrw,
+         .second = kUsd,
+         .keys = {"1", "00", "00", "00", "="},
+         .line = "금 구백육십오달러정 (965달러) 달러 미만 버림",
+         .units = "965달러"},
+        {.name = "Zero",
+         .first = kKrw,
+         .second = kJpy,
+         .keys = {"="},
+         .line = "금 영엔정 (0엔)",
+         .units = "0엔"},
+    };
+    for (const Case& c : cases) {
+        CurrencyPage page;
+        page.selectFirst(c.first);
+        page.selectSecond(c.second);
+        EXPECT_EQ(page.koreanLine(), "") << c.name;  // nothing converted yet
+        page.focusField(Id::Amount);
+        pressKeys(page, c.keys);
+        EXPECT_EQ(page.koreanLine(), c.line) << c.name;
+        const std::optional<KoreanAmount> amount = page.koreanAmountOf(Id::Converted);
+        ASSERT_TRUE(amount.has_value()) << c.name;
+        EXPECT_EQ(amount->units, c.units) << c.name;
+    }
+}
+
+// Choosing another currency after "=" leaves the converted amount as it was, in its own unit.
+TEST(CurrencyPage, TheConvertedAmountKeepsItsUnitWhenTheChoiceChanges) {
+    CurrencyPage page;
+    page.selectFirst(kUsd);
+    page.focusField(Id::Amount);
+    pressKeys(page, {"1", "0", "="});
+    page.selectSecond(kJpy);
+    EXPECT_EQ(page.koreanLine(), "금 일만삼백오십사원정 (1만 354원)");
+    pressKeys(page, {"="});
+    EXPECT_EQ(page.koreanLine(), "금 일십엔정 (10엔) 엔 미만 버림");  // 10.652... yen
+}
+
+// Every money field reads in its own unit; the rate is no amount of money.
+TEST(CurrencyPage, EachMoneyFieldReadsInItsUnit) {
+    CurrencyPage page;
+    page.selectFirst(kUsd);
+    page.focusField(Id::Amount);
+    pressKeys(page, {"2", "5", "0", "0", "0", ".", "5"});
+    EXPECT_EQ(page.koreanAmountOf(Id::Amount)->words, "금 이만오천달러정");
+    EXPECT_TRUE(page.koreanAmountOf(Id::Amount)->fractionCut);
+    EXPECT_EQ(page.koreanAmountOf(Id::FirstPrice)->units, "1,035원");
+    EXPECT_EQ(page.koreanAmountOf(Id::SecondPrice)->words, "금 일원정");
+    EXPECT_FALSE(page.koreanAmountOf(Id::Rate).has_value());
+    EXPECT_EQ(page.unitOf(Id::Rate), "");
+    EXPECT_FALSE(page.koreanAmountOf(Id::Converted).has_value());  // before "="
+    pressKeys(page, {"C", "."});
+    EXPECT_FALSE(page.koreanAmountOf(Id::Amount).has_value());  // no amount yet
+}
+
+// An amount past the last unit (10^52 and more) says why it is not read out.
+TEST(CurrencyPage, AnAmountPastTheLastUnitSaysSo) {
+    CurrencyPage page;
+    page.focusField(Id::Amount);
+    pressKeys(page, {"1"});
+    for (int i = 0; i < 27; ++i)
+        pressKeys(page, {"00"});
+    pressKeys(page, {"="});
+    EXPECT_EQ(page.koreanLine(), "금액이 너무 커서 한글 금액으로 나타낼 수 없습니다.");
+    EXPECT_FALSE(page.koreanAmountOf(Id::Converted).has_value());
+}
+
 TEST(CurrencyPage, OnlyTheFourEditsBecomeTheCurrentField) {
     CurrencyPage page;
     page.focusField(Id::Converted);
