@@ -26,10 +26,9 @@ BalanceChartView::BalanceChartView(const BalanceChart& balance, QWidget* parent)
     : ChartFrame(QStringLiteral("balance.png"), parent) {
     view()->setObjectName(controlName(kBalanceChart));
     const MoneyScale scale = moneyScale(balance.largest());
-    QValueAxis* x = addValueAxis(Qt::AlignBottom);
-    QValueAxis* y = addValueAxis(Qt::AlignLeft);
+    QValueAxis* x = addValueAxis(Qt::AlignBottom, AxisSteps::Whole);
+    QValueAxis* y = addValueAxis(Qt::AlignLeft, AxisSteps::Round);
     x->setTitleText(qtText(balance.periodTitle));
-    x->setLabelFormat(QStringLiteral("%.0f"));
     y->setTitleText(qtText(scale.unit));
     y->setLabelFormat(labelFormat(scale.decimals));
 
@@ -50,9 +49,9 @@ BalanceChartView::BalanceChartView(const BalanceChart& balance, QWidget* parent)
         areas_.push_back(area);
     }
     const double lastPeriod = balance.periods.empty() ? 1 : balance.periods.back();
-    x->setRange(0, lastPeriod > 0 ? lastPeriod : 1);
+    setRange(*x, 0, lastPeriod > 0 ? lastPeriod : 1);
     const double top = balance.largest() / scale.divisor;
-    y->setRange(0, top > 0 ? top * 1.05 : 1);
+    setRange(*y, 0, top > 0 ? top * 1.05 : 1);
 
     chart()->legend()->setVisible(balance.parts.size() > 1);
     chart()->legend()->setAlignment(Qt::AlignBottom);
