@@ -53,8 +53,20 @@ void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_
     scopePath_.enter(nameId);
     bindPlainParameters(function, cursor, arguments);
     arguments_.erase(arguments_.begin() + static_cast<long>(arguments.begin), arguments_.end());
-    executeBlock(cursor);
+    runBody(function, cursor);
     scopePath_.leave();
+}
+
+// The body of a function whose parameters were bound from their list is always the block
+// at the same place: its compiled form is looked up once, not at every call.
+BlockResult ScriptInterpreter::runBody(const FunctionEntry& function, std::size_t& cursor) {
+    if (!formsEnabled_ || function.shape != ParameterShape::Plain) return executeBlock(cursor);
+    if (!function.bodyKnown) {
+        function.body = blockFormAt(cursor);
+        function.bodyKnown = true;
+    }
+    if (function.body == nullptr) return executeBlock(cursor);
+    return runBlock(*function.body, cursor);
 }
 
 ScriptValue ScriptInterpreter::callInExpression(const Token& name, std::size_t& cursor) {

@@ -31,6 +31,10 @@ bool isWholeOperand(const ScriptValue& v) {
     return v.isInt() || v.is(ValueType::Char) || v.wholeFloat() != nullptr;
 }
 
+bool isIntOrDouble(const ScriptValue& v) {
+    return v.isInt() || v.is(ValueType::Double);
+}
+
 }  // namespace
 
 ScriptValue* ScriptInterpreter::lookUpSlot(const VariableSlot& slot) {
@@ -196,12 +200,17 @@ bool ScriptInterpreter::formTruthInGeneral(const Form& f) {
             return intOutcome(f.op, f.text, left, right) != 0;
         }
     }
+    bool known = false;
+    if (approximateTruth(f, known)) return known;
     if (f.kind == FormKind::Binary && f.op < BinaryOp::LogicalAnd) {
         ScriptValue leftCopy;
         ScriptValue rightCopy;
         auto [left, right] = binaryOperands(f, leftCopy, rightCopy);
         if (left->isInt() && right->isInt()) {
             return intOutcome(f.op, f.text, left->asInt(), right->asInt()) != 0;
+        }
+        if (f.op >= BinaryOp::Equal && isIntOrDouble(*left) && isIntOrDouble(*right)) {
+            return compareDoubles(f.op, toDouble(*left), toDouble(*right));
         }
         return conditionTruth(
             applyBinary(f.op, f.text, *left, *right, resultTypeOf(f.rule, *left, *right), radix_));
@@ -272,6 +281,10 @@ bool ScriptInterpreter::execIntStore(const Form& f) {
                     *variable = ScriptValue::ofInt(formInt(*f.a));
                     return true;
                 }
+                if (variable != nullptr && variable->is(ValueType::Double) &&
+                    storeApproximateDouble(*variable, *f.a)) {
+                    return true;
+                }
             }
             assignForm(f, false);
             return true;
@@ -304,6 +317,10 @@ bool ScriptInterpreter::execIntStore(const Form& f) {
         }
         case FormKind::PostIncrement: {
             ScriptValue* variable = requiredVariable(f.slot);
+            if (variable->is(ValueType::Double)) {
+                *variable = ScriptValue::ofDouble(variable->asDouble() + f.delta);
+                return true;
+            }
             if (!variable->isInt()) return false;
             *variable = ScriptValue::ofInt(
                 static_cast<int>(static_cast<std::uint32_t>(variable->asInt()) + f.delta));

@@ -120,13 +120,17 @@ void ScriptInterpreter::storeVariable(std::string_view name, const ScriptValue& 
 
 ScriptValue* ScriptInterpreter::declareVariable(Scope scope, std::uint32_t nameId,
                                                 const ScriptValue& value) {
+    const std::uint32_t id = scopeId(scope);
+    // A call at a depth met before declares its locals again: they take their new values.
+    if (ScriptValue* variable = variables_.find(id, nameId)) {
+        *variable = value;
+        return variable;
+    }
     // New variables are where a run's memory grows fastest: arrays, locals of deep calls.
     if (variables_.growthBytes() != 0) checkTableGrowth(nameId);
     ScriptValue* variable = nullptr;
-    if (variables_.declare(scopeId(scope), nameId, value, &variable) &&
-        memoryInUse() > memoryBudget_) {
-        failMemory(names_.name(nameId));
-    }
+    variables_.declare(id, nameId, value, &variable);
+    if (memoryInUse() > memoryBudget_) failMemory(names_.name(nameId));
     return variable;
 }
 

@@ -31,6 +31,8 @@
 
 namespace numiko {
 
+struct Approximation;
+
 struct Parameter {
     ValueType type;
     std::uint32_t nameId;
@@ -45,6 +47,9 @@ struct FunctionEntry {
     mutable ParameterShape shape = ParameterShape::Unknown;
     mutable std::vector<Parameter> parameters;
     mutable std::size_t bodyPosition = 0;  // just past the ")" of a plain list
+    // The compiled body of a plain list's function, once asked for (null: read as text).
+    mutable const Block* body = nullptr;
+    mutable bool bodyKnown = false;
 };
 
 enum class Scope { Global = 1, Local = 2 };
@@ -234,6 +239,7 @@ class ScriptInterpreter {
     const FunctionEntry& functionOf(const Token& name);
     void callFunction(const FunctionEntry& function, std::uint32_t nameId, std::string_view name,
                       ArgumentSpan arguments);
+    BlockResult runBody(const FunctionEntry& function, std::size_t& cursor);
     void callFunction(const Token& name, ArgumentSpan arguments) {
         callFunction(functionOf(name), name.nameId(), name.text(), arguments);
     }
@@ -376,6 +382,11 @@ class ScriptInterpreter {
         return true;
     }
     bool formTruth(const Form& f);
+    // A double variable given a pure form's value without its decimals, when an enclosure
+    // of the value names the double (approximate_forms.cpp); false to run it as before.
+    bool storeApproximateDouble(ScriptValue& variable, const Form& form);
+    bool approximate(const Form& f, Approximation& out);
+    bool approximateTruth(const Form& f, bool& outcome);
     // The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
     // whether its value is kept as an int or as a whole float; false for other forms.
     [[gnu::always_inline]] bool intValued(const Form& f, int& out) {

@@ -96,20 +96,6 @@ std::int64_t wholeOf(double d) {
     return static_cast<std::int64_t>(d);
 }
 
-// fmod, which is exact; whole operands inside 64 bits take the integer remainder, a zero
-// keeping the dividend's sign as fmod's does.
-double remainderOf(double a, double b) {
-    constexpr double kLimit = 9.2e18;
-    if (a > -kLimit && a < kLimit && b > -kLimit && b < kLimit) {
-        const auto ia = static_cast<std::int64_t>(a);
-        const auto ib = static_cast<std::int64_t>(b);
-        if (static_cast<double>(ia) == a && static_cast<double>(ib) == b) {
-            const auto r = static_cast<double>(ia % ib);
-            return r == 0.0 ? std::copysign(0.0, a) : r;
-        }
-    }
-    return std::fmod(a, b);
-}
 
 ScriptValue computeDouble(BinaryOp op, std::string_view opText, double a, double b) {
     std::int64_t ia = wholeOf(a);
@@ -127,7 +113,7 @@ ScriptValue computeDouble(BinaryOp op, std::string_view opText, double a, double
             return ScriptValue::ofDouble(a / b);
         case BinaryOp::Remainder:
             if (b == 0.0) divisionByZero(opText);
-            return ScriptValue::ofDouble(remainderOf(a, b));
+            return ScriptValue::ofDouble(doubleRemainder(a, b));
         case BinaryOp::BitAnd:
             return whole(ia & ib);
         case BinaryOp::BitOr:
@@ -421,6 +407,25 @@ ScriptValue withStrings(BinaryOp op, const ScriptValue& l, const ScriptValue& r,
 }
 
 }  // namespace
+
+// fmod, which is exact; whole operands inside 64 bits take the integer remainder, a zero
+// keeping the dividend's sign as fmod's does.
+double doubleRemainder(double a, double b) {
+    constexpr double kLimit = 9.2e18;
+    if (a > -kLimit && a < kLimit && b > -kLimit && b < kLimit) {
+        const auto ia = static_cast<std::int64_t>(a);
+        const auto ib = static_cast<std::int64_t>(b);
+        if (static_cast<double>(ia) == a && static_cast<double>(ib) == b) {
+            const auto r = static_cast<double>(ia % ib);
+            return r == 0.0 ? std::copysign(0.0, a) : r;
+        }
+    }
+    return std::fmod(a, b);
+}
+
+bool compareDoubles(BinaryOp op, double a, double b) {
+    return compare(op, a, b);
+}
 
 std::optional<BinaryOp> binaryOpOf(std::string_view text) {
     if (text.size() > 1 && text.back() == '=' && text != "==" && text != "!=" && text != "<=" &&

@@ -90,6 +90,11 @@ int intOutcomeOf(BinaryOp op, std::string_view opText, int left, int right);
 ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptValue& left,
                             const ScriptValue& right);
 
+// a % b of two doubles (b not zero) as the operator computes it.
+double doubleRemainder(double a, double b);
+// A comparison operator on two doubles as the operator computes it (NaN included).
+bool compareDoubles(BinaryOp op, double a, double b);
+
 // text + more for a string value text, stored into text by extending its own text: the
 // cost is that of what is appended, so a string built piece by piece takes linear time.
 void appendInPlace(ScriptValue& text, const ScriptValue& more);

@@ -5,12 +5,20 @@
 namespace numiko {
 
 void ScopePath::enter(std::uint32_t functionNameId) {
+    Child& last = lastChild_[current_];
+    if (last.path != kGlobal && last.functionNameId == functionNameId) {
+        current_ = last.path;
+        ++depth_;
+        return;
+    }
     std::uint64_t k = (std::uint64_t{current_} << 32) | functionNameId;
     auto [it, added] = children_.try_emplace(k, static_cast<std::uint32_t>(parents_.size()));
     if (added) {
         parents_.push_back(current_);
         nameOf_.push_back(functionNameId);
+        lastChild_.emplace_back();
     }
+    lastChild_[current_] = Child{functionNameId, it->second};
     current_ = it->second;
     ++depth_;
 }
@@ -27,6 +35,7 @@ void ScopePath::reset() {
     children_.clear();
     parents_.assign({kGlobal, kGlobal});
     nameOf_.assign({0, 0});
+    lastChild_.assign(2, Child{});
 }
 
 std::vector<std::uint32_t> ScopePath::names() const {

@@ -29,15 +29,25 @@ class ScopePath {
     std::size_t bytes() const {
         constexpr std::size_t kNodeBytes = 4 * sizeof(void*);  // key, value, next, hash
         return children_.size() * kNodeBytes + children_.bucket_count() * sizeof(void*) +
-               (parents_.capacity() + nameOf_.capacity()) * sizeof(std::uint32_t);
+               (parents_.capacity() + nameOf_.capacity()) * sizeof(std::uint32_t) +
+               lastChild_.capacity() * sizeof(Child);
     }
 
   private:
+    // The path a call of a function from a path leads to.
+    struct Child {
+        std::uint32_t functionNameId = 0;
+        std::uint32_t path = kGlobal;  // none yet
+    };
+
     std::uint32_t current_ = kLocal;
     std::size_t depth_ = 0;
     std::unordered_map<std::uint64_t, std::uint32_t> children_;
     std::vector<std::uint32_t> parents_{kGlobal, kGlobal};
     std::vector<std::uint32_t> nameOf_{0, 0};
+    // For each path, the last call made from it: a loop calling one function, and every
+    // level of a recursion, finds its path here without the table.
+    std::vector<Child> lastChild_{Child{}, Child{}};
 };
 
 // Variables by (scope, name) in an open-addressing table; the values themselves live in a

@@ -14,6 +14,7 @@
 #include "numeric/limb_division.h"
 #include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
+#include "numeric/twentieths.h"
 
 namespace numiko {
 
@@ -151,14 +152,7 @@ BigNumber decimalOfDouble(double v) {
     }
     if (m == 0) return BigNumber();
     if (e < -kFractionDigits) {
-        const u128 scaled = static_cast<u128>(m) * kFivePowers[kFractionDigits];  // < 2^100
-        const int shift = -e - kFractionDigits;
-        if (shift > 100) return BigNumber();
-        u128 whole = scaled >> shift;
-        const u128 rest = scaled & ((u128{1} << shift) - 1);
-        const u128 half = u128{1} << (shift - 1);
-        if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-        return signedDecimal(fromU128(whole), -kFractionDigits, negative);
+        return signedDecimal(fromU128(detail::twentiethsOf(m, e)), -kFractionDigits, negative);
     }
     if (e < 0) {
         return signedDecimal(fromU128(static_cast<u128>(m) * kFivePowers[-e]), e, negative);

@@ -452,6 +452,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "n[1][1] + n[2][0]; a[] = b[]; } return t; }"}),
     caseName);
 
+// Double assignments and conditions of pure operands take the float arithmetic's value
+// through an enclosure of it, and give way to the decimals where it cannot tell.
+INSTANTIATE_TEST_SUITE_P(
+    Doubles, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"SeriesWithQuotientsOfWholes",
+                 "double main() { double s = 0; double k; for (k = 1; k <= 300; k++) { s = s + 1 "
+                 "/ (k * k) - s / (k + 7); } return s; }"},
+        FormCase{"DoublesWithFloatsCharsAndInts",
+                 "double main() { double d = 0.1; float f = 1.5; char c = 'b'; int i; for (i = 0; "
+                 "i < 60; i++) { d = d * 1.0001 + f / (i + 3) - i % 7; if ((d * 3) > (i / 7)) { d = "
+                 "-d / 3 + 0.3; } d = d + c / 7 - -c; f = f + d; } return d + f; }"},
+        FormCase{"ComparisonsAndRemaindersOfDoubles",
+                 "int main() { double n; int steps = 0; float f = 27; for (n = 27; n != 1; "
+                 "steps++) { if ((n % 2) == 0) { n = n / 2; } else { n = n * 3 + 1; } if ((n / 3) "
+                 "< (f % 5) + 0.5) { f = f + 1; } } return steps * 1000 + f; }"},
+        FormCase{"TiesAndTinyAndHugeDoubles",
+                 "double main() { double t = 0.000000000000000000001; double h = 9007199254740992; "
+                 "double u; int i; for (i = 0; i < 40; i++) { u = h + 1; t = t * 3 + u / 7; h = h "
+                 "* 2 + 1; if ((t * 0.0000001) == (t / 10000000)) { t = t + 1; } } return t + h; "
+                 "}"},
+        FormCase{"DoublesPastTheirRange",
+                 "double main() { double h = 10; int i; for (i = 0; i < 20; i++) { h = h * h * "
+                 "h; } return h; }"},
+        FormCase{"DoubleDivisionByZero",
+                 "double main() { double d = 1; int i; for (i = 3; i > -2; i--) { d = d + 1 / "
+                 "(i * 0.5); } return d; }"},
+        FormCase{"DoublesFromUndeclaredAndWrongElements",
+                 "double main() { double d; double a[3]; int i; for (i = 0; i < 5; i++) { d = d "
+                 "+ a[i] / 3; if (i == 3) { d = q / 2; } } return d; }"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Calls, CompiledFormsCase,
     ::testing::Values(
