@@ -20,6 +20,7 @@
 #include "calculators/equation/equation_keys.h"
 #include "calculators/financial/financial_dialog.h"
 #include "calculators/scientific/scientific_dialog.h"
+#include "calculators/scientific/statistics_data_dialog.h"
 #include "programming/code_editor_view.h"
 #include "programming/programming_dialog.h"
 #include "programming/run_console_view.h"
@@ -55,19 +56,26 @@ bool stageGeneral(QDialog& screen, const SavePicture&) {
     return true;
 }
 
-// The data window over a few values keyed in with "Data" (on a second window, so that the
-// screen itself shows 2 Xⁿ 10 =).
+// The data window and its histogram over a series keyed in with "Data" (on a second window,
+// so that the screen itself shows 2 Xⁿ 10 =).
 bool stageScientific(QDialog& screen, const SavePicture& save) {
     using Sci = ScientificControl;
     ScientificDialog withData(evaluateWithInterpreter, screen.parentWidget());
-    for (Sci id :
-         {Sci::Key2, Sci::Data, Sci::Key4, Sci::Point, Sci::Key5, Sci::Data, Sci::Key7, Sci::Data})
-        withData.press(id);
+    for (std::string_view value : {"12", "15", "17", "21", "22", "23", "24", "26", "27", "28",
+                                   "29", "31", "33", "34", "36", "38", "42", "45", "51"}) {
+        for (char digit : value)
+            for (const KeyDef& key : kScientificKeypad)
+                if (key.caption == std::string_view(&digit, 1))
+                    withData.press(static_cast<Sci>(key.id));
+        withData.press(Sci::Data);
+    }
     withData.show();
     bool saved = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr) return;
+        auto* data = dynamic_cast<StatisticsDataDialog*>(dialog);
+        waitFor([data] { return data == nullptr || data->histogramDone(); });
         saved = save(*dialog, QStringLiteral("scientific-data.png"));
         dialog->close();
     });
