@@ -146,9 +146,7 @@ std::string FinancialPage::koreanLine() const {
         const bool tooLarge = whole > static_cast<std::size_t>(kKoreanAmountDigits);
         return tooLarge ? std::string(kKoreanAmountTooLarge) : std::string();
     }
-    std::string line = amount->words + " (" + amount->units;
-    if (amount->fractionCut) line += ", " + std::string(financial_texts::kFractionCut);
-    return line + ")";
+    return koreanAmountLine(*amount);
 }
 
 // ====== Kept between runs ======

@@ -48,9 +48,8 @@ class FinancialPage : public KeypadPage {
     int koreanField() const;
     // A money field's amount in 한글 금액 and in 만/억/조 units; none while it is empty.
     std::optional<KoreanAmount> koreanAmountOf(int id) const;
-    // The amount of koreanField() on one line: "금 일백오만원정 (105만원)", noting in the
-    // brackets where digits below one won were cut, or why it cannot be read; empty for an
-    // empty field.
+    // The amount of koreanField() on one line (koreanAmountLine): "금 일백오만원정 (105만원)",
+    // or why it cannot be read; empty for an empty field.
     std::string koreanLine() const;
     bool isMoneyField(int id) const;
 

@@ -1,15 +1,11 @@
 #include "calculators/financial/financial_page_view.h"
 
 #include <QAbstractButton>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,6 +17,7 @@
 #include "calculators/financial/schedule_dialog.h"
 #include "views/control_names.h"
 #include "views/field_binding.h"
+#include "views/korean_amount_row.h"
 #include "views/message_box.h"
 #include "views/qt_text.h"
 
@@ -79,9 +76,7 @@ QLineEdit* FinancialPageView::makeEdit(int id) {
     edits_[id] = edit;
     if (page_.isMoneyField(id)) {
         edit->installEventFilter(this);
-        edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(edit, &QLineEdit::customContextMenuRequested, this,
-                [this, id](const QPoint& at) { showMoneyMenu(id, at); });
+        addKoreanCopies(*edit, [this, id] { return page_.koreanAmountOf(id); });
     }
     return edit;
 }
@@ -95,27 +90,6 @@ bool FinancialPageView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return KeypadPageView::eventFilter(watched, event);
-}
-
-// The edit's own menu, and under it the amount's two Korean forms to copy.
-void FinancialPageView::showMoneyMenu(int id, const QPoint& at) {
-    QLineEdit* edit = edits_.at(id);
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    menu->addSeparator();
-    const bool amount = page_.koreanAmountOf(id).has_value();
-    QAction* words =
-        menu->addAction(qtText(financial_texts::kCopyWords), [this, id] { copyKorean(id, true); });
-    QAction* units =
-        menu->addAction(qtText(financial_texts::kCopyUnits), [this, id] { copyKorean(id, false); });
-    words->setEnabled(amount);
-    units->setEnabled(amount);
-    menu->exec(edit->mapToGlobal(at));
-}
-
-void FinancialPageView::copyKorean(int id, bool words) const {
-    const std::optional<KoreanAmount> amount = page_.koreanAmountOf(id);
-    if (!amount) return;
-    QGuiApplication::clipboard()->setText(qtText(words ? amount->words : amount->units));
 }
 
 QLabel* FinancialPageView::makeLabel(std::string_view text) {
@@ -153,47 +127,24 @@ void FinancialPageView::addWideRow(QWidget* widget) {
     grid_->addWidget(widget, grid_->rowCount(), 0, 1, 3);
 }
 
-// Tab reaches a button and Space or Enter presses it; its shortcut does from anywhere on the
-// page.
-QPushButton* FinancialPageView::makeButton(std::string_view text, int id,
-                                           const QKeySequence& shortcut) {
-    auto* button = new QPushButton(qtText(text), this);
-    button->setObjectName(controlName(id));
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setShortcut(shortcut);
-    button->setToolTip(button->shortcut().toString(QKeySequence::NativeText));
-    return button;
-}
-
+// The amount in Korean with its copies, and beside its buttons the "상세" button.
 void FinancialPageView::finishRows() {
-    koreanLine_ = makeLabel({});
-    koreanLine_->setObjectName(controlName(kKoreanLine));
-    koreanLine_->setWordWrap(true);
-    koreanLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addWideRow(koreanLine_);
+    korean_ =
+        new KoreanAmountRow([this] { return page_.koreanAmountOf(page_.koreanField()); }, this);
+    korean_->line()->setObjectName(controlName(kKoreanLine));
+    korean_->copyWordsButton()->setObjectName(controlName(kCopyWordsButton));
+    korean_->copyUnitsButton()->setObjectName(controlName(kCopyUnitsButton));
 
-    const auto copyShown = [this](bool words) { copyKorean(page_.koreanField(), words); };
-    copyWords_ = makeButton(financial_texts::kCopyWords, kCopyWordsButton,
-                            QKeySequence(Qt::ALT | Qt::Key_K));
-    connect(copyWords_, &QPushButton::clicked, this, [copyShown] { copyShown(true); });
-    copyUnits_ = makeButton(financial_texts::kCopyUnits, kCopyUnitsButton,
-                            QKeySequence(Qt::ALT | Qt::Key_U));
-    connect(copyUnits_, &QPushButton::clicked, this, [copyShown] { copyShown(false); });
-    for (QPushButton* copy : {copyWords_, copyUnits_})
-        copy->setAutoDefault(false);  // Enter stays "="; the 상세 button stays the default
-    auto* copies = new QWidget(this);
-    auto* copiesLayout = new QHBoxLayout(copies);
-    copiesLayout->setContentsMargins(0, 0, 0, 0);
-    copiesLayout->addWidget(copyWords_);
-    copiesLayout->addWidget(copyUnits_);
-    copiesLayout->addStretch(1);
-
-    scheduleButton_ = makeButton(financial_texts::kScheduleButton, kScheduleButton,
-                                 QKeySequence(Qt::ALT | Qt::Key_D));
+    scheduleButton_ = new QPushButton(qtText(financial_texts::kScheduleButton), this);
+    scheduleButton_->setObjectName(controlName(kScheduleButton));
+    // Tab reaches it and Space or Enter presses it; Alt+D does from anywhere on the page.
+    scheduleButton_->setFocusPolicy(Qt::TabFocus);
+    scheduleButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    scheduleButton_->setToolTip(scheduleButton_->shortcut().toString(QKeySequence::NativeText));
     connect(scheduleButton_, &QPushButton::clicked, this, [this] { showSchedule(); });
     const int row = grid_->rowCount();
-    grid_->addWidget(copies, row, 0, 1, 2);
-    grid_->addWidget(scheduleButton_, row, 2);
+    grid_->addWidget(korean_, row, 0, 1, 2);
+    grid_->addWidget(scheduleButton_, row, 2, Qt::AlignBottom);
     grid_->setRowStretch(grid_->rowCount(), 1);
 }
 
@@ -218,22 +169,15 @@ void FinancialPageView::refresh() {
     refreshKorean();
 }
 
+// The line names the field it reads out by its row: "만기시: 금 일백오만원정 (105만원)".
 void FinancialPageView::refreshKorean() {
-    if (koreanLine_ == nullptr) return;  // still building the rows
-    for (const auto& [id, edit] : edits_) {
-        if (!page_.isMoneyField(id)) continue;
-        const std::optional<KoreanAmount> amount = page_.koreanAmountOf(id);
-        edit->setToolTip(amount ? qtText(amount->words + "\n" + amount->units) : QString());
-    }
-    const int shown = page_.koreanField();
+    if (korean_ == nullptr) return;  // still building the rows
+    for (const auto& [id, edit] : edits_)
+        if (page_.isMoneyField(id)) showKoreanTooltip(*edit, page_.koreanAmountOf(id));
     const std::string line = page_.koreanLine();
-    const auto name = names_.find(shown);
-    koreanLine_->setText(line.empty() || name == names_.end()
-                             ? qtText(line)
-                             : name->second + QStringLiteral(": ") + qtText(line));
-    const bool amount = page_.koreanAmountOf(shown).has_value();
-    copyWords_->setEnabled(amount);
-    copyUnits_->setEnabled(amount);
+    const auto name = names_.find(page_.koreanField());
+    korean_->showLine(line.empty() || name == names_.end() ? line
+                                                           : utf8Text(name->second) + ": " + line);
 }
 
 void FinancialPageView::showSchedule() {

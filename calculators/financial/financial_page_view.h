@@ -23,6 +23,7 @@ class QPushButton;
 namespace numiko {
 
 class FieldBinding;
+class KoreanAmountRow;
 
 class FinancialPageView : public KeypadPageView {
   public:
@@ -31,9 +32,7 @@ class FinancialPageView : public KeypadPageView {
     QLineEdit* edit(int id) const;
     std::vector<QLineEdit*> edits() const;
     QPushButton* scheduleButton() const { return scheduleButton_; }
-    QLabel* koreanLine() const { return koreanLine_; }
-    QPushButton* copyWordsButton() const { return copyWords_; }
-    QPushButton* copyUnitsButton() const { return copyUnits_; }
+    KoreanAmountRow* koreanRow() const { return korean_; }
 
   protected:
     explicit FinancialPageView(FinancialPage& page);
@@ -54,10 +53,6 @@ class FinancialPageView : public KeypadPageView {
   private:
     void showSchedule();
     void refreshKorean();
-    // Puts a Korean form of the field's amount on the clipboard: the words or the units.
-    void copyKorean(int id, bool words) const;
-    void showMoneyMenu(int id, const QPoint& at);
-    QPushButton* makeButton(std::string_view text, int id, const QKeySequence& shortcut);
 
     FinancialPage& page_;
     QGridLayout* grid_ = nullptr;
@@ -65,9 +60,7 @@ class FinancialPageView : public KeypadPageView {
     std::map<int, FieldBinding*> bindings_;
     std::map<int, QString> names_;  // what names each field on its row
     QPushButton* scheduleButton_ = nullptr;
-    QLabel* koreanLine_ = nullptr;
-    QPushButton* copyWords_ = nullptr;
-    QPushButton* copyUnits_ = nullptr;
+    KoreanAmountRow* korean_ = nullptr;
 };
 
 }  // namespace numiko

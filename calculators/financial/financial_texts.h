@@ -111,11 +111,6 @@ inline constexpr std::string_view kMonthlyRateTooHigh =
     "월 이율이 100% 이상입니다. 연이율은 1,200%보다 작아야 합니다";
 inline constexpr std::string_view kGraceNotShorter = "거치기간은 대출기간보다 짧아야 합니다";
 
-// Amounts in Korean under the results.
-inline constexpr std::string_view kFractionCut = "원 미만 버림";
-inline constexpr std::string_view kCopyWords = "한글 금액 복사";
-inline constexpr std::string_view kCopyUnits = "만/억/조 복사";
-
 // The schedule under "상세".
 inline constexpr std::string_view kScheduleButton = "상세";
 inline constexpr std::string_view kScheduleTitle = "상세 내역";

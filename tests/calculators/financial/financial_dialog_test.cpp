@@ -26,6 +26,7 @@
 #include "calculators/financial/financial_texts.h"
 #include "calculators/financial/schedule_dialog.h"
 #include "tests/views/dialog_test.h"
+#include "views/korean_amount_row.h"
 #include "views/qt_text.h"
 
 namespace numiko {
@@ -202,17 +203,18 @@ TEST_F(FinancialDialogTest, ASolvedPeriodShowsYearsAndMonths) {
 TEST_F(FinancialDialogTest, AMoneyResultReadsOutInKorean) {
     calculateADeposit();
     DepositPageView& view = dialog.depositView();
-    EXPECT_EQ(view.koreanLine()->text(), "만기시: 금 일백오만원정 (105만원)");  // the answer
+    EXPECT_EQ(view.koreanRow()->line()->text(), "만기시: 금 일백오만원정 (105만원)");  // the answer
     focus(view, DepositControl::InterestTotal);
-    EXPECT_EQ(view.koreanLine()->text(), "이자총액: 금 오만원정 (5만원)");
+    EXPECT_EQ(view.koreanRow()->line()->text(), "이자총액: 금 오만원정 (5만원)");
     EXPECT_EQ(depositEdit(DepositControl::InterestTotal)->toolTip(), "금 오만원정\n5만원");
 
-    EXPECT_EQ(view.copyWordsButton()->toolTip(), "Alt+K");
-    for (QPushButton* copy : {view.copyWordsButton(), view.copyUnitsButton()}) {
+    EXPECT_EQ(view.koreanRow()->copyWordsButton()->toolTip(), "Alt+K");
+    for (QPushButton* copy :
+         {view.koreanRow()->copyWordsButton(), view.koreanRow()->copyUnitsButton()}) {
         copy->setFocus();
         QTest::keyClick(copy, Qt::Key_Space);
         EXPECT_EQ(QGuiApplication::clipboard()->text(),
-                  copy == view.copyWordsButton() ? "금 오만원정" : "5만원");
+                  copy == view.koreanRow()->copyWordsButton() ? "금 오만원정" : "5만원");
     }
 }
 

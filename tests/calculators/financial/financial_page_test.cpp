@@ -158,8 +158,7 @@ TEST(FinancialPage, ReadsOutTheAnswerOrTheMoneyFieldFocused) {
     keyIn(page, Deposit::DepositEdit, "1000000");
     page.setMethod(4);  // 매월복리
     page.Calculate();
-    EXPECT_EQ(page.koreanLine(), "금 일백일십이만육천팔백이십오원정 (112만 6,825원, " +
-                                     std::string(texts::kFractionCut) + ")");
+    EXPECT_EQ(page.koreanLine(), "금 일백일십이만육천팔백이십오원정 (112만 6,825원) 원 미만 버림");
 
     page.selectKoreanField(static_cast<int>(Deposit::RateEdit));  // no amount of money
     EXPECT_EQ(page.koreanField(), static_cast<int>(Deposit::MaturityEdit));
