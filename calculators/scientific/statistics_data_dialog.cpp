@@ -47,6 +47,11 @@ StatisticsDataDialog::StatisticsDataDialog(StatisticsData& data, QWidget* parent
     save_->setObjectName(controlName(StatisticsDataControl::SaveHistogram));
     connect(save_, &QPushButton::clicked, this, [this] { histogram_->askAndSave(); });
 
+    // Tab goes down the window and along the buttons as they stand.
+    QWidget::setTabOrder(list_, save_);
+    QWidget::setTabOrder(save_, delete_);
+    QWidget::setTabOrder(delete_, close);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
     buttons->addStretch();

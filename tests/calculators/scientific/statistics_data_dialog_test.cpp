@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QImage>
@@ -73,6 +74,23 @@ TEST(StatisticsDataDialog, WithoutValuesTheHistogramSaysSo) {
     EXPECT_FALSE(dialog.histogram()->hasBars());
     EXPECT_EQ(title(dialog), QStringLiteral("통계 데이터가 없습니다."));
     EXPECT_FALSE(dialog.saveButton()->isEnabled());
+}
+
+// Tab goes from the list along the buttons as they stand: 그림 저장, 삭제, 닫기.
+TEST(StatisticsDataDialog, TabReachesTheButtonsInTheirOrder) {
+    StatisticsData data = dataOf({1, 2});
+    StatisticsDataDialog dialog(data);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    waitForHistogram(dialog);
+    dialog.list()->selectionModel()->select(dialog.list()->model()->index(0, 0),
+                                            QItemSelectionModel::Select);
+    dialog.list()->setFocus();
+    QTest::keyClick(dialog.list(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.saveButton());
+    QTest::keyClick(dialog.saveButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.deleteButton());
 }
 
 TEST(StatisticsDataDialog, TheHistogramFollowsThePaletteAndIsSaved) {
