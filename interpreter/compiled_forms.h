@@ -71,6 +71,9 @@ struct VariableSlot {
     mutable std::uint64_t generation = ~std::uint64_t{0};
     mutable std::uint32_t scope = 0;
     mutable ScriptValue* variable = nullptr;
+    // Where the local last found stood among its scope's variables (VariableStore::kNoPlace
+    // for none): the same function at another depth declares it at the same place.
+    mutable std::uint32_t place = ~std::uint32_t{0};
 };
 
 struct Form {

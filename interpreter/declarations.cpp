@@ -81,10 +81,17 @@ void ScriptInterpreter::bindPlainParameters(const FunctionEntry& function, std::
         bindParameters(cursor, arguments);
         return;
     }
+    // A call at a depth met before finds each parameter at its place in the scope.
+    const std::uint32_t scope = scopePath_.current();
+    std::uint32_t place = 0;
     std::size_t next = arguments.begin;
     for (const Parameter& p : function.parameters) {
-        declareVariable(Scope::Local, p.nameId,
-                        convertValue(takeArgument(arguments, next), p.type, radix_));
+        ScriptValue argument = convertValue(takeArgument(arguments, next), p.type, radix_);
+        if (ScriptValue* variable = variables_.declaredAt(scope, place++, p.nameId)) {
+            *variable = std::move(argument);
+        } else {
+            declareVariable(Scope::Local, p.nameId, argument);
+        }
     }
     cursor = function.bodyPosition;
 }

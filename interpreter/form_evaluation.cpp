@@ -31,17 +31,41 @@ bool isWholeOperand(const ScriptValue& v) {
     return v.isInt() || v.is(ValueType::Char) || v.wholeFloat() != nullptr;
 }
 
+// The number of an int or of a float held as a whole number.
+bool wholeNumber(const ScriptValue& v, std::int64_t& out) {
+    if (v.isInt()) {
+        out = v.asInt();
+        return true;
+    }
+    const std::int64_t* whole = v.wholeFloat();
+    if (whole == nullptr) return false;
+    out = *whole;
+    return true;
+}
+
+bool takesApproximateStores(const ScriptValue& v) {
+    return v.is(ValueType::Double) || v.is(ValueType::BigInt) || v.is(ValueType::Float);
+}
+
 bool isIntOrDouble(const ScriptValue& v) {
     return v.isInt() || v.is(ValueType::Double);
 }
 
 }  // namespace
 
+// A local is looked for first at the place it had in the scope where it was found before.
 ScriptValue* ScriptInterpreter::lookUpSlot(const VariableSlot& slot) {
-    slot.variable = findVariable(slot.word.nameId());
+    const std::uint32_t scope = scopePath_.current();
+    const std::uint32_t name = slot.word.nameId();
+    ScriptValue* variable = variables_.declaredAt(scope, slot.place, name);
+    if (variable == nullptr) {
+        variable = variables_.find(scope, name, slot.place);
+        if (variable == nullptr) variable = variables_.find(ScopePath::kGlobal, name);
+    }
+    slot.variable = variable;
     slot.generation = variables_.generation();
-    slot.scope = scopePath_.current();
-    return slot.variable;
+    slot.scope = scope;
+    return variable;
 }
 
 void ScriptInterpreter::failSubscript(int subscript) {
@@ -199,6 +223,17 @@ bool ScriptInterpreter::formTruthInGeneral(const Form& f) {
         if (intValued(*f.a, left) && intValued(*f.b, right)) {
             return intOutcome(f.op, f.text, left, right) != 0;
         }
+        // i < 15000000 (a literal of eight digits is a float): ints and floats that are
+        // whole numbers compare as those numbers.
+        ScriptValue leftScratch;
+        ScriptValue rightScratch;
+        const ScriptValue* a = plainOperand(*f.a, leftScratch);
+        const ScriptValue* b = a != nullptr ? plainOperand(*f.b, rightScratch) : nullptr;
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+        if (b != nullptr && wholeNumber(*a, x) && wholeNumber(*b, y)) {
+            return compareWholes(f.op, x, y);
+        }
     }
     bool known = false;
     if (approximateTruth(f, known)) return known;
@@ -281,8 +316,8 @@ bool ScriptInterpreter::execIntStore(const Form& f) {
                     *variable = ScriptValue::ofInt(formInt(*f.a));
                     return true;
                 }
-                if (variable != nullptr && variable->is(ValueType::Double) &&
-                    storeApproximateDouble(*variable, *f.a)) {
+                if (variable != nullptr && takesApproximateStores(*variable) &&
+                    storeApproximate(*variable, *f.a)) {
                     return true;
                 }
             }

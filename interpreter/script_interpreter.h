@@ -382,9 +382,10 @@ class ScriptInterpreter {
         return true;
     }
     bool formTruth(const Form& f);
-    // A double variable given a pure form's value without its decimals, when an enclosure
-    // of the value names the double (approximate_forms.cpp); false to run it as before.
-    bool storeApproximateDouble(ScriptValue& variable, const Form& form);
+    // A double, bigint or float variable given a pure form's value without making the
+    // value, when it is known exactly as the variable takes it (approximate_forms.cpp);
+    // false to run the assignment as before.
+    bool storeApproximate(ScriptValue& variable, const Form& form);
     bool approximate(const Form& f, Approximation& out);
     bool approximateTruth(const Form& f, bool& outcome);
     // The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,

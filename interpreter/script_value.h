@@ -108,6 +108,8 @@ class ScriptValue {
         return d;
     }
     const BigInteger& asBigInt() const { return *static_cast<const BigInteger*>(pointer_); }
+    // A bigint value's number, which it owns alone, to be changed in place.
+    BigInteger& bigIntForUpdate() { return *static_cast<BigInteger*>(pointer_); }
     BigNumber asFloat() const;
     // Appends to a string value's text, copying it first while another value shares it.
     void appendText(std::string_view more);

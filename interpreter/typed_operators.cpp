@@ -427,6 +427,10 @@ bool compareDoubles(BinaryOp op, double a, double b) {
     return compare(op, a, b);
 }
 
+bool compareWholes(BinaryOp op, std::int64_t a, std::int64_t b) {
+    return compare(op, a, b);
+}
+
 std::optional<BinaryOp> binaryOpOf(std::string_view text) {
     if (text.size() > 1 && text.back() == '=' && text != "==" && text != "!=" && text != "<=" &&
         text != ">=") {

@@ -67,6 +67,12 @@ int intOutcomeOf(BinaryOp op, std::string_view opText, int left, int right);
             return wrap(static_cast<std::uint32_t>(left) + static_cast<std::uint32_t>(right));
         case BinaryOp::Subtract:
             return wrap(static_cast<std::uint32_t>(left) - static_cast<std::uint32_t>(right));
+        case BinaryOp::Multiply:
+            return wrap(static_cast<std::uint32_t>(left) * static_cast<std::uint32_t>(right));
+        case BinaryOp::Remainder:
+            // A zero divisor raises its error and -1 cannot overflow out there.
+            if (right == 0 || right == -1) return intOutcomeOf(op, opText, left, right);
+            return left % right;
         case BinaryOp::Equal:
             return left == right ? 1 : 0;
         case BinaryOp::NotEqual:
@@ -92,8 +98,10 @@ ScriptValue floatArithmetic(BinaryOp op, std::string_view opText, const ScriptVa
 
 // a % b of two doubles (b not zero) as the operator computes it.
 double doubleRemainder(double a, double b);
-// A comparison operator on two doubles as the operator computes it (NaN included).
+// A comparison operator on two doubles as the operator computes it (NaN included), and on
+// two whole numbers.
 bool compareDoubles(BinaryOp op, double a, double b);
+bool compareWholes(BinaryOp op, std::int64_t a, std::int64_t b);
 
 // text + more for a string value text, stored into text by extending its own text: the
 // cost is that of what is appended, so a string built piece by piece takes linear time.

@@ -67,6 +67,25 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
     return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
+ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId,
+                                 std::uint32_t& place) {
+    Entry& e = entryFor(key(scope, nameId));
+    if (e.index == 0) {
+        place = kNoPlace;
+        return nullptr;
+    }
+    place = e.place;
+    return &values_[e.index - 1];
+}
+
+ScriptValue* VariableStore::declaredAt(std::uint32_t scope, std::uint32_t place,
+                                       std::uint32_t nameId) const {
+    if (scope >= scopes_.size()) return nullptr;
+    const std::vector<Declared>& declared = scopes_[scope];
+    if (place >= declared.size() || declared[place].nameId != nameId) return nullptr;
+    return declared[place].variable;
+}
+
 bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, const ScriptValue& value,
                             ScriptValue** where) {
     std::uint64_t k = key(scope, nameId);
@@ -80,8 +99,14 @@ bool VariableStore::declare(std::uint32_t scope, std::uint32_t nameId, const Scr
     values_.push_back(value);
     ++count_;
     if (where != nullptr) *where = &values_.back();
+    if (scope >= scopes_.size()) scopes_.resize(scope + 1);
+    std::vector<Declared>& declared = scopes_[scope];
     e.key = k;
     e.index = static_cast<std::uint32_t>(count_);
+    e.place = static_cast<std::uint32_t>(declared.size());
+    const std::size_t capacity = declared.capacity();
+    declared.push_back(Declared{nameId, &values_.back()});
+    declaredBytes_ += (declared.capacity() - capacity) * sizeof(Declared);
     ++generation_;
     if (count_ * 2 > table_.size()) grow();  // growthBytes foresees this
     return true;
@@ -98,6 +123,8 @@ void VariableStore::grow() {
 void VariableStore::clear() {
     table_.assign(64, Entry{});
     values_.clear();
+    scopes_.clear();
+    declaredBytes_ = 0;
     count_ = 0;
     ++generation_;
 }

@@ -51,11 +51,20 @@ class ScopePath {
 };
 
 // Variables by (scope, name) in an open-addressing table; the values themselves live in a
-// deque so that a variable never moves while the run goes on.
+// deque so that a variable never moves while the run goes on. Each scope also keeps its
+// variables in the order they were declared: a call at a depth met before declares the same
+// names in the same order, so a place in that order, checked against the name, finds a
+// variable again without the table.
 class VariableStore {
   public:
+    static constexpr std::uint32_t kNoPlace = ~std::uint32_t{0};
+
     VariableStore() { clear(); }
     ScriptValue* find(std::uint32_t scope, std::uint32_t nameId);
+    // find, also telling where the variable stands among its scope's (kNoPlace when absent).
+    ScriptValue* find(std::uint32_t scope, std::uint32_t nameId, std::uint32_t& place);
+    // The variable declared place-th in the scope when it has that name; null otherwise.
+    ScriptValue* declaredAt(std::uint32_t scope, std::uint32_t place, std::uint32_t nameId) const;
     // Replaces a variable of the same key; true when the variable is new. where, when
     // given, receives the variable.
     bool declare(std::uint32_t scope, std::uint32_t nameId, const ScriptValue& value,
@@ -63,7 +72,8 @@ class VariableStore {
     std::size_t size() const { return count_; }
     // What the table and the values themselves take (not what the values own).
     std::size_t bytes() const {
-        return count_ * sizeof(ScriptValue) + table_.size() * sizeof(Entry);
+        return count_ * sizeof(ScriptValue) + table_.size() * sizeof(Entry) + declaredBytes_ +
+               scopes_.capacity() * sizeof(std::vector<Declared>);
     }
     // When the next new variable makes the table grow: what the larger table takes, held
     // beside the old one while the entries move (0 when it does not grow).
@@ -78,6 +88,11 @@ class VariableStore {
     struct Entry {
         std::uint64_t key = 0;
         std::uint32_t index = 0;  // into values_, plus one; 0 for an empty entry
+        std::uint32_t place = 0;  // among its scope's variables
+    };
+    struct Declared {
+        std::uint32_t nameId;
+        ScriptValue* variable;
     };
     static std::uint64_t key(std::uint32_t scope, std::uint32_t nameId) {
         return (std::uint64_t{scope} << 32) | nameId;
@@ -87,7 +102,9 @@ class VariableStore {
 
     std::vector<Entry> table_;  // size is a power of two
     std::deque<ScriptValue> values_;
+    std::vector<std::vector<Declared>> scopes_;  // by scope, in the order of declaration
     std::size_t count_ = 0;  // values_.size(), kept to be read cheaply at every loop round
+    std::size_t declaredBytes_ = 0;  // what the scopes' orders of declaration hold
     std::uint64_t generation_ = 0;
 };
 

@@ -44,6 +44,14 @@ BigInteger BigInteger::fromLimbs(const Limbs& limbs) {
     return r;
 }
 
+void BigInteger::assignTwoLimbs(std::uint64_t low, std::uint64_t high) {
+    for (int i = 2; i < used_; ++i)
+        limbs_[i] = 0;
+    limbs_[0] = low;
+    limbs_[1] = high;
+    trimFrom(2);
+}
+
 void BigInteger::setWord(int i, std::uint32_t v) {
     const int shift = 32 * (i % 2);
     u64& limb = limbs_[i / 2];

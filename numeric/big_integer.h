@@ -56,6 +56,8 @@ class BigInteger {
         return static_cast<std::uint32_t>(limbs_[i / 2] >> (32 * (i % 2)));
     }
     void setWord(int i, std::uint32_t v);
+    // Becomes high x 2^64 + low in place, touching only the limbs the value used.
+    void assignTwoLimbs(std::uint64_t low, std::uint64_t high);
     // Read-only: every change goes through the operations, which keep the count of used
     // limbs up to date.
     const Limbs& limbs() const { return limbs_; }

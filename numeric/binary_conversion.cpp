@@ -255,8 +255,10 @@ BigInteger quotientByPowerOfFive(BigInteger m, int s, int k, bool& inexact) {
         s -= take;
     }
     inexact = inexact || !remainder.isZero();
-    if (k > first) {
-        q = BigInteger::divide(q, powerOfFive(k - first), &remainder);
+    // The rest of 5^k, as many factors of the table as it takes (a fraction of 600 digits
+    // and more still lies above the smallest double).
+    for (int left = k - first; left > 0; left -= kLargestFivePower) {
+        q = BigInteger::divide(q, powerOfFive(std::min(left, kLargestFivePower)), &remainder);
         inexact = inexact || !remainder.isZero();
     }
     return q;

@@ -30,8 +30,10 @@ const double kWiden = 1 + std::ldexp(1.0, -50);
 constexpr double kHalfTwentiethDigit = 5.000001e-21;
 // Whole doubles below this have all their digits among the 128 a decimal reads.
 const double kWholeExactBelow = std::ldexp(1.0, 400);
-// The whole numbers an enclosure takes exactly lie within this.
-constexpr std::int64_t kWholeBound = std::int64_t{1} << 62;
+// The powers of ten within the kept range.
+constexpr int kLargestTen = 150;
+// The whole numbers an enclosure is made of.
+const double kWholeLimit = std::ldexp(1.0, 126);
 constexpr std::uint64_t kLow52 = (std::uint64_t{1} << 52) - 1;
 // 10^0 .. 10^22, each of them a double exactly.
 constexpr int kExactTenPowers = 22;
@@ -117,10 +119,14 @@ std::optional<DecimalEnclosure> DecimalEnclosure::exact(double v) {
     return checked(v, 0.0, 0.0);
 }
 
-std::optional<DecimalEnclosure> DecimalEnclosure::exactWhole(std::int64_t v) {
-    if (v <= -kWholeBound || v >= kWholeBound) return std::nullopt;
+std::optional<DecimalEnclosure> DecimalEnclosure::exactWhole(__int128 v) {
+    // hi and lo hold 106 bits; what a wider number keeps beyond them is the radius.
     const auto hi = static_cast<double>(v);
-    return checked(hi, static_cast<double>(v - static_cast<std::int64_t>(hi)), 0.0);
+    if (std::fabs(hi) > kWholeLimit) return std::nullopt;
+    const __int128 rest = v - static_cast<__int128>(hi);
+    const auto lo = static_cast<double>(rest);
+    const __int128 left = rest - static_cast<__int128>(lo);
+    return checked(hi, lo, static_cast<double>(left < 0 ? -left : left));
 }
 
 std::optional<DecimalEnclosure> DecimalEnclosure::ofDouble(double v) {
@@ -161,6 +167,10 @@ std::optional<DecimalEnclosure> DecimalEnclosure::ofDecimal(const BigNumber& x) 
         const Pair value = x.exponent < 0 ? dividePairs(digits, power) : multiplyPairs(digits, power);
         return checked(sign * value.hi, sign * value.lo, kRelative * std::fabs(value.hi));
     }
+    // Far outside the kept range the enclosure is no use (and the exact rounding of a value
+    // near the top of the exponent range cuts digits it may not have room for).
+    const int top = BigNumber::digitCount(x.magnitude) + x.exponent;
+    if (top > kLargestTen || top < -kLargestTen) return std::nullopt;
     const double d = BigNumber::toDouble(x);
     if (d == 0.0) return std::nullopt;
     // toDouble rounds the value's first 153 digits, a relative change below 10^-152.
@@ -209,14 +219,6 @@ std::optional<int> DecimalEnclosure::order(const DecimalEnclosure& a, const Deci
     const double apart = (a.radius_ + b.radius_ + kRelative * (a.magnitude() + b.magnitude()));
     if (std::fabs(difference.hi) <= apart * kWiden) return std::nullopt;
     return difference.hi > 0.0 ? 1 : -1;
-}
-
-std::optional<std::int64_t> DecimalEnclosure::whole() const {
-    if (radius_ != 0.0 || !isWhole(hi_) || !isWhole(lo_)) return std::nullopt;
-    if (std::fabs(hi_) >= static_cast<double>(kWholeBound)) return std::nullopt;
-    const std::int64_t v = static_cast<std::int64_t>(hi_) + static_cast<std::int64_t>(lo_);
-    if (v <= -kWholeBound || v >= kWholeBound) return std::nullopt;
-    return v;
 }
 
 std::optional<double> DecimalEnclosure::nearestDouble() const {

@@ -22,7 +22,7 @@ class DecimalEnclosure {
     DecimalEnclosure() = default;  // an exact zero
     // The number itself, exactly: a whole number or any double taken as it is.
     static std::optional<DecimalEnclosure> exact(double v);
-    static std::optional<DecimalEnclosure> exactWhole(std::int64_t v);
+    static std::optional<DecimalEnclosure> exactWhole(__int128 v);
     // What BigNumber::fromDouble makes of v: the double rounded to 20 fraction digits.
     static std::optional<DecimalEnclosure> ofDouble(double v);
     // Around a decimal: its digits over a power of ten where both are short, else its nearest
@@ -42,9 +42,6 @@ class DecimalEnclosure {
     // The order of the enclosed values as BigNumber::compare gives it (-1, 0 or +1), when the
     // enclosures tell it: apart, or both the same number exactly.
     static std::optional<int> order(const DecimalEnclosure& a, const DecimalEnclosure& b);
-
-    // The number enclosed, when it is exactly a whole number below 2^62 in magnitude.
-    std::optional<std::int64_t> whole() const;
 
     // BigNumber::toDouble of the enclosed value, when every value enclosed gives the same.
     std::optional<double> nearestDouble() const;

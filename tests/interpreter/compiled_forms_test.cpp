@@ -479,6 +479,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"DoubleDivisionByZero",
                  "double main() { double d = 1; int i; for (i = 3; i > -2; i--) { d = d + 1 / "
                  "(i * 0.5); } return d; }"},
+        FormCase{"BigIntsAndWholeFloatsStoredInPlace",
+                 "string main() { bigint n; bigint s = 1; float f = 7; int i; string t; for (i = "
+                 "0; i < 90; i++) { n = i; s = s * 3 + n; if ((s % 2) == 0) { s = s / 2; } f = f "
+                 "* 3 - i; if (f % 4 > 1) { f = f / 4; } n = s - 5; t = t + (s > f) + (n != i); } "
+                 "return t + \",\" + s + \",\" + f + \",\" + n; }"},
+        FormCase{"BigIntsBelowZeroAndPastTheirRange",
+                 "string main() { bigint b = 3; bigint c; int k = -2; float f = -7.5; string t; "
+                 "int i; for (i = 0; i < 4; i++) { c = k; t = t + c + \",\"; c = b - 5; t = t + c "
+                 "+ \",\"; c = f; t = t + c + \",\"; c = b * 340282366920938463463374607431768211"
+                 "456 + i; t = t + c + \",\"; c = -b + i; t = t + c + (k < b) + (b < k) + \";\"; } "
+                 "return t; }"},
+        FormCase{"WholeFloatsPastSixtyFourBits",
+                 "float main() { float f = 3; float g; int i; for (i = 0; i < 100; i++) { f = f * "
+                 "f % 1000000000000000000000000000000000000007 + i; g = f / 7 - f % 7 / 7; if ((g * "
+                 "7) != (f - f % 7)) { return -1; } } return f + g; }"},
         FormCase{"DoublesFromUndeclaredAndWrongElements",
                  "double main() { double d; double a[3]; int i; for (i = 0; i < 5; i++) { d = d "
                  "+ a[i] / 3; if (i == 3) { d = q / 2; } } return d; }"}),

@@ -341,6 +341,19 @@ TEST(BinaryConversionTest, DecimalAtTheEndsOfTheRange) {
     }
 }
 
+// Halving 1 over and over keeps 307 digits ever further below the point: 2^-1000 is
+// 307 digits over 10^608, more than one table of powers of five divides.
+TEST(BinaryConversionTest, LongFractionsNearTheSmallestDoubles) {
+    BigNumber x = BigNumber::fromInt(1);
+    const BigNumber two = BigNumber::fromInt(2);
+    for (int n = 1; n <= 1080; ++n) {
+        x = BigNumber::divide(x, two);
+        if (n >= 950 && n % 5 == 0) {
+            expectSameDouble(BigNumber::toDouble(x), doubleByText(x), "2^-" + std::to_string(n));
+        }
+    }
+}
+
 TEST(BinaryConversionTest, IntegerGivesTheDoubleOfItsText) {
     Values values(99);
     const int rounds = roundsPerFamily(60000);
