@@ -56,6 +56,9 @@ Wide remainder(Wide x, Wide y) {
 struct Approximation {
     enum class Kind : std::uint8_t { Int, Double, BigInt, Whole, Float };
     Kind kind = Kind::Int;
+    // Set by the reader for a bigint or float target, which only whole numbers fit: a value
+    // that is not one ends the reading at once.
+    bool wholesOnly = false;
     int integer = 0;
     double number = 0.0;
     Wide wide = 0;  // bigints (never negative) and whole floats
@@ -86,7 +89,7 @@ struct Approximation {
         return true;
     }
     bool setDecimal(const std::optional<DecimalEnclosure>& d) {
-        if (!d) return false;
+        if (!d || wholesOnly) return false;
         kind = Kind::Float;
         decimal = *d;
         return true;
@@ -102,6 +105,7 @@ bool valueOf(const ScriptValue& v, Approximation& out) {
             out.integer = v.asInt();
             return true;
         case ValueType::Double:
+            if (out.wholesOnly) return false;
             out.kind = Approximation::Kind::Double;
             out.number = v.asDouble();
             return true;
@@ -405,8 +409,10 @@ bool ScriptInterpreter::approximate(const Form& f, Approximation& out) {
         case FormKind::Binary: {
             if (f.op > BinaryOp::Remainder || f.rule == ResultRule::LeftType) return false;
             Approximation left;
+            left.wholesOnly = out.wholesOnly;
             if (!approximate(*f.a, left)) return false;
             Approximation right;
+            right.wholesOnly = out.wholesOnly;
             return approximate(*f.b, right) && combine(f.op, left, right, out);
         }
         default:
@@ -431,6 +437,7 @@ bool ScriptInterpreter::storeApproximate(ScriptValue& variable, const Form& form
     const ValueType target = variable.type();
     if (!worthReading(target, form)) return false;
     Approximation value;
+    value.wholesOnly = target != ValueType::Double;
     if (!approximate(form, value)) return false;
     switch (target) {
         case ValueType::Double: {

@@ -30,8 +30,6 @@ const double kWiden = 1 + std::ldexp(1.0, -50);
 constexpr double kHalfTwentiethDigit = 5.000001e-21;
 // Whole doubles below this have all their digits among the 128 a decimal reads.
 const double kWholeExactBelow = std::ldexp(1.0, 400);
-// The powers of ten within the kept range.
-constexpr int kLargestTen = 150;
 // The whole numbers an enclosure is made of.
 const double kWholeLimit = std::ldexp(1.0, 126);
 constexpr std::uint64_t kLow52 = (std::uint64_t{1} << 52) - 1;
@@ -167,14 +165,9 @@ std::optional<DecimalEnclosure> DecimalEnclosure::ofDecimal(const BigNumber& x) 
         const Pair value = x.exponent < 0 ? dividePairs(digits, power) : multiplyPairs(digits, power);
         return checked(sign * value.hi, sign * value.lo, kRelative * std::fabs(value.hi));
     }
-    // Far outside the kept range the enclosure is no use (and the exact rounding of a value
-    // near the top of the exponent range cuts digits it may not have room for).
-    const int top = BigNumber::digitCount(x.magnitude) + x.exponent;
-    if (top > kLargestTen || top < -kLargestTen) return std::nullopt;
-    const double d = BigNumber::toDouble(x);
-    if (d == 0.0) return std::nullopt;
-    // toDouble rounds the value's first 153 digits, a relative change below 10^-152.
-    return checked(d, 0.0, std::fabs(d) * (std::ldexp(1.0, -53) + kRelative) * kWiden);
+    // A longer decimal would cost its exact rounding, and the enclosure of that rounding is
+    // too wide to name a double after another operation.
+    return std::nullopt;
 }
 
 std::optional<DecimalEnclosure> DecimalEnclosure::add(const DecimalEnclosure& a,

@@ -25,8 +25,8 @@ class DecimalEnclosure {
     static std::optional<DecimalEnclosure> exactWhole(__int128 v);
     // What BigNumber::fromDouble makes of v: the double rounded to 20 fraction digits.
     static std::optional<DecimalEnclosure> ofDouble(double v);
-    // Around a decimal: its digits over a power of ten where both are short, else its nearest
-    // double within half a unit of that double's last place.
+    // A decimal of at most 31 digits and a power of ten of at most 22, as the decimals that
+    // scripts write are: its digits over or times that power. Nothing for longer ones.
     static std::optional<DecimalEnclosure> ofDecimal(const BigNumber& x);
 
     // Enclosures of BigNumber::add, subtract, multiply and divide of the enclosed values.
