@@ -50,8 +50,9 @@ void waitFor(Condition done) {
 // 1 + 2 =
 bool stageGeneral(QDialog& screen, const SavePicture&) {
     auto& general = static_cast<GeneralDialog&>(screen);
-    for (GeneralControl id : {GeneralControl::Key1, GeneralControl::Plus, GeneralControl::Key2,
-                              GeneralControl::Evaluate})
+    // 10 / 3 = 3.3333: four fraction digits of many, so the display carries its ≈ mark.
+    for (GeneralControl id : {GeneralControl::Key1, GeneralControl::Key0, GeneralControl::Divide,
+                              GeneralControl::Key3, GeneralControl::Evaluate})
         general.button(id)->click();
     return true;
 }

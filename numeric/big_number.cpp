@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numeric/division_by_zero.h"
+#include "numeric/lost_digits.h"
 #include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
 
@@ -13,6 +14,18 @@ using detail::kLargestCachedPower;
 using detail::kMaxDigits;
 using detail::scaleDown;
 using detail::scaleUp;
+
+namespace {
+thread_local std::uint64_t lostDigits = 0;
+}  // namespace
+
+void detail::noteLostDigits() {
+    ++lostDigits;
+}
+
+std::uint64_t detail::lostDigitsCount() {
+    return lostDigits;
+}
 
 int BigNumber::maxDigits() {
     return detail::kMaxDigits;
@@ -94,6 +107,7 @@ void detail::placeExponent(BigNumber& x, long long exponent) {
         // Too small for the exponent: the digits below 10^-32768 go, as the arithmetic
         // truncates everywhere else.
         const long long drop = kSmallest - exponent;
+        noteLostDigits();
         x.magnitude = drop > kLargestCachedPower ? BigInteger::zero
                                                  : scaleDown(x.magnitude, static_cast<int>(drop));
         exponent = kSmallest;
@@ -123,6 +137,7 @@ void BigNumber::limitDigits(BigNumber& x) {
     if (detail::mostDigits(x.magnitude) <= keep) return;
     const int digits = digitCount(x.magnitude);
     if (digits > keep) {
+        detail::noteLostDigits();  // the magnitude ends in a non-zero digit: the cut drops it
         const int cut = digits - keep;
         x.magnitude = scaleDown(x.magnitude, cut);
         detail::placeExponent(x, static_cast<long long>(x.exponent) + cut);
@@ -165,6 +180,7 @@ BigNumber BigNumber::fromBigInteger(const BigInteger& v) {
     } else {
         r.magnitude = scaleDown(v, digits - kReadDigits);
         r.exponent = static_cast<std::int16_t>(digits - kReadDigits);
+        if (scaleUp(r.magnitude, digits - kReadDigits) != v) detail::noteLostDigits();
     }
     limitDigits(r);
     return r;

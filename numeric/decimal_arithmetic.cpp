@@ -5,6 +5,7 @@
 
 #include "numeric/big_number.h"
 #include "numeric/division_by_zero.h"
+#include "numeric/lost_digits.h"
 #include "numeric/power_of_ten.h"
 
 namespace numiko {
@@ -37,6 +38,7 @@ void alignExponents(BigNumber& a, BigNumber& b) {
         diff -= up;
     }
     if (diff != 0) {
+        detail::noteLostDigits();  // normalised, so its last digit is not a zero
         low.magnitude = scaleDown(low.magnitude, diff);
         low.exponent = high.exponent;
     }
@@ -98,12 +100,14 @@ int fitForProduct(BigNumber& a, BigNumber& b) {
     const int cut = std::min(total - limit, dB - dA);
     int removed = 0;
     if (cut != 0) {
+        detail::noteLostDigits();  // both normalised: every cut drops a non-zero digit
         longer->magnitude = scaleDown(longer->magnitude, cut);
         removed += cut;
         total -= cut;
     }
     if (total > limit) {
         const int half = std::max(1, (total - limit) / 2);
+        detail::noteLostDigits();
         for (BigNumber* factor : {shorter, longer}) {
             factor->magnitude = scaleDown(factor->magnitude, half);
         }
@@ -142,7 +146,9 @@ BigNumber BigNumber::divide(const BigNumber& a, const BigNumber& b) {
     limitDigits(divisor);
     if (divisor.magnitude.isZero()) throw DivisionByZero();
     BigNumber r;
-    r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude);
+    BigInteger remainder;
+    r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude, &remainder);
+    if (!remainder.isZero()) detail::noteLostDigits();
     r.sign = static_cast<std::int8_t>(dividend.sign * divisor.sign);
     detail::placeExponent(r, static_cast<long long>(dividend.exponent) - grow - divisor.exponent);
     normalize(r);

@@ -5,6 +5,7 @@
 
 #include "numeric/double_crossing.h"
 #include "numeric/elementary_functions.h"
+#include "numeric/lost_digits.h"
 #include "numeric/out_of_domain.h"
 #include "numeric/power_of_ten.h"
 
@@ -12,6 +13,9 @@ namespace numiko {
 
 BigNumber detail::fromDoubleResult(double result) {
     if (!std::isfinite(result)) throw OutOfDomain("result outside double precision");
+    // A function's value rounded to double precision: only a whole one (the root of a
+    // square, the logarithm of a power of ten) is taken as the value itself.
+    if (result != std::trunc(result)) noteLostDigits();
     return BigNumber::fromDouble(result);
 }
 

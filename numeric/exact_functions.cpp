@@ -5,6 +5,7 @@
 
 #include "numeric/double_crossing.h"
 #include "numeric/elementary_functions.h"
+#include "numeric/lost_digits.h"
 #include "numeric/out_of_domain.h"
 #include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
@@ -106,13 +107,16 @@ BigNumber consecutiveProduct(const BigInteger& high, const BigInteger& low) {
 
 }  // namespace
 
+// Both constants are their first 128 digits: every use of one drops the rest.
 BigNumber getpi() {
     static const BigNumber pi = BigNumber::parse(kPiText);
+    detail::noteLostDigits();
     return pi;
 }
 
 BigNumber gete() {
     static const BigNumber e = BigNumber::parse(kEText);
+    detail::noteLostDigits();
     return e;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "numeric/big_number.h"
+#include "numeric/lost_digits.h"
 #include "numeric/out_of_range.h"
 #include "numeric/power_of_ten.h"
 #include "numeric/radix_digits.h"
@@ -111,6 +112,7 @@ BigNumber BigNumber::parseRadix(std::string_view text, int radix) {
         const std::size_t used =
             static_cast<std::size_t>(scan.lastNonZeroKept - scan.firstSignificant + 1);
         r.magnitude = detail::integerFromDigits(scan.kept.data(), used, radix);
+        if (scan.lastNonZero > scan.lastNonZeroKept) detail::noteLostDigits();
         detail::placeExponent(r, point - (scan.lastNonZeroKept + 1));
         limitDigits(r);
         return r;

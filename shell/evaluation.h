@@ -24,6 +24,7 @@ struct EvaluationOutcome {
     int code = 0;         // 0 on success, otherwise the interpreter's error code
     std::string message;  // on error: the run's message
     BigNumber value;      // on success: the result
+    bool digitsLost = false;  // on success: digits were cut to fit the number type
 
     bool ok() const { return code == 0; }
     static EvaluationOutcome of(BigNumber value);

@@ -41,6 +41,17 @@ class ExpressionCalculator {
 
     // The last result as it was shown; "" before the first one.
     const std::string& lastResult() const { return lastResult_; }
+    // What copying the last result gives: in decimal every digit the calculator holds, in
+    // another radix the result as shown.
+    const std::string& copiedResult() const {
+        return resultRadix_ == 10 ? storedResult_ : lastResult_;
+    }
+    // While the display shows the last result as "=" left it and that result is not the
+    // exact value (fraction digits cut for the display, the fraction of another radix, or
+    // digits the calculation dropped): the mark's tooltip, saying why and giving the value
+    // the calculator holds in lines of kStoredValueLine digits. nullopt otherwise.
+    std::optional<std::string> inexactNote() const;
+    static constexpr std::size_t kStoredValueLine = 40;
 
   protected:
     ExpressionCalculator(Evaluator evaluate, int lineLength,
@@ -56,10 +67,16 @@ class ExpressionCalculator {
     CaretEditor editor_;
 
   private:
-    std::optional<BigNumber> evaluated(const std::string& program, int radix) const;
+    std::optional<EvaluationOutcome> evaluated(const std::string& program, int radix) const;
+
+    void noteAccuracy(const EvaluationOutcome& outcome, int radix);
 
     Evaluator evaluate_;
     std::string lastResult_;
+    std::string storedResult_;      // the value "=" gave, every decimal digit
+    std::u32string evaluatedCodes_;  // the expression as "=" left it
+    std::vector<std::string_view> notes_;  // why the shown result is not the value; empty if it is
+    int resultRadix_ = 10;
 };
 
 }  // namespace numiko

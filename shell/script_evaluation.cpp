@@ -5,6 +5,7 @@
 #include "builtins/standard_builtins.h"
 #include "interpreter/interpreter_thread.h"
 #include "interpreter/script_interpreter.h"
+#include "numeric/lost_digits.h"
 
 namespace numiko {
 
@@ -33,12 +34,15 @@ ScriptEvaluator::~ScriptEvaluator() = default;
 
 EvaluationOutcome ScriptEvaluator::evaluate(const EvaluationRequest& request) {
     interpreter_->setRadix(request.radix);
+    const LostDigitsWatch watch;
     const ScriptRunResult run = interpreter_->runProgram(request.program, "result");
     if (!run.ok()) return EvaluationOutcome::failure(run.errorCode, run.message);
     // The program declares its result as float, so anything else means the run went wrong.
     if (!run.result || !run.result->is(ValueType::Float))
         return EvaluationOutcome::failure(-1, "no float result");
-    return EvaluationOutcome::of(run.result->asFloat());
+    EvaluationOutcome outcome = EvaluationOutcome::of(run.result->asFloat());
+    outcome.digitsLost = watch.lost();
+    return outcome;
 }
 
 void ScriptEvaluator::requestStop() {

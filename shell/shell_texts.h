@@ -26,6 +26,13 @@ inline constexpr std::string_view kTipPaste = "붙여넣기";
 inline constexpr std::string_view kTipAbout = "Numiko에 대해서";
 // The calculators' display: copies the last result rather than the selection.
 inline constexpr std::string_view kCopyResult = "결과 복사";
+// The mark beside a result that is not the exact value, and its tooltip: why, then the value.
+inline constexpr std::string_view kInexactMark = "≈";
+inline constexpr std::string_view kFractionCutNote = "소수 자릿수에 맞춰 잘라서 보여 줍니다.";
+inline constexpr std::string_view kOtherRadixNote = "이 진법으로는 정수 부분만 보여 줍니다.";
+inline constexpr std::string_view kDigitsLostNote =
+    "계산 중에 수의 정밀도를 넘는 자릿수를 버렸습니다.";
+inline constexpr std::string_view kStoredValueCaption = "저장된 값:";
 inline constexpr std::string_view kNotBuiltYet = "이 화면은 아직 준비 중입니다.";
 
 // A settings file could not be written (its folder is read-only, say); its path follows.

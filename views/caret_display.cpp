@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -47,6 +48,15 @@ CaretDisplay::CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWi
     setFont(displayFont());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setMinimumHeight(fontMetrics().lineSpacing() * 4 + 12);
+    mark_ = new QLabel(qtText(shell_texts::kInexactMark), this);
+    mark_->setObjectName(QStringLiteral("inexactMark"));
+    mark_->setAlignment(Qt::AlignCenter);
+    mark_->setForegroundRole(QPalette::Highlight);
+    QFont markFont = font();
+    markFont.setBold(true);
+    mark_->setFont(markFont);
+    mark_->hide();
+    setViewportMargins(0, 0, fontMetrics().horizontalAdvance(QLatin1Char('0')) * 2, 0);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportCaret(); });
     // Select All, or a cursor key that only ends a selection, leaves the position where it
     // was: the selection's change is the one signal that tells the caret has moved.
@@ -105,6 +115,19 @@ void CaretDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
     setTextCursor(number);
 }
 
+void CaretDisplay::showMark(const std::optional<std::string>& note) {
+    mark_->setToolTip(note ? qtText(*note) : QString());
+    mark_->setVisible(note.has_value());
+}
+
+// The mark stands in the margin right of the text, level with the first line.
+void CaretDisplay::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect text = viewport()->geometry();
+    mark_->setGeometry(text.right() + 1, text.top(), viewportMargins().right(),
+                       fontMetrics().lineSpacing() + 2 * static_cast<int>(document()->documentMargin()));
+}
+
 void CaretDisplay::reportCaret() {
     if (showing_) return;
     const auto pointAt = [this](int position) {
@@ -119,7 +142,7 @@ void CaretDisplay::showEditor(const CaretEditor& editor) {
     // A full line of the display never wraps, however small the window is made.
     const int lineWidth = fontMetrics().horizontalAdvance(
         QString(editor.layout().lineLength() + 1, QLatin1Char('0')));
-    setMinimumWidth(lineWidth +
+    setMinimumWidth(lineWidth + viewportMargins().right() +
                     2 * (frameWidth() + static_cast<int>(document()->documentMargin())) +
                     verticalScrollBar()->sizeHint().width());
     showing_ = true;

@@ -7,8 +7,12 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/caret_editor.h"
+
+class QLabel;
 
 namespace numiko {
 
@@ -28,10 +32,17 @@ class CaretDisplay : public QPlainTextEdit {
     // Ctrl+C: the selection when there is one, else the last result.
     void copyResultOrSelection();
 
+    // The mark beside the text that says the result shown is not the exact value, with the
+    // note as its tooltip; nullopt hides it. It has a margin of its own, so text never
+    // runs under it.
+    void showMark(const std::optional<std::string>& note);
+    QLabel* mark() const { return mark_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void reportCaret();
@@ -40,6 +51,7 @@ class CaretDisplay : public QPlainTextEdit {
     CaretHandler caretMoved_;
     ResultSource lastResult_;
     bool showing_ = false;  // the caret moves while text is shown: not the user's doing
+    QLabel* mark_ = nullptr;
 };
 
 }  // namespace numiko

@@ -21,7 +21,7 @@ CaretDisplay* ExpressionDialog::makeDisplay(int id, ExpressionCalculator& calcul
         [&calculator](DisplayPoint anchor, DisplayPoint caret) {
             calculator.placeSelection(anchor, caret);
         },
-        [&calculator] { return calculator.lastResult(); }, this);
+        [&calculator] { return calculator.copiedResult(); }, this);
     display_->setObjectName(controlName(id));
     display_->installEventFilter(this);
     display_->setFocus();
@@ -43,6 +43,11 @@ bool isEditingKey(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void ExpressionDialog::showCalculator() {
+    display_->showEditor(calculator_->editor());
+    display_->showMark(calculator_->inexactNote());
+}
 
 bool ExpressionDialog::handleKey(const QKeyEvent& event) {
     if (event.matches(QKeySequence::Paste)) {

@@ -2,7 +2,7 @@
 // scientific calculator): the display, and the keys typed in the window. Enter, Backspace
 // and Escape press the table's "=", "<-" and "C"; Delete removes after the caret; a typed
 // character goes to the calculator; Ctrl+V types in the clipboard's text; Ctrl+C copies the
-// selection or the last result.
+// selection or the last result, every digit of it.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +27,10 @@ class ExpressionDialog : public QDialog {
     // The display over the calculator's editor, named after its control id; it has the focus
     // when the window opens. The caret and selection placed in it go to the calculator.
     CaretDisplay* makeDisplay(int id, ExpressionCalculator& calculator);
+
+    // The calculator's expression on the display, with the mark of a result that is not the
+    // exact value.
+    void showCalculator();
 
     virtual void pressKey(int id) = 0;
     // A character typed on the keyboard; false when it means nothing to the calculator.

@@ -77,7 +77,7 @@ void GeneralDialog::refresh() {
         slots_->button(id)->setText(caption);
         slots_->button(id)->setToolTip(caption.isEmpty() ? hint : caption + " (" + hint + ")");
     }
-    display()->showEditor(logic_.editor());
+    showCalculator();
 }
 
 }  // namespace numiko

@@ -208,7 +208,7 @@ void ScientificDialog::refresh() {
     refreshKeys();
     refreshModes();
     refreshMemory();
-    display()->showEditor(logic_.editor());
+    showCalculator();
 }
 
 void ScientificDialog::refreshModes() {

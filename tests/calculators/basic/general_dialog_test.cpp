@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -174,6 +175,33 @@ TEST_F(GeneralDialogTest, CopyWithoutASelectionTakesTheLastResult) {
     QTest::keyClick(dialog.display(), Qt::Key_Return);
     QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "3");
+}
+
+// A result shown with fewer digits than it has carries the mark; its tooltip and a copy give
+// every digit, and the mark goes once the display changes. An exact one has none.
+TEST(GeneralDialogMark, ACutResultIsMarkedAndCopiesInFull) {
+    FakeEvaluator fake;
+    fake.answers = {{"1 / 3", "0.33333333333333333333"}, {"1 + 2", "3."}};
+    GeneralDialog dialog{fake.function()};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* mark = dialog.display()->mark();
+
+    QTest::keyClicks(dialog.display(), "1/3");
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    EXPECT_EQ(dialog.display()->toPlainText(), "1 / 3 = 0.3333");
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->toolTip().endsWith("\n0.33333333333333333333")) << mark->toolTip().toStdString();
+    QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.33333333333333333333");
+
+    QTest::keyClicks(dialog.display(), "+");
+    EXPECT_FALSE(mark->isVisible());
+
+    QTest::keyClick(dialog.display(), Qt::Key_Escape);
+    QTest::keyClicks(dialog.display(), "1+2");
+    QTest::keyClick(dialog.display(), Qt::Key_Return);
+    EXPECT_FALSE(mark->isVisible());
 }
 
 // A word selection would stop at the point; a number is selected whole.

@@ -4,6 +4,7 @@
 #include "calculators/scientific/scientific_calculator.h"
 #include "calculators/scientific/scientific_texts.h"
 #include "shell/script_evaluation.h"
+#include "shell/shell_texts.h"
 #include "text/utf8_text.h"
 
 namespace numiko {
@@ -66,6 +67,63 @@ TEST(ScientificCalculatorScript, RadianSineOfTheConvertedAngle) {
     for (const std::string& line : calculator.displayLines())
         shown += line;
     EXPECT_NE(shown.find(" = 0.4999999999"), std::string::npos) << shown;
+}
+
+// A result carries the mark (its note) exactly when what is shown is not the value: fraction
+// digits cut for the display, the fraction of another radix, or digits the calculation
+// dropped (a literal past 128 digits, a cut product, a division with a remainder).
+TEST(ScientificCalculatorScript, AResultThatIsNotTheExactValueIsMarked) {
+    struct MarkCase {
+        std::vector<Key> keys;
+        int radix;
+        std::vector<std::string_view> why;  // empty: no mark
+    };
+    const std::string_view cut = shell_texts::kFractionCutNote;
+    const std::string_view lost = shell_texts::kDigitsLostNote;
+    const MarkCase cases[] = {
+        {{Key::Key1, Key::Plus, Key::Key2, Key::Evaluate}, 10, {}},
+        {{Key::Key1, Key::Divide, Key::Key4, Key::Evaluate}, 10, {}},
+        {{Key::Key2, Key::Power, Key::Key1, Key::Key0, Key::Evaluate}, 10, {}},
+        {{Key::Key1, Key::Divide, Key::Key3, Key::Evaluate}, 10, {cut, lost}},
+        {{Key::Key1, Key::Key0, Key::Key0, Key::Factorial, Key::Evaluate}, 10, {lost}},
+        {{Key::Key2, Key::Pi, Key::Evaluate}, 10, {cut, lost}},
+        {{Key::Key9, Key::Divide, Key::Key2, Key::Evaluate}, 16, {shell_texts::kOtherRadixNote}},
+        {{Key::Key8, Key::Divide, Key::Key2, Key::Evaluate}, 16, {}},
+    };
+    for (const MarkCase& c : cases) {
+        ScientificCalculator calculator{evaluateWithInterpreter};
+        calculator.setRadix(c.radix);
+        for (Key key : c.keys)
+            calculator.press(key);
+        const std::optional<std::string> note = calculator.inexactNote();
+        const std::string shown = calculator.displayText();
+        if (c.why.empty()) {
+            EXPECT_FALSE(note) << shown;
+            continue;
+        }
+        std::string why;
+        for (std::string_view line : c.why)
+            why.append(line).append("\n");
+        ASSERT_TRUE(note) << shown;
+        EXPECT_EQ(note->substr(0, why.size()), why) << shown;
+    }
+}
+
+// The mark's note and a copy give every digit held; the mark goes once the display changes.
+TEST(ScientificCalculatorScript, TheMarkGivesTheHeldValueUntilTheDisplayChanges) {
+    ScientificCalculator calculator{evaluateWithInterpreter};
+    for (Key key : {Key::Key1, Key::Key0, Key::Key0, Key::Factorial, Key::Evaluate})
+        calculator.press(key);
+    const std::string held = calculator.copiedResult();
+    EXPECT_EQ(held.substr(0, 40), "9332621544394415268169923885626670049071");
+    EXPECT_EQ(held.size(), 158u);  // 100! has 158 digits; those past the 128th read as 0
+    const std::string note = calculator.inexactNote().value_or("");
+    EXPECT_NE(note.find("\n" + held.substr(0, 40) + "\n" + held.substr(40, 40) + "\n"),
+              std::string::npos)
+        << note;
+
+    calculator.press(Key::Plus);
+    EXPECT_FALSE(calculator.inexactNote());
 }
 
 }  // namespace
