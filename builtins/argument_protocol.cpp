@@ -93,13 +93,17 @@ ScriptValue BuiltinArguments::nonEmptyTextValue() {
     return textArgument(true);
 }
 
-std::string BuiltinArguments::word() {
+Token BuiltinArguments::word() {
     Token t = interpreter_.nextToken(cursor_);
     if (!t.is(TokenKind::Word)) refuse();
-    return std::string(t.text());
+    return t;
 }
 
 std::string BuiltinArguments::destination() {
+    return std::string(destinationWord().text());
+}
+
+Token BuiltinArguments::destinationWord() {
     separate();
     return word();
 }
@@ -107,11 +111,11 @@ std::string BuiltinArguments::destination() {
 TextDestination BuiltinArguments::textDestination() {
     separate();
     std::size_t start = cursor_;
-    std::string name = word();
+    Token name = word();
     cursor_ = start;
     ScriptValue current = interpreter_.evaluate(cursor_);
     if (!current.is(ValueType::String)) refuse();
-    return {std::move(name), std::move(current)};
+    return {name, std::move(current)};
 }
 
 ArrayRef BuiltinArguments::arrayReference() {

@@ -10,6 +10,7 @@
 
 #include "interpreter/array_ref.h"
 #include "interpreter/script_value.h"
+#include "interpreter/token.h"
 
 namespace numiko {
 
@@ -26,7 +27,7 @@ enum class ArgumentDetail { Call, BareName };
 // A variable named as a destination, with the value it held when read: a string value that
 // shares the variable's text, so reading it copies no text.
 struct TextDestination {
-    std::string name;
+    Token word;
     ScriptValue current;
 };
 
@@ -51,8 +52,10 @@ class BuiltinArguments {
     // The same, as the string value itself, which shares its text rather than copying it.
     ScriptValue textValue();
     ScriptValue nonEmptyTextValue();
-    // A destination: a plain word naming a variable, read rather than evaluated.
+    // A destination: a plain word naming a variable, read rather than evaluated; its name,
+    // or the word itself, through which the variable is found without its name's text.
     std::string destination();
+    Token destinationWord();
     // A destination that is also read: the word, then the argument evaluated from that word
     // on, which must give a string.
     TextDestination textDestination();
@@ -75,7 +78,7 @@ class BuiltinArguments {
     void separate();
     ScriptValue evaluateArgument();
     ScriptValue textArgument(bool nonEmpty);
-    std::string word();
+    Token word();
 
     ScriptInterpreter& interpreter_;
     std::size_t& cursor_;

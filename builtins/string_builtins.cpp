@@ -39,18 +39,17 @@ int compareBytes(std::string_view a, std::string_view b, std::size_t most) {
                                : static_cast<unsigned char>(a[n]);
 }
 
-ScriptValue* destinationVariable(ScriptInterpreter& interpreter, const std::string& destination) {
+ScriptValue* destinationVariable(ScriptInterpreter& interpreter, const Token& destination) {
     ScriptValue* variable = interpreter.variableForUpdate(destination);
     if (variable == nullptr) {
-        throw CInterpreterException(ErrorCode::UndeclaredVariable, destination);
+        throw CInterpreterException(ErrorCode::UndeclaredVariable, destination.text());
     }
     return variable;
 }
 
-ScriptValue store(ScriptInterpreter& interpreter, const std::string& destination,
+ScriptValue store(ScriptInterpreter& interpreter, const Token& destination,
                   const ScriptValue& value) {
-    destinationVariable(interpreter, destination);
-    interpreter.storeVariable(destination, value);
+    interpreter.storeInto(*destinationVariable(interpreter, destination), value);
     return value;
 }
 
@@ -76,7 +75,7 @@ ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) 
 // The destination takes the source value itself, sharing its text until either changes.
 ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strcpy");
-    std::string destination = arguments.destination();
+    Token destination = arguments.destinationWord();
     ScriptValue source = arguments.nonEmptyTextValue();
     arguments.close();
     return store(interpreter, destination, source);
@@ -84,7 +83,7 @@ ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
 
 ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
     BuiltinArguments arguments(interpreter, cursor, "strncpy");
-    std::string destination = arguments.destination();
+    Token destination = arguments.destinationWord();
     ScriptValue source = arguments.nonEmptyTextValue();
     std::size_t n = countOf(arguments);
     arguments.close();
@@ -109,9 +108,9 @@ ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) 
     if (text.size() + added.size() > kMaxTextLength) {
         throw CInterpreterException(ErrorCode::OutOfMemory, "strncat");
     }
-    ScriptValue* variable = destinationVariable(interpreter, destination.name);
+    ScriptValue* variable = destinationVariable(interpreter, destination.word);
     if (!variable->sharesText(destination.current)) {
-        return store(interpreter, destination.name,
+        return store(interpreter, destination.word,
                      ScriptValue::ofString(text + std::string(added)));
     }
     // The text read no longer counts as an owner, so that the variable may grow in place.

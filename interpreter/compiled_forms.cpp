@@ -13,30 +13,32 @@
 namespace numiko {
 
 const ExpressionForm* FormCache::expression(std::size_t position, int bound, bool& known) const {
-    auto it = expressions_.find(key(position, bound));
-    known = it != expressions_.end();
-    return known ? it->second : nullptr;
+    const std::optional<std::uint32_t> place = expressions_.find(key(position, bound));
+    known = place.has_value();
+    return known ? expressionList_[*place] : nullptr;
 }
 
 void FormCache::putExpression(std::size_t position, int bound, const ExpressionForm* form) {
-    expressions_[key(position, bound)] = form;
-    bytes_ += kIndexEntryBytes;
+    expressions_.insert(key(position, bound), static_cast<std::uint32_t>(expressionList_.size()));
+    expressionList_.push_back(form);
 }
 
 const Block* FormCache::block(std::size_t position, bool& known) const {
-    auto it = blocksByPosition_.find(position);
-    known = it != blocksByPosition_.end();
-    return known ? it->second : nullptr;
+    const std::optional<std::uint32_t> place = blocksByPosition_.find(position);
+    known = place.has_value();
+    return known ? blockList_[*place] : nullptr;
 }
 
 void FormCache::putBlock(std::size_t position, const Block* block) {
-    blocksByPosition_[position] = block;
-    bytes_ += kIndexEntryBytes;
+    blocksByPosition_.insert(position, static_cast<std::uint32_t>(blockList_.size()));
+    blockList_.push_back(block);
 }
 
 void FormCache::clear() {
-    expressions_ = {};
-    blocksByPosition_ = {};
+    expressions_.clear();
+    blocksByPosition_.clear();
+    expressionList_ = {};
+    blockList_ = {};
     forms_ = {};
     blocks_ = {};
     expressionForms_ = {};

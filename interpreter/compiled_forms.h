@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "interpreter/pair_table.h"
@@ -173,15 +172,21 @@ class FormCache {
     }
     void clear();
     // About what the forms take, and their index by position.
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const {
+        return bytes_ + expressions_.bytes() + blocksByPosition_.bytes() +
+               expressionList_.capacity() * sizeof(const ExpressionForm*) +
+               blockList_.capacity() * sizeof(const Block*);
+    }
 
   private:
-    static constexpr std::size_t kIndexEntryBytes = 48;  // a hash node and its bucket
     static std::uint64_t key(std::size_t position, int bound) {
         return (std::uint64_t{position} << 8) | static_cast<std::uint8_t>(bound);
     }
-    std::unordered_map<std::uint64_t, const ExpressionForm*> expressions_;
-    std::unordered_map<std::size_t, const Block*> blocksByPosition_;
+    // Positions to places in the lists (the lists hold null where the compiler declined).
+    PairTable expressions_;
+    PairTable blocksByPosition_;
+    std::vector<const ExpressionForm*> expressionList_;
+    std::vector<const Block*> blockList_;
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;

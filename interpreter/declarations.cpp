@@ -86,7 +86,14 @@ void ScriptInterpreter::bindPlainParameters(const FunctionEntry& function, std::
     std::uint32_t place = 0;
     std::size_t next = arguments.begin;
     for (const Parameter& p : function.parameters) {
-        ScriptValue argument = convertValue(takeArgument(arguments, next), p.type, radix_);
+        // The argument stack is emptied after binding: an argument of the parameter's type
+        // moves into it.
+        ScriptValue argument;
+        if (next < arguments.end && arguments_[next].type() == p.type) {
+            argument = std::move(arguments_[next++]);
+        } else {
+            argument = convertValue(takeArgument(arguments, next), p.type, radix_);
+        }
         if (ScriptValue* variable = variables_.declaredAt(scope, place++, p.nameId)) {
             *variable = std::move(argument);
         } else {

@@ -151,6 +151,16 @@ class ScriptInterpreter {
     // The variable storeVariable would store into, for a built-in that changes it in place
     // (null when there is none). Valid until the next variable is declared.
     ScriptValue* variableForUpdate(std::string_view name);
+    // The same for the variable a word of the program names, its look-up remembered.
+    ScriptValue* variableForUpdate(const Token& word) { return findVariable(word); }
+    // Stores the value converted to the variable's type, as an assignment does.
+    void storeInto(ScriptValue& variable, const ScriptValue& value) {
+        if (variable.type() == value.type()) {
+            variable = value;
+        } else {
+            storeConverted(variable, value);
+        }
+    }
     void declareVariable(Scope scope, std::string_view name, const ScriptValue& value);
 
     // The value stack through which functions return.
@@ -294,13 +304,6 @@ class ScriptInterpreter {
     ScriptValue* findVariable(std::uint32_t nameId);
     ScriptValue* findVariable(const Token& word);  // remembers the answer for the name
     ScriptValue* findVariableNamed(const std::string& name);
-    void storeInto(ScriptValue& variable, const ScriptValue& value) {
-        if (variable.type() == value.type()) {
-            variable = value;
-        } else {
-            storeConverted(variable, value);
-        }
-    }
     void storeInto(ScriptValue& variable, ScriptValue&& value) {
         if (variable.type() == value.type()) {
             variable = std::move(value);

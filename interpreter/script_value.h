@@ -90,9 +90,10 @@ class ScriptValue {
     static ScriptValue zeroOf(ValueType type);
 
     ValueType type() const {
-        static constexpr ValueType kTypes[] = {
-            ValueType::Int,    ValueType::String, ValueType::Char, ValueType::Double,
-            ValueType::BigInt, ValueType::Float,  ValueType::Float};
+        static constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::Char,
+                                               ValueType::Double, ValueType::Float,
+                                               ValueType::String, ValueType::BigInt,
+                                               ValueType::Float};
         return kTypes[static_cast<int>(slot_)];
     }
     bool is(ValueType t) const { return type() == t; }
@@ -131,14 +132,13 @@ class ScriptValue {
     }
 
   private:
-    enum class Slot : std::uint8_t { Int, String, Char, Double, BigInt, Decimal, WholeFloat };
+    // The scalars first, so that one comparison tells them from the values that own memory.
+    enum class Slot : std::uint8_t { Int, Char, Double, WholeFloat, String, BigInt, Decimal };
 
     ScriptValue(Slot slot, std::int64_t scalar) : slot_(slot) { scalar_ = scalar; }
     ScriptValue(Slot slot, void* owned) : slot_(slot) { pointer_ = owned; }
 
-    bool isScalar() const {
-        return slot_ != Slot::String && slot_ != Slot::BigInt && slot_ != Slot::Decimal;
-    }
+    bool isScalar() const { return slot_ < Slot::String; }
     const std::string* text() const { return &static_cast<const SharedText*>(pointer_)->text; }
     static const std::string& emptyText();
     void copyOwned(const ScriptValue& other);
