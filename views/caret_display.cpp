@@ -48,14 +48,16 @@ CaretDisplay::CaretDisplay(CaretHandler caretMoved, ResultSource lastResult, QWi
     setFont(displayFont());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setMinimumHeight(fontMetrics().lineSpacing() * 4 + 12);
-    mark_ = new QLabel(qtText(shell_texts::kInexactMark), this);
+    mark_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("inexactMark"));
-    mark_->setAlignment(Qt::AlignCenter);
+    // The whole margin, in the text's background, so that it reads as part of the display.
+    mark_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    mark_->setAutoFillBackground(true);
+    mark_->setBackgroundRole(QPalette::Base);
     mark_->setForegroundRole(QPalette::Highlight);
     QFont markFont = font();
     markFont.setBold(true);
     mark_->setFont(markFont);
-    mark_->hide();
     setViewportMargins(0, 0, fontMetrics().horizontalAdvance(QLatin1Char('0')) * 2, 0);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportCaret(); });
     // Select All, or a cursor key that only ends a selection, leaves the position where it
@@ -117,15 +119,15 @@ void CaretDisplay::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CaretDisplay::showMark(const std::optional<std::string>& note) {
     mark_->setToolTip(note ? qtText(*note) : QString());
-    mark_->setVisible(note.has_value());
+    mark_->setText(note ? qtText(shell_texts::kInexactMark) : QString());
 }
 
 // The mark stands in the margin right of the text, level with the first line.
 void CaretDisplay::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     const QRect text = viewport()->geometry();
-    mark_->setGeometry(text.right() + 1, text.top(), viewportMargins().right(),
-                       fontMetrics().lineSpacing() + 2 * static_cast<int>(document()->documentMargin()));
+    mark_->setGeometry(text.right() + 1, text.top(), viewportMargins().right(), text.height());
+    mark_->setContentsMargins(0, static_cast<int>(document()->documentMargin()), 0, 0);
 }
 
 void CaretDisplay::reportCaret() {

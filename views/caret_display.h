@@ -33,7 +33,7 @@ class CaretDisplay : public QPlainTextEdit {
     void copyResultOrSelection();
 
     // The mark beside the text that says the result shown is not the exact value, with the
-    // note as its tooltip; nullopt hides it. It has a margin of its own, so text never
+    // note as its tooltip; nullopt takes it away. It has a margin of its own, so text never
     // runs under it.
     void showMark(const std::optional<std::string>& note);
     QLabel* mark() const { return mark_; }

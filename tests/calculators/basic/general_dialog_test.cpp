@@ -190,18 +190,19 @@ TEST(GeneralDialogMark, ACutResultIsMarkedAndCopiesInFull) {
     QTest::keyClicks(dialog.display(), "1/3");
     QTest::keyClick(dialog.display(), Qt::Key_Return);
     EXPECT_EQ(dialog.display()->toPlainText(), "1 / 3 = 0.3333");
-    EXPECT_TRUE(mark->isVisible());
-    EXPECT_TRUE(mark->toolTip().endsWith("\n0.33333333333333333333")) << mark->toolTip().toStdString();
+    EXPECT_EQ(mark->text(), "≈");
+    EXPECT_TRUE(mark->toolTip().endsWith("\n0.33333333333333333333"))
+        << mark->toolTip().toStdString();
     QTest::keyClick(dialog.display(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.33333333333333333333");
 
     QTest::keyClicks(dialog.display(), "+");
-    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(mark->text(), "");
 
     QTest::keyClick(dialog.display(), Qt::Key_Escape);
     QTest::keyClicks(dialog.display(), "1+2");
     QTest::keyClick(dialog.display(), Qt::Key_Return);
-    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(mark->text(), "");
 }
 
 // A word selection would stop at the point; a number is selected whole.
