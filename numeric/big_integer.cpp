@@ -144,10 +144,12 @@ BigInteger& BigInteger::operator-=(const BigInteger& b) {
 }
 
 BigInteger operator+(BigInteger a, const BigInteger& b) {
-    return a += b;
+    a += b;
+    return a;
 }
 BigInteger operator-(BigInteger a, const BigInteger& b) {
-    return a -= b;
+    a -= b;
+    return a;
 }
 BigInteger BigInteger::add(const BigInteger& a, const BigInteger& b) {
     return a + b;
@@ -303,6 +305,21 @@ BigInteger BigInteger::multiplySmall(const BigInteger& a, std::uint64_t m) {
     return r;
 }
 
+void BigInteger::multiplyAddInPlace(std::uint64_t m, std::uint64_t add) {
+    u64 carry = add;
+    for (int i = 0; i < used_; ++i) {
+        const u128 t = (u128)limbs_[i] * m + carry;
+        limbs_[i] = static_cast<u64>(t);
+        carry = static_cast<u64>(t >> 64);
+    }
+    if (used_ < kLimbs) {
+        limbs_[used_] = carry;
+        trimFrom(used_ + 1);
+    } else {
+        trimFrom(kLimbs);
+    }
+}
+
 // ---- division -----------------------------------------------------------------------------
 
 std::uint64_t BigInteger::divideSmallInPlace(std::uint64_t d) {
@@ -392,7 +409,7 @@ BigInteger BigInteger::divide(const BigInteger& a, const BigInteger& b, BigInteg
     if (nb == 1) {
         BigInteger q = a;
         const u64 r = q.divideSmallInPlace(b.limbs_[0]);
-        if (remainder) *remainder = BigInteger(r);
+        if (remainder) remainder->assignTwoLimbs(r, 0);
         return q;
     }
     const int na = a.usedLimbs();
@@ -502,8 +519,7 @@ BigInteger integerFromDigits(const std::uint8_t* digits, std::size_t count, int 
             chunk = chunk * base + digits[i];
             scale *= base;
         }
-        result = BigInteger::multiplySmall(result, scale);
-        result += BigInteger(chunk);
+        result.multiplyAddInPlace(scale, chunk);
     }
     return result;
 }

@@ -86,6 +86,8 @@ class BigInteger {
 
     // Fast paths used by the decimal layer: multiply by / divide by a single limb.
     static BigInteger multiplySmall(const BigInteger& a, std::uint64_t m);
+    // this x m + add in place, modulo 2^1024: a digit reader's step.
+    void multiplyAddInPlace(std::uint64_t m, std::uint64_t add);
     // Divides in place, returns the remainder. Throws DivisionByZero for d == 0.
     std::uint64_t divideSmallInPlace(std::uint64_t d);
     std::uint64_t divideSmallInPlace(const detail::ShortDivisor& d);

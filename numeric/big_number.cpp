@@ -62,7 +62,8 @@ namespace {
 unsigned residueModFive(const BigInteger& v) {
     std::uint64_t sum = 0;
     unsigned carries = 0;
-    for (std::uint64_t limb : v.limbs()) {
+    for (int i = 0; i < v.usedLimbs(); ++i) {  // the limbs above are zero
+        const std::uint64_t limb = v.limbs()[i];
         sum += limb;
         carries += sum < limb;
     }

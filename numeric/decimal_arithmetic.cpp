@@ -60,18 +60,22 @@ BigNumber addSigned(BigNumber a, BigNumber b, bool subtract) {
     const std::int8_t bSign = subtract ? static_cast<std::int8_t>(-b.sign) : b.sign;
     BigNumber r;
     long long exponent = a.exponent;
+    // Each magnitude is built in place: a 1024-bit copy costs as much as the sum.
     if (a.sign == bSign) {
-        r.magnitude = a.magnitude + b.magnitude;
+        r.magnitude = a.magnitude;
+        r.magnitude += b.magnitude;
         r.sign = a.sign;
         if (r.magnitude < a.magnitude) {
             r.magnitude = carriedSumByTen(r.magnitude);
             ++exponent;
         }
     } else if (a.magnitude >= b.magnitude) {
-        r.magnitude = a.magnitude - b.magnitude;
+        r.magnitude = a.magnitude;
+        r.magnitude -= b.magnitude;
         r.sign = a.sign;
     } else {
-        r.magnitude = b.magnitude - a.magnitude;
+        r.magnitude = b.magnitude;
+        r.magnitude -= a.magnitude;
         r.sign = bSign;
     }
     detail::placeExponent(r, exponent);

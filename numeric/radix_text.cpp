@@ -38,7 +38,7 @@ int keptDigits(int radix) {
 // What one pass over a text gathers: the kept significant digits and the positions that
 // place them.
 struct DigitScan {
-    std::array<std::uint8_t, kMostBinaryDigits> kept{};
+    std::array<std::uint8_t, kMostBinaryDigits> kept;  // the first keptCount are set
     int keptCount = 0;     // digits stored in `kept` (from the first significant one)
     long long length = 0;  // every digit after the start
     long long firstSignificant = -1;
