@@ -149,10 +149,17 @@ BigNumber BigNumber::divide(const BigNumber& a, const BigNumber& b) {
     BigNumber divisor = b;
     limitDigits(divisor);
     if (divisor.magnitude.isZero()) throw DivisionByZero();
-    BigNumber r;
-    BigInteger remainder;
-    r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude, &remainder);
-    if (!remainder.isZero()) detail::noteLostDigits();
+    // The quotient takes the dividend's place; a divisor of one limb divides it in place.
+    BigNumber r = dividend;
+    bool exact = false;
+    if (divisor.magnitude.usedLimbs() == 1) {
+        exact = r.magnitude.divideSmallInPlace(divisor.magnitude.limbs()[0]) == 0;
+    } else {
+        BigInteger remainder;
+        r.magnitude = BigInteger::divide(dividend.magnitude, divisor.magnitude, &remainder);
+        exact = remainder.isZero();
+    }
+    if (!exact) detail::noteLostDigits();
     r.sign = static_cast<std::int8_t>(dividend.sign * divisor.sign);
     detail::placeExponent(r, static_cast<long long>(dividend.exponent) - grow - divisor.exponent);
     normalize(r);
