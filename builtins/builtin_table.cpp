@@ -1,8 +1,9 @@
 #include "builtins/builtin_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "builtins/console_builtins.h"
 #include "builtins/math_builtins.h"
@@ -71,16 +72,33 @@ constexpr std::array<BuiltinRow, 53> kRows = {{
     {"isdigit", isdigitBuiltin},
 }};
 
-// The first row of each name, found by hashing instead of walking the table.
+// A bucket of names by their length and end letters: a few names in each, told apart by
+// comparing them (hashing every letter cost more than the calls of short built-ins).
+constexpr std::size_t kBuckets = 64;
+std::size_t bucketOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    return (name.size() * 7 + first * 3 + last) % kBuckets;
+}
+
+// The first row of each name, found through its bucket instead of walking the table.
 const BuiltinRow* findRow(std::string_view name) {
-    static const std::unordered_map<std::string_view, const BuiltinRow*> index = [] {
-        std::unordered_map<std::string_view, const BuiltinRow*> m;
-        for (const BuiltinRow& row : kRows)
-            m.try_emplace(row.name, &row);
-        return m;
+    static const auto index = [] {
+        std::array<std::vector<const BuiltinRow*>, kBuckets> buckets;
+        for (const BuiltinRow& row : kRows) {
+            auto& bucket = buckets[bucketOf(row.name)];
+            const bool known = std::any_of(bucket.begin(), bucket.end(), [&](const BuiltinRow* r) {
+                return r->name == row.name;
+            });
+            if (!known) bucket.push_back(&row);
+        }
+        return buckets;
     }();
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    for (const BuiltinRow* row : index[bucketOf(name)]) {
+        if (row->name == name) return row;
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ bool inWideRange(Wide v) {
 // x / y and x % y truncated, in 64 bits where both fit (the 128-bit division is a long
 // routine); y is not zero.
 bool fitsInt64(Wide v) {
-    return v > std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+    return v > std::numeric_limits<std::int64_t>::min() &&
+           v <= std::numeric_limits<std::int64_t>::max();
 }
 Wide quotient(Wide x, Wide y) {
     if (fitsInt64(x) && fitsInt64(y)) {
@@ -69,7 +70,9 @@ struct Approximation {
         constexpr int kRanks[] = {0, 1, 2, 3, 3};
         return kRanks[static_cast<int>(kind)];
     }
-    bool isWhole() const { return kind == Kind::Int || kind == Kind::BigInt || kind == Kind::Whole; }
+    bool isWhole() const {
+        return kind == Kind::Int || kind == Kind::BigInt || kind == Kind::Whole;
+    }
     Wide whole() const { return kind == Kind::Int ? Wide{integer} : wide; }
     double asDouble() const { return kind == Kind::Int ? integer : number; }
     std::optional<DecimalEnclosure> asDecimal() const {

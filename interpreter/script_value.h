@@ -90,10 +90,9 @@ class ScriptValue {
     static ScriptValue zeroOf(ValueType type);
 
     ValueType type() const {
-        static constexpr ValueType kTypes[] = {ValueType::Int,    ValueType::Char,
-                                               ValueType::Double, ValueType::Float,
-                                               ValueType::String, ValueType::BigInt,
-                                               ValueType::Float};
+        static constexpr ValueType kTypes[] = {
+            ValueType::Int,    ValueType::Char,   ValueType::Double, ValueType::Float,
+            ValueType::String, ValueType::BigInt, ValueType::Float};
         return kTypes[static_cast<int>(slot_)];
     }
     bool is(ValueType t) const { return type() == t; }

@@ -96,7 +96,6 @@ std::int64_t wholeOf(double d) {
     return static_cast<std::int64_t>(d);
 }
 
-
 ScriptValue computeDouble(BinaryOp op, std::string_view opText, double a, double b) {
     std::int64_t ia = wholeOf(a);
     std::int64_t ib = wholeOf(b);

@@ -67,8 +67,7 @@ ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId) {
     return e.index == 0 ? nullptr : &values_[e.index - 1];
 }
 
-ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId,
-                                 std::uint32_t& place) {
+ScriptValue* VariableStore::find(std::uint32_t scope, std::uint32_t nameId, std::uint32_t& place) {
     Entry& e = entryFor(key(scope, nameId));
     if (e.index == 0) {
         place = kNoPlace;

@@ -103,7 +103,7 @@ class VariableStore {
     std::vector<Entry> table_;  // size is a power of two
     std::deque<ScriptValue> values_;
     std::vector<std::vector<Declared>> scopes_;  // by scope, in the order of declaration
-    std::size_t count_ = 0;  // values_.size(), kept to be read cheaply at every loop round
+    std::size_t count_ = 0;          // values_.size(), kept to be read cheaply at every loop round
     std::size_t declaredBytes_ = 0;  // what the scopes' orders of declaration hold
     std::uint64_t generation_ = 0;
 };

@@ -162,7 +162,8 @@ std::optional<DecimalEnclosure> DecimalEnclosure::ofDecimal(const BigNumber& x) 
                               static_cast<double>(limbs[0] >> 11) * 2048.0);
         const Pair digits = addPairs(m, {static_cast<double>(limbs[0] & 2047), 0.0});
         const Pair power{kTenPowers[x.exponent < 0 ? -x.exponent : x.exponent], 0.0};
-        const Pair value = x.exponent < 0 ? dividePairs(digits, power) : multiplyPairs(digits, power);
+        const Pair value =
+            x.exponent < 0 ? dividePairs(digits, power) : multiplyPairs(digits, power);
         return checked(sign * value.hi, sign * value.lo, kRelative * std::fabs(value.hi));
     }
     // A longer decimal would cost its exact rounding, and the enclosure of that rounding is

@@ -462,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/ (k * k) - s / (k + 7); } return s; }"},
         FormCase{"DoublesWithFloatsCharsAndInts",
                  "double main() { double d = 0.1; float f = 1.5; char c = 'b'; int i; for (i = 0; "
-                 "i < 60; i++) { d = d * 1.0001 + f / (i + 3) - i % 7; if ((d * 3) > (i / 7)) { d = "
-                 "-d / 3 + 0.3; } d = d + c / 7 - -c; f = f + d; } return d + f; }"},
+                 "i < 60; i++) { d = d * 1.0001 + f / (i + 3) - i % 7; if ((d * 3) > (i / 7)) { "
+                 "d = -d / 3 + 0.3; } d = d + c / 7 - -c; f = f + d; } return d + f; }"},
         FormCase{"ComparisonsAndRemaindersOfDoubles",
                  "int main() { double n; int steps = 0; float f = 27; for (n = 27; n != 1; "
                  "steps++) { if ((n % 2) == 0) { n = n / 2; } else { n = n * 3 + 1; } if ((n / 3) "
@@ -492,8 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "return t; }"},
         FormCase{"WholeFloatsPastSixtyFourBits",
                  "float main() { float f = 3; float g; int i; for (i = 0; i < 100; i++) { f = f * "
-                 "f % 1000000000000000000000000000000000000007 + i; g = f / 7 - f % 7 / 7; if ((g * "
-                 "7) != (f - f % 7)) { return -1; } } return f + g; }"},
+                 "f % 1000000000000000000000000000000000000007 + i; g = f / 7 - f % 7 / 7; if "
+                 "((g * 7) != (f - f % 7)) { return -1; } } return f + g; }"},
         FormCase{"DoublesFromUndeclaredAndWrongElements",
                  "double main() { double d; double a[3]; int i; for (i = 0; i < 5; i++) { d = d "
                  "+ a[i] / 3; if (i == 3) { d = q / 2; } } return d; }"}),

@@ -161,9 +161,9 @@ TEST(DecimalEnclosureTest, WholesAndShortDecimalsNameTheExactDouble) {
         {"0.00000000025", kSubtract, "0.0000000000000000000003"},
     };
     // Longer decimals, and powers of ten past 10^22, are no decimals an enclosure takes.
-    EXPECT_FALSE(DecimalEnclosure::ofDecimal(BigNumber::divide(BigNumber::fromInt(1),
-                                                               BigNumber::fromInt(3)))
-                     .has_value());
+    EXPECT_FALSE(
+        DecimalEnclosure::ofDecimal(BigNumber::divide(BigNumber::fromInt(1), BigNumber::fromInt(3)))
+            .has_value());
     EXPECT_FALSE(DecimalEnclosure::ofDecimal(BigNumber::parse("0.000000000000000000000000000001"))
                      .has_value());
     for (const Case& c : cases) {
