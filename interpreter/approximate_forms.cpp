@@ -60,9 +60,10 @@ struct Approximation {
     // Set by the reader for a bigint or float target, which only whole numbers fit: a value
     // that is not one ends the reading at once.
     bool wholesOnly = false;
-    int integer = 0;
-    double number = 0.0;
-    Wide wide = 0;  // bigints (never negative) and whole floats
+    // Set with the kind that uses them.
+    int integer;
+    double number;
+    Wide wide;  // bigints (never negative) and whole floats
     DecimalEnclosure decimal;
 
     // The order of the types the operators compute in: int, double, bigint, float.
@@ -411,12 +412,20 @@ bool ScriptInterpreter::approximate(const Form& f, Approximation& out) {
             return approximate(*f.a, out) && negateInPlace(out);
         case FormKind::Binary: {
             if (f.op > BinaryOp::Remainder || f.rule == ResultRule::LeftType) return false;
+            // Constants and variables, the commonest operands, are read here.
+            auto read = [this](const Form& operand, Approximation& value) {
+                if (operand.kind == FormKind::Constant) return valueOf(operand.constant, value);
+                if (operand.kind == FormKind::Variable) {
+                    return valueOf(*requiredVariable(operand.slot), value);
+                }
+                return approximate(operand, value);
+            };
             Approximation left;
             left.wholesOnly = out.wholesOnly;
-            if (!approximate(*f.a, left)) return false;
+            if (!read(*f.a, left)) return false;
             Approximation right;
             right.wholesOnly = out.wholesOnly;
-            return approximate(*f.b, right) && combine(f.op, left, right, out);
+            return read(*f.b, right) && combine(f.op, left, right, out);
         }
         default:
             return false;
