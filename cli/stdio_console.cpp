@@ -16,14 +16,15 @@ namespace {
 
 // Standard input is read on a thread of its own, so the script's wait for input stays a
 // wait on the pipe (and a stop request still ends it). The thread owns a share of the pipe
-// and may stay blocked in a read when the run is over; the process ends it on exit. It reads
-// the next piece only once the script has read the last, so an endless stream the script
-// never reads takes no more memory than a piece. Every byte is passed on as it is, a NUL
-// too: a piece is what read gives, never a C string.
+// and may stay blocked when the run is over; the process ends it on exit. It reads a piece
+// only once the script looks for input and finds none, so a script that never reads leaves
+// standard input to the commands after it (a shell loop reading names from it), and an
+// endless stream takes no more memory than a piece. Every byte is passed on as it is, a
+// NUL too: a piece is what read gives, never a C string.
 void typeStandardInput(std::shared_ptr<ConsolePipe> pipe) {
     std::array<char, 65536> buffer{};
     for (;;) {
-        pipe->waitUntilInputRead();
+        pipe->waitUntilInputWanted();
         const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;

@@ -42,13 +42,20 @@ int ConsolePipe::popInput() {
     return popLocked();
 }
 
+void ConsolePipe::waitUntilInputWanted() {
+    std::unique_lock lock(inputLock_);
+    inputWanted_.wait(lock, [this] { return wanted_; });
+    wanted_ = false;
+}
+
 void ConsolePipe::announceWait() {
-    if (!inputWait_) return;
     {
         std::lock_guard lock(inputLock_);
         if (!input_.empty() || inputEnded_) return;
+        wanted_ = true;
     }
-    inputWait_();
+    inputWanted_.notify_all();
+    if (inputWait_) inputWait_();
 }
 
 int ConsolePipe::waitInput(std::chrono::milliseconds timeout) {

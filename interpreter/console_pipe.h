@@ -48,6 +48,10 @@ class ConsolePipe {
     // before each piece it pushes, so the buffer holds one piece at most and the stream is
     // read only as fast as the script asks for it.
     void waitUntilInputRead();
+    // Waits until the script looks for input and finds none waiting. A reader of a stream
+    // the script may never read calls it before each piece: a script that reads nothing
+    // takes nothing from the stream, which stays for whoever reads it next.
+    void waitUntilInputWanted();
 
     // Output side: the script writes, the console shows.
     int appendOutputChar(char32_t c);                // 0
@@ -65,8 +69,10 @@ class ConsolePipe {
     mutable std::mutex inputLock_;
     std::condition_variable inputArrived_;
     std::condition_variable inputRead_;
+    std::condition_variable inputWanted_;
     std::deque<unsigned char> input_;
     bool inputEnded_ = false;
+    bool wanted_ = false;  // the script waits for input and none is there
     std::function<void()> inputWait_;
 
     mutable std::mutex outputLock_;

@@ -222,6 +222,20 @@ TEST(NumikoRunTest, DashReadsTheProgramFromStandardInput) {
     }
 }
 
+// Standard input is read only when the script reads: a script that reads nothing leaves it
+// to the command after it, as a shell loop reading names from it needs; one that reads
+// still finds every byte.
+TEST(NumikoRunTest, StandardInputIsLeftToTheNextCommandUnlessTheScriptReads) {
+    const std::string silent = script("silent.cm", "int main() { printf(\"run\\n\"); return 0; }");
+    const std::string reader = script("reader.cm", "int main() { return getchar(); }");
+    const std::string input = "first.cm\nsecond.cm\n";
+    const std::string thenCat = "\"$0\" --print \"$1\"; cat";
+    auto r = runProcess("/bin/sh", {"-c", thenCat, NUMIKO_RUN_PATH, silent}, input);
+    EXPECT_EQ(r.out, "run\n0\n" + input) << r.err;
+    r = runProcess("/bin/sh", {"-c", thenCat, NUMIKO_RUN_PATH, reader}, input);
+    EXPECT_EQ(r.out, "102\n") << r.err;
+}
+
 TEST(NumikoRunTest, MissingFileIsCode16) {
     auto r = runProcess(NUMIKO_RUN_PATH, {"no_such_file.cm"});
     EXPECT_EQ(r.status, 16);

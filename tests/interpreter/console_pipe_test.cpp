@@ -40,6 +40,19 @@ TEST(ConsolePipeTest, TypistWaitsUntilTheInputIsRead) {
     EXPECT_EQ(typist.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
+// A reader of a stream waits until the script looks for input and finds none: typed input
+// the script has not read yet keeps it waiting, as does a script that reads nothing.
+TEST(ConsolePipeTest, ReaderWaitsUntilTheScriptWantsInput) {
+    ConsolePipe pipe;
+    pipe.pushInput("a");
+    auto reader = std::async(std::launch::async, [&pipe] { pipe.waitUntilInputWanted(); });
+    EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    EXPECT_EQ(pipe.waitInput(std::chrono::milliseconds(10)), 'a');  // found waiting
+    EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    EXPECT_EQ(pipe.waitInput(std::chrono::milliseconds(10)), -1);  // none: wanted
+    EXPECT_EQ(reader.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
 TEST(ConsolePipeTest, OutputWaitsUntilTakenInPieces) {
     ConsolePipe pipe;
     std::u32string taken;
