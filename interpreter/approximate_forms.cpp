@@ -173,6 +173,10 @@ bool doubleOperation(BinaryOp op, double x, double y, Approximation& out) {
             break;
     }
     if (std::trunc(outcome) == outcome && outcome > -0x1p126 && outcome < 0x1p126) {
+        // Through 64 bits where it fits, which the processor converts itself.
+        if (outcome > -0x1p62 && outcome < 0x1p62) {
+            return out.setWhole(static_cast<std::int64_t>(outcome));
+        }
         return out.setWhole(static_cast<Wide>(outcome));
     }
     return out.setDecimal(DecimalEnclosure::ofDouble(outcome));

@@ -7,8 +7,8 @@
 #include "numeric/decimal_enclosure.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <limits>
 
 #include "numeric/twentieths.h"
 
@@ -30,6 +30,8 @@ const double kWiden = 1 + std::ldexp(1.0, -50);
 constexpr double kHalfTwentiethDigit = 5.000001e-21;
 // Whole doubles below this have all their digits among the 128 a decimal reads.
 const double kWholeExactBelow = std::ldexp(1.0, 400);
+// Whole numbers below this convert to doubles in 64 bits (and 2^62 itself is a double).
+constexpr std::int64_t kWholeBound = std::int64_t{1} << 62;
 // The whole numbers an enclosure is made of.
 const double kWholeLimit = std::ldexp(1.0, 126);
 constexpr std::uint64_t kLow52 = (std::uint64_t{1} << 52) - 1;
@@ -118,6 +120,12 @@ std::optional<DecimalEnclosure> DecimalEnclosure::exact(double v) {
 }
 
 std::optional<DecimalEnclosure> DecimalEnclosure::exactWhole(__int128 v) {
+    if (v > -kWholeBound && v < kWholeBound) {
+        // The common case in 64-bit conversions: hi takes 53 bits and lo the rest exactly.
+        const auto n = static_cast<std::int64_t>(v);
+        const auto hi = static_cast<double>(n);
+        return checked(hi, static_cast<double>(n - static_cast<std::int64_t>(hi)), 0.0);
+    }
     // hi and lo hold 106 bits; what a wider number keeps beyond them is the radius.
     const auto hi = static_cast<double>(v);
     if (std::fabs(hi) > kWholeLimit) return std::nullopt;
@@ -221,10 +229,14 @@ std::optional<double> DecimalEnclosure::nearestDouble() const {
         return std::nullopt;
     }
     // Every value within the radius rounds to hi_ when it stays short of the midpoints to the
-    // neighbouring doubles; one standing on a midpoint is left to the exact rounding.
-    const double infinity = std::numeric_limits<double>::infinity();
-    const double halfUp = (std::nextafter(hi_, infinity) - hi_) / 2;
-    const double halfDown = (hi_ - std::nextafter(hi_, -infinity)) / 2;
+    // neighbouring doubles; one standing on a midpoint is left to the exact rounding. hi_ is
+    // a normal double, so its neighbours are one step of its bits away.
+    const double size = std::fabs(hi_);
+    const auto bits = std::bit_cast<std::uint64_t>(size);
+    const double away = (std::bit_cast<double>(bits + 1) - size) / 2;
+    const double toward = (size - std::bit_cast<double>(bits - 1)) / 2;
+    const double halfUp = hi_ > 0 ? away : toward;
+    const double halfDown = hi_ > 0 ? toward : away;
     const double reach = (radius_ + kRelative * std::fabs(hi_)) * kWiden;
     if (lo_ + reach < halfUp && lo_ - reach > -halfDown) return hi_;
     return std::nullopt;
