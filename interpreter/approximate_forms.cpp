@@ -8,6 +8,7 @@
 // always does. Only pure forms are read so: reading them twice changes nothing, and an error
 // they raise is raised by either reading at the same place.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,23 +32,28 @@ bool inWideRange(Wide v) {
     return v > -kWideLimit && v < kWideLimit;
 }
 
-// x / y and x % y truncated, in 64 bits where both fit (the 128-bit division is a long
-// routine); y is not zero.
+// x / y and x % y, truncated, for y not zero: a dividend not below zero and a power of two
+// by shifting, others in 64 bits where both fit (a division instruction gives both, and the
+// 128-bit division is a long routine).
+struct Division {
+    Wide quotient;
+    Wide remainder;
+};
 bool fitsInt64(Wide v) {
     return v > std::numeric_limits<std::int64_t>::min() &&
            v <= std::numeric_limits<std::int64_t>::max();
 }
-Wide quotient(Wide x, Wide y) {
-    if (fitsInt64(x) && fitsInt64(y)) {
-        return static_cast<std::int64_t>(x) / static_cast<std::int64_t>(y);
+Division divided(Wide x, Wide y) {
+    if (x >= 0 && y > 0 && y < (Wide{1} << 64) && (y & (y - 1)) == 0) {
+        const int shift = std::countr_zero(static_cast<std::uint64_t>(y));
+        return {x >> shift, x & (y - 1)};
     }
-    return x / y;
-}
-Wide remainder(Wide x, Wide y) {
     if (fitsInt64(x) && fitsInt64(y)) {
-        return static_cast<std::int64_t>(x) % static_cast<std::int64_t>(y);
+        const auto a = static_cast<std::int64_t>(x);
+        const auto b = static_cast<std::int64_t>(y);
+        return {a / b, a % b};
     }
-    return x % y;
+    return {x / y, x % y};
 }
 
 }  // namespace
@@ -196,10 +202,10 @@ bool wholeOperation(BinaryOp op, Wide x, Wide y, Approximation& out) {
             if (!__builtin_mul_overflow(x, y, &product) && out.setWhole(product)) return true;
             break;
         case BinaryOp::Divide:
-            if (remainder(x, y) == 0) return out.setWhole(quotient(x, y));
+            if (const Division d = divided(x, y); d.remainder == 0) return out.setWhole(d.quotient);
             break;
         default:
-            return out.setWhole(remainder(x, y));
+            return out.setWhole(divided(x, y).remainder);
     }
     const auto a = DecimalEnclosure::exactWhole(x);
     const auto b = DecimalEnclosure::exactWhole(y);
@@ -220,7 +226,7 @@ bool bigIntOperation(BinaryOp op, const Approximation& a, const Approximation& b
     if (x < 0 || y < 0 || (op == BinaryOp::Subtract && x < y)) return false;
     if (op == BinaryOp::Multiply || op == BinaryOp::Divide) {
         // Whole quotients of bigints truncate; products must stay exact.
-        if (op == BinaryOp::Divide) return y != 0 && out.setWhole(quotient(x, y));
+        if (op == BinaryOp::Divide) return y != 0 && out.setWhole(divided(x, y).quotient);
         Wide product = 0;
         return !__builtin_mul_overflow(x, y, &product) && out.setWhole(product);
     }
