@@ -86,14 +86,7 @@ void ScriptInterpreter::bindPlainParameters(const FunctionEntry& function, std::
     std::uint32_t place = 0;
     std::size_t next = arguments.begin;
     for (const Parameter& p : function.parameters) {
-        // The argument stack is emptied after binding: an argument of the parameter's type
-        // moves into it.
-        ScriptValue argument;
-        if (next < arguments.end && arguments_[next].type() == p.type) {
-            argument = std::move(arguments_[next++]);
-        } else {
-            argument = convertValue(takeArgument(arguments, next), p.type, radix_);
-        }
+        ScriptValue argument = takeArgumentAs(arguments, next, p.type);
         if (ScriptValue* variable = variables_.declaredAt(scope, place++, p.nameId)) {
             *variable = std::move(argument);
         } else {
@@ -125,6 +118,26 @@ bool ScriptInterpreter::readPlainParameters(const FunctionEntry& function) {
 
 ScriptValue ScriptInterpreter::takeArgument(ArgumentSpan arguments, std::size_t& next) const {
     return next < arguments.end ? arguments_[next++] : ScriptValue();
+}
+
+// The next argument converted to a parameter's type. The argument stack is emptied after
+// binding, so an argument of the type moves into the parameter, and a whole float (f(n - 1))
+// becomes an int as toInt makes it, its low 32 bits, without the general conversion.
+ScriptValue ScriptInterpreter::takeArgumentAs(ArgumentSpan arguments, std::size_t& next,
+                                              ValueType type) {
+    if (next < arguments.end) {
+        ScriptValue& argument = arguments_[next];
+        if (argument.type() == type) {
+            ++next;
+            return std::move(argument);
+        }
+        const std::int64_t* whole = argument.wholeFloat();
+        if (whole != nullptr && type == ValueType::Int) {
+            ++next;
+            return ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
+        }
+    }
+    return convertValue(takeArgument(arguments, next), type, radix_);
 }
 
 }  // namespace numiko

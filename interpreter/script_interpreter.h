@@ -212,6 +212,7 @@ class ScriptInterpreter {
                              ArgumentSpan arguments);
     bool readPlainParameters(const FunctionEntry& function);
     ScriptValue takeArgument(ArgumentSpan arguments, std::size_t& next) const;
+    ScriptValue takeArgumentAs(ArgumentSpan arguments, std::size_t& next, ValueType type);
     void bindArrayParameter(const ArrayRef& ref, ValueType type, ArgumentSpan arguments,
                             std::size_t& next);
     void declareArray(Scope scope, const ArrayRef& ref, const ScriptValue& initial);
