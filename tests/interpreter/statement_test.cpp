@@ -194,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "string f(string s) { return s; } int main() { return f(2.5); }", "string 2.5"},
         ProgramCase{"CharParameterGetsCode",
                     "char f(char c) { return c; } int main() { return f(72); }", "char H"},
+        // A whole float stays a float in a float parameter and gives an int its low 32 bits.
+        ProgramCase{"WholeFloatArguments",
+                    "string f(float x, int k) { return \"\" + x + \",\" + k; } int main() { "
+                    "return f(3 + 4, 5000000000 + 1); }",
+                    "string 7.,705032705"},
         ProgramCase{"RecursiveLocalsAreFresh",
                     "int f(int n) { int k = n; if (n > 0) { f(n - 1); } return k; } int main() { "
                     "return f(3); }",
