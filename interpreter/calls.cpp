@@ -77,6 +77,7 @@ ScriptValue ScriptInterpreter::callInExpression(const Token& name, std::size_t& 
 }
 
 ScriptValue ScriptInterpreter::callBuiltinAt(const Token& name, std::size_t& cursor) {
+    if (formsEnabled_) ++textReadings_;
     return builtins_.call(*this, name.text(), cursor);
 }
 

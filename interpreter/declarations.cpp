@@ -44,6 +44,7 @@ void ScriptInterpreter::declareLocals(std::size_t& cursor) {
 // Each call binds the arguments it read itself; a missing argument is a string with no
 // text, converted to the parameter's type.
 void ScriptInterpreter::bindParameters(std::size_t& cursor, ArgumentSpan arguments) {
+    if (formsEnabled_) ++textReadings_;
     expectOpenParen(cursor);
     std::size_t next = arguments.begin;
     for (;;) {

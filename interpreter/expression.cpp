@@ -35,6 +35,7 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
             cursor = e->end;
             return v;
         }
+        ++textReadings_;
     }
     return evaluateText(cursor, bound);
 }

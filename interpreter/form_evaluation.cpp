@@ -651,6 +651,7 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
 // reading ended) when it ended elsewhere than expected, so the rest of the block is read as
 // text.
 bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
+    ++textReadings_;
     std::size_t at = s.start;
     Token first = nextToken(at);
     int depth = s.depth;

@@ -47,6 +47,7 @@ ScriptRunResult ScriptInterpreter::runProgram(std::string_view programText,
 void ScriptInterpreter::runFunction(std::string_view programText, std::string_view functionName,
                                     std::string_view arguments, ScriptRunResult& result) {
     running_ = true;
+    textReadings_ = 0;
     errorAt_ = std::string_view::npos;
     ownedAtStart_ = ScriptValue::ownedBytesOnThisThread();
     scopePath_.reset();

@@ -143,6 +143,10 @@ class ScriptInterpreter {
     // Whether runs use compiled forms of the code they run again (on by default); off, every
     // expression and block is read from the text each time. Both give the same results.
     void setCompiledForms(bool on) { compiledForms_ = on; }
+    // How often the last run, with compiled forms on, still read code from the text: an
+    // expression, a block, a statement or a parameter list the forms did not cover, and
+    // every built-in call (which reads its own arguments). Kept until the next run starts.
+    std::size_t textReadings() const { return textReadings_; }
 
     // Variables by name: the local of the current scope first, then the global.
     const ScriptValue* findVariable(std::string_view name);
@@ -520,6 +524,7 @@ class ScriptInterpreter {
     LoopMemorySign lastLoopMemory_;
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
+    std::size_t textReadings_ = 0;
     FormCache forms_;
     ArrayStore arrays_;
 };

@@ -8,6 +8,7 @@ namespace numiko {
 BlockResult ScriptInterpreter::executeBlock(std::size_t& cursor) {
     if (formsEnabled_) {
         if (const Block* block = blockFormAt(cursor)) return runBlock(*block, cursor);
+        ++textReadings_;
     }
     Token open = nextToken(cursor);
     stackGuard_.check(open);

@@ -107,7 +107,8 @@ std::ostream& operator<<(std::ostream& out, const RunRecord& r) {
 }
 
 RunRecord record(std::string_view program, RunOptions options,
-                 std::chrono::milliseconds guard = kRunGuard) {
+                 std::chrono::milliseconds guard = kRunGuard,
+                 std::size_t* textReadings = nullptr) {
     ScriptInterpreter interpreter(standardBuiltins());
     testing::configure(interpreter, options);
     std::shared_ptr<ConsolePipe> pipe = interpreter.console().createPipe();
@@ -116,6 +117,7 @@ RunRecord record(std::string_view program, RunOptions options,
     RunGuard::instance().begin(interpreter, guard);
     r = interpreter.runProgram(program, options.function);
     RunGuard::instance().end();
+    if (textReadings != nullptr) *textReadings = interpreter.textReadings();
     std::u32string written;
     while (pipe->takeOutput(written, 1 << 20) > 0) {
     }
@@ -131,6 +133,7 @@ RunRecord record(std::string_view program, RunOptions options,
 struct Comparison {
     RunRecord read;      // forms off
     RunRecord compiled;  // forms on
+    std::size_t textReadings = 0;  // what the compiled run still read from the text
 
     // A run stopped by the guard is compared no further.
     bool agrees() const { return read == compiled || (read.stopped() && compiled.stopped()); }
@@ -142,7 +145,7 @@ Comparison compare(std::string_view program, RunOptions options = {},
     Comparison c;
     c.read = record(program, options, guard);
     options.compiledForms = true;
-    c.compiled = record(program, options, guard);
+    c.compiled = record(program, options, guard, &c.textReadings);
     return c;
 }
 
