@@ -42,6 +42,7 @@ void FormCache::clear() {
     forms_ = {};
     blocks_ = {};
     expressionForms_ = {};
+    texts_ = {};
     bytes_ = 0;
 }
 
@@ -86,7 +87,7 @@ class FormCompiler {
     const Block* block(std::size_t position) {
         try {
             std::size_t cursor = position;
-            return executeBlock(cursor);
+            return executeBlock(cursor, std::string_view::npos);
         } catch (const Declined&) {
             return nullptr;
         }
@@ -102,6 +103,19 @@ class FormCompiler {
         if (++formCount_ > kMaxForms) decline();
         Form* f = cache_.newForm();
         f->kind = kind;
+        return f;
+    }
+
+    // A form raising the error the reading routine raises here, after reading `before` (as
+    // a subscript with asInt). The statement holding it ends there whenever it runs.
+    const Form* fault(ErrorCode code, std::string_view detail, const Form* before = nullptr,
+                      bool asInt = false) {
+        Form* f = make(FormKind::Fault);
+        f->fault = code;
+        f->text = cache_.keepText(detail);
+        f->a = before;
+        f->asInt = asInt;
+        faulted_ = true;
         return f;
     }
 
@@ -138,6 +152,7 @@ class FormCompiler {
             first.is(TokenKind::Word) ? assignment(cursor, bound) : conditional(cursor, bound);
         if (bound != ScriptInterpreter::kNoBound) return v;
         for (;;) {
+            if (faulted_) return v;  // what follows a fault is never read
             Token t = peek(cursor);
             if (t.is(TokenKind::Multiplicative)) {
                 v = multiplicativeRest(v, cursor);
@@ -204,11 +219,24 @@ class FormCompiler {
         if (op.is(TokenKind::Assignment) || op.is(TokenKind::CompoundAssignment)) {
             return assignTo(target, element, std::move(subscripts), op, cursor);
         }
-        // The subscripts were read once for nothing; only text that reads the same twice
-        // may skip that reading.
-        if (element && !allPure(subscripts)) decline();
+        if (faulted_ && element) return elementOf(target, std::move(subscripts));
         cursor = save;
-        return conditional(cursor, bound);
+        if (!element || allPure(subscripts)) return conditional(cursor, bound);
+        // The subscripts were read once as a reference for nothing, then read again.
+        Form* f = make(FormKind::RefThen);
+        f->a = elementOf(target, std::move(subscripts));
+        f->b = conditional(cursor, bound);
+        return f;
+    }
+
+    // The element base[subscripts...], read as an operand.
+    const Form* elementOf(const Token& base, std::vector<const Form*> subscripts) {
+        Form* f = make(FormKind::Element);
+        f->slot.word = base;
+        f->subscripts = std::move(subscripts);
+        f->pureSubscripts = allPure(f->subscripts);
+        f->pure = f->pureSubscripts;
+        return f;
     }
 
     const Form* assignTo(const Token& target, bool element, std::vector<const Form*> subscripts,
@@ -221,10 +249,10 @@ class FormCompiler {
             f->text = target.text();
             std::size_t appendEnd = 0;
             f->append = appendToItself(target, cursor, appendEnd);
-            std::size_t at = cursor;
-            f->a = evaluate(at, ScriptInterpreter::kNoBound);
-            if (f->append != nullptr && at != appendEnd) decline();
-            cursor = at;
+            f->a = evaluate(cursor, ScriptInterpreter::kNoBound);
+            // "s + x" followed by what ends an operand is read by simpleBinary, which ends
+            // where the append does.
+            (void)appendEnd;
             return f;
         }
         Form* f = make(element ? FormKind::CompoundElement : FormKind::Compound);
@@ -269,6 +297,12 @@ class FormCompiler {
             if (f->a->kind != FormKind::Element) decline();
             f->arrayAssignment = ArrayAssignment::Copy;
         } else if (t.is(TokenKind::FunctionName) || t.is(TokenKind::BuiltinName)) {
+            if (f->a->kind == FormKind::Fault) {
+                // The call's own fault, met by both readings.
+                f->arrayAssignment = ArrayAssignment::Fill;
+                cursor = at;
+                return f;
+            }
             if (f->a->kind != FormKind::Call && f->a->kind != FormKind::Builtin) decline();
             f->arrayAssignment = ArrayAssignment::CallResult;
         } else {
@@ -280,11 +314,16 @@ class FormCompiler {
 
     const Form* conditional(std::size_t& cursor, int bound) {
         const Form* condition = binaryLevels(cursor, bound);
-        if (!peek(cursor).is(TokenKind::Conditional, '?')) return condition;
+        if (faulted_ || !peek(cursor).is(TokenKind::Conditional, '?')) return condition;
         next(cursor);
         const Form* whenTrue = evaluate(cursor, ScriptInterpreter::kNoBound);
-        if (!next(cursor).is(TokenKind::Conditional, ':')) decline();
-        const Form* whenFalse = evaluate(cursor, ScriptInterpreter::kNoBound);
+        const Form* whenFalse = whenTrue;  // never read when whenTrue faults
+        if (!faulted_) {
+            Token colon = next(cursor);
+            whenFalse = colon.is(TokenKind::Conditional, ':')
+                            ? evaluate(cursor, ScriptInterpreter::kNoBound)
+                            : fault(ErrorCode::Syntax, colon.text());
+        }
         Form* f = make(FormKind::Conditional);
         f->a = condition;
         f->b = whenTrue;
@@ -297,6 +336,7 @@ class FormCompiler {
         const Form* left = additive(cursor, bound);
         int pending = kShiftLevel + 1;
         for (;;) {
+            if (faulted_) return left;
             Token op = peek(cursor);
             int level = levelOf(op.kind());
             if (level < 0 || level >= pending) return left;
@@ -316,6 +356,7 @@ class FormCompiler {
 
     const Form* additiveRest(const Form* left, std::size_t& cursor) {
         for (;;) {
+            if (faulted_) return left;
             Token op = peek(cursor);
             if (!op.is(TokenKind::Additive)) return left;
             next(cursor);
@@ -332,6 +373,7 @@ class FormCompiler {
 
     const Form* multiplicativeRest(const Form* left, std::size_t& cursor) {
         for (;;) {
+            if (faulted_) return left;
             Token op = peek(cursor);
             if (!op.is(TokenKind::Multiplicative)) return left;
             next(cursor);
@@ -388,8 +430,10 @@ class FormCompiler {
             case TokenKind::Parenthesis:
                 if (t.is(TokenKind::Parenthesis, '(')) {
                     const Form* v = evaluate(cursor, ScriptInterpreter::kNoBound);
-                    if (!next(cursor).is(TokenKind::Parenthesis, ')')) decline();
-                    return v;
+                    if (faulted_) return v;
+                    Token close = next(cursor);
+                    if (close.is(TokenKind::Parenthesis, ')')) return v;
+                    return fault(ErrorCode::MissingCloseParen, close.text(), v);
                 }
                 break;
             case TokenKind::IntegerLiteral:
@@ -406,7 +450,7 @@ class FormCompiler {
             default:
                 break;
         }
-        decline();
+        return fault(ErrorCode::Syntax, t.text());
     }
 
     const Form* variableOperand(const Token& word, std::size_t& cursor) {
@@ -423,6 +467,7 @@ class FormCompiler {
             f->slot.word = word;
             f->pure = true;
         }
+        if (faulted_) return f;
         Token after = peek(cursor);
         if (after.is(TokenKind::PrefixOperator, "++") ||
             after.is(TokenKind::PrefixOperator, "--")) {
@@ -436,64 +481,104 @@ class FormCompiler {
     }
 
     const Form* literal(const Token& t) {
-        Form* f = make(FormKind::Constant);
+        ScriptValue value;
         try {
-            f->constant = run_.literalValue(t);
-        } catch (...) {
-            decline();  // the reading evaluator raises the error when it gets there
+            value = run_.literalValue(t);
+        } catch (const CInterpreterException& e) {
+            return fault(static_cast<ErrorCode>(e.code()), e.detail());
         }
+        Form* f = make(FormKind::Constant);
+        f->constant = std::move(value);
         f->pure = true;
         return f;
     }
 
-    // The subscripts of base[...]...; declines what parseArrayRef reads in other ways (an
-    // empty "[]", a member, more subscripts than it takes).
+    // arrayRef = word "[" expression "]" { "[" expression "]" }
+    // The subscripts of base[...]..., at most as many as parseArrayRef takes; a subscript
+    // not closed by "]" ends in its fault. Declines an empty "[]" and a member.
     std::vector<const Form*> arrayRef(std::size_t& cursor) {
         Token word = next(cursor);
         if (!word.is(TokenKind::Word) || !peek(cursor).is(TokenKind::Bracket, '[')) decline();
         std::vector<const Form*> subscripts;
-        while (peek(cursor).is(TokenKind::Bracket, '[')) {
-            if (subscripts.size() >= static_cast<std::size_t>(ArrayRef::kMaxSubscripts)) decline();
+        while (subscripts.size() < static_cast<std::size_t>(ArrayRef::kMaxSubscripts) &&
+               peek(cursor).is(TokenKind::Bracket, '[')) {
             next(cursor);
             if (peek(cursor).is(TokenKind::Bracket, ']')) decline();
-            subscripts.push_back(evaluate(cursor, ScriptInterpreter::kNoBound));
-            if (!next(cursor).is(TokenKind::Bracket, ']')) decline();
+            const Form* subscript = evaluate(cursor, ScriptInterpreter::kNoBound);
+            if (faulted_) {
+                subscripts.push_back(subscript);
+                return subscripts;
+            }
+            Token close = next(cursor);
+            if (!close.is(TokenKind::Bracket, ']')) {
+                subscripts.push_back(
+                    fault(ErrorCode::MissingCloseBracket, close.text(), subscript, true));
+                return subscripts;
+            }
+            subscripts.push_back(subscript);
         }
         if (peek(cursor).is(TokenKind::Member)) decline();
         return subscripts;
     }
 
-    // A call of a program function (callInExpression and readArguments).
+    // call = functionName "(" [ argument { "," argument } ] ")"
+    // The element reference at the cursor (parseArrayRef), read apart from the value the
+    // same text reads; a fault in it is left for the value's reading to place.
+    const Form* reference(const Token& base, std::size_t& cursor) {
+        const bool before = faulted_;
+        faulted_ = false;
+        const Form* ref = elementOf(base, arrayRef(cursor));
+        referenceFaults_ = faulted_;
+        faulted_ = before;
+        return ref;
+    }
+
+    // A call of a program function (callInExpression and readArguments). A name the lexer
+    // took for a function's is one the pre-scan recorded, so functionOf finds it.
     const Form* call(const Token& name, std::size_t& cursor) {
         auto it = run_.functions_.find(name.nameId());
-        if (it == run_.functions_.end()) decline();
+        if (it == run_.functions_.end()) return fault(ErrorCode::FunctionNotFound, name.text());
         Form* f = make(FormKind::Call);
         f->token = name;
         f->text = name.text();
         f->function = &it->second;
-        if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
+        Token open = next(cursor);
+        if (!open.is(TokenKind::Parenthesis, '(')) {
+            return fault(ErrorCode::MissingOpenParen, open.text());
+        }
         for (;;) {
             Token t = next(cursor);
             if (t.is(TokenKind::Parenthesis, ')')) break;
             if (t.is(TokenKind::Comma)) continue;
-            if (t.is(TokenKind::End)) decline();
+            if (t.is(TokenKind::End)) return argumentsFault(f, ErrorCode::MissingCloseParen, "");
             cursor = t.start();
             bool element = t.is(TokenKind::Word) && peek(t.end()).is(TokenKind::Bracket, '[');
             std::size_t refEnd = cursor;
-            if (element) arrayRef(refEnd);
+            const Form* ref = element ? reference(t, refEnd) : nullptr;
             const Form* argument = evaluate(cursor, ScriptInterpreter::kNoBound);
-            if (element) {
-                // An element argument may name a whole array, passed as its layout; the value
-                // reading must then end where the reference does and read the same.
-                if (cursor != refEnd || argument->kind != FormKind::Element || !argument->pure) {
-                    decline();
-                }
-            }
+            // An element argument may name a whole array, passed as its layout; else it is
+            // read again as a value, which must end where the reference does. A fault in
+            // the reference is met by both readings.
+            if (ref != nullptr && referenceFaults_) ref = nullptr;
+            if (ref != nullptr && (faulted_ || cursor != refEnd)) decline();
+            if (ref != nullptr && ref->pure && argument->kind == FormKind::Element) ref = argument;
             f->arguments.push_back(argument);
-            f->elementArgument.push_back(element ? 1 : 0);
+            f->elementArgument.push_back(ref != nullptr ? 1 : 0);
+            f->references.push_back(ref);
             f->argumentFirst.push_back(t);
+            if (faulted_) return argumentsFault(f, ErrorCode::None, "");
         }
         return f;
+    }
+
+    // The arguments of the call read so far, then the fault of its list: the call is never
+    // made. With ErrorCode::None the last argument's own fault ends it.
+    const Form* argumentsFault(Form* call, ErrorCode code, std::string_view detail) {
+        call->kind = FormKind::Fault;
+        call->fault = code;
+        call->text = cache_.keepText(detail);
+        faulted_ = true;
+        return call;
     }
 
     // A built-in reads its own arguments; the form knows where its ")" is.
@@ -520,35 +605,74 @@ class FormCompiler {
 
     // ---- statements (statements.cpp) ----
 
-    const Block* executeBlock(std::size_t& cursor) {
+    // block = "{" { statement | "{" | "}" } "}"
+    // Inner braces only group statements; a block running to the end of the text ends there.
+    // Its own faults (no "{") are reported at faultAt, the statement holding it. With
+    // faulted_ set on return, no run of the block gets past its last step.
+    Block* executeBlock(std::size_t& cursor, std::size_t faultAt) {
         Nesting nesting(nesting_);
-        const std::size_t start = cursor;
-        if (!next(cursor).is(TokenKind::Brace, '{')) decline();
         Block* block = cache_.newBlock();
+        Token open = next(cursor);
+        if (!open.is(TokenKind::Brace, '{')) {
+            faultStep(*block, ErrorCode::MissingOpenBrace, open.text(), faultAt);
+            return block;
+        }
         int depth = 1;
         for (;;) {
             Token t = next(cursor);
-            if (t.is(TokenKind::End)) decline();  // an unclosed block is read from the text
+            if (t.is(TokenKind::End)) break;
             if (t.is(TokenKind::Brace)) {
                 depth += t.text() == "{" ? 1 : -1;
                 if (depth == 0) break;
                 continue;
             }
             statement(*block, t, cursor, depth);
+            if (faulted_) break;  // the rest of the block is never reached
         }
         block->end = cursor;
-        // A block passed over is passed over by counting every brace from its "{"; one whose
-        // run passes over braces (a loop header holding one) ends elsewhere then.
-        if (skippedEnd(start) != cursor) decline();
         return block;
     }
 
-    // Where skipBlock leaves the block starting at `from`.
-    std::size_t skippedEnd(std::size_t from) {
+    // A body run on some paths only: what it compiles to, and whether every run of it ends
+    // in a fault (faults); faulted_ is left as it was.
+    Block* body(std::size_t& cursor, std::size_t faultAt, bool& faults) {
+        const bool before = faulted_;
+        faulted_ = false;
+        Block* block = executeBlock(cursor, faultAt);
+        faults = faulted_;
+        faulted_ = before;
+        return block;
+    }
+
+    // A step raising the error, reported at `at`.
+    void faultStep(Block& block, ErrorCode code, std::string_view detail, std::size_t at) {
+        Step step;
+        step.kind = StepKind::Expression;
+        step.form = fault(code, detail);
+        step.start = at;
+        block.steps.push_back(step);
+    }
+
+    Block* faultBlock(ErrorCode code, std::string_view detail, std::size_t at) {
+        Block* block = cache_.newBlock();
+        const bool before = faulted_;
+        faultStep(*block, code, detail, at);
+        faulted_ = before;
+        return block;
+    }
+
+    // Where skipBody leaves the block at `from`; npos, with the error it raises in code and
+    // detail, when it finds no "{" there or no end of the block.
+    std::size_t skippedEnd(std::size_t from, ErrorCode& code, std::string_view& detail) {
+        code = ErrorCode::MissingOpenBrace;
+        Token open = peek(from);
+        detail = open.text();
+        if (!open.is(TokenKind::Brace, '{')) return std::string_view::npos;
+        detail = "";
         int depth = 0;
         do {
             Token t = next(from);
-            if (t.is(TokenKind::End)) decline();
+            if (t.is(TokenKind::End)) return std::string_view::npos;
             if (t.is(TokenKind::Brace)) depth += t.text() == "{" ? 1 : -1;
         } while (depth > 0);
         return from;
@@ -573,8 +697,9 @@ class FormCompiler {
                 block.steps.push_back(step);
                 return;
             case TokenKind::FunctionName: {
-                step.kind = StepKind::Call;
                 step.form = call(first, cursor);
+                step.kind = step.form->kind == FormKind::Call ? StepKind::Call
+                                                               : StepKind::Expression;
                 block.steps.push_back(step);
                 return;
             }
@@ -594,11 +719,11 @@ class FormCompiler {
         }
         switch (first.keyword()) {
             case Keyword::If:
-                ifStatement(block, cursor);
+                ifStatement(block, cursor, first.start());
                 return;
             case Keyword::For:
             case Keyword::While:
-                loop(block, first.keyword() == Keyword::For, cursor);
+                loop(block, first.keyword() == Keyword::For, cursor, first.start());
                 return;
             case Keyword::Return:
                 returnStatement(block, cursor);
@@ -613,7 +738,8 @@ class FormCompiler {
                 return;
             case Keyword::Void:
             case Keyword::Else:
-                decline();
+                faultStep(block, ErrorCode::Syntax, first.text(), first.start());
+                return;
             default:
                 declaration(block, first, cursor, depth);
                 return;
@@ -662,49 +788,133 @@ class FormCompiler {
         return true;
     }
 
-    void ifStatement(Block& block, std::size_t& cursor) {
+    static constexpr std::size_t kNowhere = std::string_view::npos;
+
+    // ifStatement = "if" expression block [ "else" block ]
+    // The branch taken is run and the other passed over by counting braces; the two ways
+    // may end in different places, or in faults.
+    void ifStatement(Block& block, std::size_t& cursor, std::size_t start) {
         Step step;
         step.kind = StepKind::If;
         step.form = evaluate(cursor, ScriptInterpreter::kNoBound);
-        if (!peek(cursor).is(TokenKind::Brace, '{')) decline();
-        step.body = executeBlock(cursor);
-        Token t = next(cursor);
-        if (t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else) {
-            if (!peek(cursor).is(TokenKind::Brace, '{')) decline();
-            step.orElse = executeBlock(cursor);
-        } else {
-            cursor = t.start();
+        if (faulted_) {
+            block.steps.push_back(step);  // the condition ends every run
+            return;
         }
+        const std::size_t thenAt = cursor;
+        bool thenFaults = false;
+        Block* thenBlock = body(cursor, start, thenFaults);
+        step.body = thenBlock;
+        const std::size_t whenTrue = thenFaults ? kNowhere : afterTaken(*thenBlock, cursor, start);
+        const std::size_t whenFalse = afterPassedOver(step, thenAt, start);
         block.steps.push_back(step);
+        if (whenTrue == kNowhere && whenFalse == kNowhere) {
+            faulted_ = true;
+            return;
+        }
+        if (whenTrue != kNowhere && whenFalse != kNowhere && whenTrue != whenFalse) decline();
+        cursor = whenTrue != kNowhere ? whenTrue : whenFalse;
     }
 
+    static bool isElse(const Token& t) {
+        return t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else;
+    }
+
+    // The then branch ran to its end at `at`, and an else's block is passed over: where the
+    // statement ends, or kNowhere when passing over faults (a step added to the branch).
+    std::size_t afterTaken(Block& thenBlock, std::size_t at, std::size_t start) {
+        std::size_t after = at;
+        if (!isElse(next(after))) return at;
+        ErrorCode code = ErrorCode::None;
+        std::string_view detail;
+        const std::size_t end = skippedEnd(after, code, detail);
+        if (end == kNowhere) {
+            const bool before = faulted_;
+            faultStep(thenBlock, code, detail, start);
+            faulted_ = before;
+        }
+        return end;
+    }
+
+    // The condition was false: the then block is passed over and an else's block run.
+    std::size_t afterPassedOver(Step& step, std::size_t thenAt, std::size_t start) {
+        ErrorCode code = ErrorCode::None;
+        std::string_view detail;
+        const std::size_t at = skippedEnd(thenAt, code, detail);
+        if (at == kNowhere) {
+            step.orElse = faultBlock(code, detail, start);
+            return kNowhere;
+        }
+        std::size_t after = at;
+        if (!isElse(next(after))) return at;
+        bool faults = false;
+        step.orElse = body(after, start, faults);
+        return faults ? kNowhere : after;
+    }
+
+    // Just past the first c from `from`, or kNowhere.
     std::size_t scanTo(std::size_t from, char c) {
-        std::size_t at = run_.programText().find(c, from);
-        if (at == std::string_view::npos) decline();
-        return at;
+        if (from == kNowhere) return kNowhere;
+        const std::size_t at = run_.programText().find(c, from);
+        return at == std::string_view::npos ? kNowhere : at + 1;
     }
 
-    void loop(Block& block, bool isFor, std::size_t& cursor) {
+    // whileStatement = "while" "(" expression ")" block
+    // forStatement = "for" "(" expression ";" expression ";" expression ")" block
+    // The parts are found by the first ";" and ")" characters; after the loop its body is
+    // passed over from its "{".
+    void loop(Block& block, bool isFor, std::size_t& cursor, std::size_t start) {
         Step step;
         step.kind = isFor ? StepKind::For : StepKind::While;
-        if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
-        std::size_t test = cursor;
-        if (isFor) {
-            std::size_t init = cursor;
-            test = scanTo(init, ';') + 1;
-            std::size_t stepAt = scanTo(test, ';') + 1;
-            std::size_t at = init;
-            step.init = evaluate(at, ScriptInterpreter::kNoBound);
-            at = stepAt;
-            step.step = evaluate(at, ScriptInterpreter::kNoBound);
-            cursor = scanTo(stepAt, ')') + 1;
-        } else {
-            cursor = scanTo(test, ')') + 1;
+        Token open = next(cursor);
+        if (!open.is(TokenKind::Parenthesis, '(')) {
+            faultStep(block, ErrorCode::MissingOpenParen, open.text(), start);
+            return;
+        }
+        const std::size_t test = isFor ? scanTo(cursor, ';') : cursor;
+        const std::size_t stepAt = isFor ? scanTo(test, ';') : kNowhere;
+        const std::size_t bodyAt = scanTo(isFor ? stepAt : test, ')');
+        if (test == kNowhere || (isFor && stepAt == kNowhere)) {
+            faultStep(block, ErrorCode::MissingSemicolon, "", start);
+            return;
+        }
+        if (bodyAt == kNowhere) {
+            faultStep(block, ErrorCode::MissingCloseParen, "", start);
+            return;
+        }
+        if (isFor && !loopParts(step, cursor, stepAt)) {
+            block.steps.push_back(step);
+            return;
         }
         std::size_t at = test;
         step.form = evaluate(at, ScriptInterpreter::kNoBound);
-        step.body = executeBlock(cursor);
+        cursor = bodyAt;
+        bool bodyFaults = false;
+        if (!faulted_) step.body = body(cursor, start, bodyFaults);
         block.steps.push_back(step);
+        if (faulted_) return;  // the test ends every run
+        ErrorCode code = ErrorCode::None;
+        std::string_view detail;
+        const std::size_t end = skippedEnd(bodyAt, code, detail);
+        if (end == kNowhere) {
+            faultStep(block, code, detail, start);
+            return;
+        }
+        cursor = end;
+    }
+
+    // A for loop's first and third parts; false, the step an expression, when the first
+    // ends every run.
+    bool loopParts(Step& step, std::size_t init, std::size_t stepAt) {
+        step.init = evaluate(init, ScriptInterpreter::kNoBound);
+        if (faulted_) {
+            step.kind = StepKind::Expression;
+            step.form = step.init;
+            return false;
+        }
+        step.step = evaluate(stepAt, ScriptInterpreter::kNoBound);
+        faulted_ = false;  // the step runs only after a body that ends
+        return true;
     }
 
     void returnStatement(Block& block, std::size_t& cursor) {
@@ -719,14 +929,10 @@ class FormCompiler {
         step.kind = StepKind::ReturnValue;
         if (t.is(TokenKind::Word) && peek(t.end()).is(TokenKind::Bracket, '[')) {
             // An element may name a whole array, returned as its layout; otherwise the
-            // subscripts are read again with the returned value, so they must read the same.
+            // value is read from the start, its subscripts again.
             std::size_t refEnd = cursor;
-            Form* ref = make(FormKind::Element);
-            ref->slot.word = t;
-            ref->subscripts = arrayRef(refEnd);
-            if (!allPure(ref->subscripts)) decline();
             step.kind = StepKind::ReturnElement;
-            step.init = ref;
+            step.init = reference(t, refEnd);
         }
         step.form = evaluate(cursor, ScriptInterpreter::kNoBound);
         block.steps.push_back(step);
@@ -736,6 +942,10 @@ class FormCompiler {
     FormCache& cache_;
     int nesting_ = 0;
     int formCount_ = 0;
+    // Whether a fault was placed that every run of the statement being read meets: what
+    // follows it is never read.
+    bool faulted_ = false;
+    bool referenceFaults_ = false;  // whether the last reference read ended in a fault
 };
 
 const ExpressionForm* ScriptInterpreter::expressionFormAt(std::size_t position, int bound) {

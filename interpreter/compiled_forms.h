@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "interpreter/interpreter_exception.h"
 #include "interpreter/pair_table.h"
 #include "interpreter/script_value.h"
 #include "interpreter/token.h"
@@ -49,6 +52,8 @@ enum class FormKind : std::uint8_t {
     CompoundElement,
     Call,
     Builtin,
+    Fault,     // a, when set, read first (as an int with asInt), then the error raised
+    RefThen,   // a's subscripts read as a reference and dropped, then b read from the start
 };
 
 // The type a binary operator's outcome takes.
@@ -93,6 +98,8 @@ struct Form {
     mutable std::uint64_t arrayGeneration = ~std::uint64_t{0};
     mutable std::uint32_t arrayScope = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
+    bool asInt = false;    // faults: a's value is taken as a subscript before the error
+    ErrorCode fault = ErrorCode::None;  // faults: the error raised, its detail in text
     const Form* a = nullptr;
     const Form* b = nullptr;
     const Form* c = nullptr;
@@ -100,6 +107,7 @@ struct Form {
     std::vector<const Form*> subscripts;        // element forms: base token's subscripts
     std::vector<const Form*> arguments;         // calls
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
+    std::vector<const Form*> references;        // calls: a[...] read as a reference, or null
     std::vector<Token> argumentFirst;           // calls: each argument's first token
     const FunctionEntry* function = nullptr;
     std::size_t end = 0;  // builtins: just past the call's ")"
@@ -166,6 +174,11 @@ class FormCache {
         bytes_ += sizeof(Block);
         return &blocks_.emplace_back();
     }
+    // A detail text of a fault, kept with the forms.
+    std::string_view keepText(std::string_view text) {
+        bytes_ += sizeof(std::string) + text.size();
+        return texts_.emplace_back(text);
+    }
     ExpressionForm* newExpression() {
         bytes_ += sizeof(ExpressionForm);
         return &expressionForms_.emplace_back();
@@ -190,6 +203,7 @@ class FormCache {
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
+    std::deque<std::string> texts_;
     std::size_t bytes_ = 0;
 };
 

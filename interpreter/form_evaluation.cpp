@@ -422,6 +422,13 @@ ScriptValue ScriptInterpreter::otherForm(const Form& f) {
             return callForm(f, true);
         case FormKind::Builtin:
             return builtinForm(f);
+        case FormKind::Fault:
+            faultForm(f);
+        case FormKind::RefThen: {
+            Subscripts subscripts;
+            formElement(*f.a, subscripts);
+            return evalForm(*f.b);
+        }
         default:
             return evalForm(f);
     }
@@ -538,24 +545,39 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
     return result;
 }
 
-ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
-    const FunctionEntry& function = *f.function;
+// A fault form: what is read before the error, then the error. A call's arguments read
+// before its list's fault are stacked as the call would stack them.
+void ScriptInterpreter::faultForm(const Form& f) {
+    if (!f.arguments.empty()) pushArguments(f);
+    if (f.a != nullptr) {
+        if (f.asInt) {
+            formInt(*f.a);
+        } else {
+            evalForm(*f.a);
+        }
+    }
+    throw CInterpreterException(f.fault, f.text);
+}
+
+// A call's arguments in order (readArguments): an element argument naming a whole array
+// passes its layout, any other is read again as a value unless it reads the same.
+ArgumentSpan ScriptInterpreter::pushArguments(const Form& f) {
     ArgumentSpan span{arguments_.size(), 0};
     Subscripts subscripts;
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
         const Form& argument = *f.arguments[i];
         ScriptValue v;
         if (f.elementArgument[i]) {
-            const ValuePlace place = formElement(argument, subscripts);
+            const Form& reference = *f.references[i];
+            const ValuePlace place = formElement(reference, subscripts);
             if (!place) {
-                ArrayRef ref = formArrayRef(argument, subscripts);
+                ArrayRef ref = formArrayRef(reference, subscripts);
                 if (refersToArray(ref)) {
                     pushArrayLayout(ref, arguments_);
                     continue;
                 }
-                throw CInterpreterException(ErrorCode::UndeclaredVariable, ref.elementName);
             }
-            v = place.load();
+            v = place && &reference == &argument ? place.load() : evalForm(argument);
         } else {
             v = evalForm(argument);
         }
@@ -564,6 +586,12 @@ ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
         if (text) checkMemory(f.argumentFirst[i].text());
     }
     span.end = arguments_.size();
+    return span;
+}
+
+ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
+    const FunctionEntry& function = *f.function;
+    const ArgumentSpan span = pushArguments(f);
     callFunction(function, f.token.nameId(), f.text, span);
     if (!takeResult) return ScriptValue();
     if (function.returnType == ValueType::Void) return ScriptValue::ofInt(0);

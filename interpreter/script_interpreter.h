@@ -416,6 +416,8 @@ class ScriptInterpreter {
     ScriptValue storeAssigned(ScriptValue& variable, ScriptValue&& right, bool wanted);
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
+    ArgumentSpan pushArguments(const Form& f);
+    [[noreturn]] void faultForm(const Form& f);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
