@@ -34,7 +34,20 @@ void FormCache::putBlock(std::size_t position, const Block* block) {
     blockList_.push_back(block);
 }
 
+const Block* FormCache::rest(std::size_t position, int depth, std::size_t ifStart,
+                             bool& known) const {
+    auto it = rests_.find(RestKey{position, depth, ifStart});
+    known = it != rests_.end();
+    return known ? it->second : nullptr;
+}
+
+void FormCache::putRest(std::size_t position, int depth, std::size_t ifStart,
+                        const Block* block) {
+    rests_.emplace(RestKey{position, depth, ifStart}, block);
+}
+
 void FormCache::clear() {
+    rests_.clear();
     expressions_.clear();
     blocksByPosition_.clear();
     expressionList_ = {};
@@ -88,6 +101,23 @@ class FormCompiler {
         try {
             std::size_t cursor = position;
             return executeBlock(cursor, std::string_view::npos);
+        } catch (const Declined&) {
+            return nullptr;
+        }
+    }
+
+    // The rest of a block from `position` at brace depth `depth` (blockRest); with ifStart
+    // set, an else at the position is passed over first, as after an if's then branch.
+    const Block* rest(std::size_t position, int depth, std::size_t ifStart) {
+        try {
+            std::size_t cursor = position;
+            Block* block = cache_.newBlock();
+            if (ifStart != kNowhere) {
+                cursor = afterTaken(*block, position, ifStart);
+                if (cursor == kNowhere) return block;
+            }
+            statements(*block, cursor, depth);
+            return block;
         } catch (const Declined&) {
             return nullptr;
         }
@@ -617,7 +647,12 @@ class FormCompiler {
             faultStep(*block, ErrorCode::MissingOpenBrace, open.text(), faultAt);
             return block;
         }
-        int depth = 1;
+        statements(*block, cursor, 1);
+        return block;
+    }
+
+    // The statements of a block from the cursor at a brace depth, up to the "}" closing it.
+    void statements(Block& block, std::size_t& cursor, int depth) {
         for (;;) {
             Token t = next(cursor);
             if (t.is(TokenKind::End)) break;
@@ -626,11 +661,10 @@ class FormCompiler {
                 if (depth == 0) break;
                 continue;
             }
-            statement(*block, t, cursor, depth);
+            statement(block, t, cursor, depth);
             if (faulted_) break;  // the rest of the block is never reached
         }
-        block->end = cursor;
-        return block;
+        block.end = cursor;
     }
 
     // A body run on some paths only: what it compiles to, and whether every run of it ends
@@ -719,7 +753,7 @@ class FormCompiler {
         }
         switch (first.keyword()) {
             case Keyword::If:
-                ifStatement(block, cursor, first.start());
+                ifStatement(block, cursor, first.start(), depth);
                 return;
             case Keyword::For:
             case Keyword::While:
@@ -793,9 +827,10 @@ class FormCompiler {
     // ifStatement = "if" expression block [ "else" block ]
     // The branch taken is run and the other passed over by counting braces; the two ways
     // may end in different places, or in faults.
-    void ifStatement(Block& block, std::size_t& cursor, std::size_t start) {
+    void ifStatement(Block& block, std::size_t& cursor, std::size_t start, int depth) {
         Step step;
         step.kind = StepKind::If;
+        step.depth = depth;
         step.form = evaluate(cursor, ScriptInterpreter::kNoBound);
         if (faulted_) {
             block.steps.push_back(step);  // the condition ends every run
@@ -812,8 +847,13 @@ class FormCompiler {
             faulted_ = true;
             return;
         }
-        if (whenTrue != kNowhere && whenFalse != kNowhere && whenTrue != whenFalse) decline();
         cursor = whenTrue != kNowhere ? whenTrue : whenFalse;
+        if (whenTrue != kNowhere && whenFalse != kNowhere && whenTrue != whenFalse) {
+            // A then branch whose run passes over braces (a loop header holding one) ends
+            // elsewhere than when passed over: the false way goes on from its own place.
+            block.steps.back().kind = StepKind::IfParting;
+            block.steps.back().end = whenFalse;
+        }
     }
 
     static bool isElse(const Token& t) {
@@ -955,6 +995,15 @@ const ExpressionForm* ScriptInterpreter::expressionFormAt(std::size_t position, 
     form = FormCompiler(*this).expression(position, bound);
     forms_.putExpression(position, bound, form);
     return form;
+}
+
+const Block* ScriptInterpreter::restFormAt(std::size_t position, int depth, std::size_t ifStart) {
+    bool known = false;
+    const Block* block = forms_.rest(position, depth, ifStart, known);
+    if (known) return block;
+    block = FormCompiler(*this).rest(position, depth, ifStart);
+    forms_.putRest(position, depth, ifStart, block);
+    return block;
 }
 
 const Block* ScriptInterpreter::blockFormAt(std::size_t position) {

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "interpreter/interpreter_exception.h"
@@ -125,6 +127,7 @@ enum class StepKind : std::uint8_t {
     Call,
     Reread,  // a built-in call or declaration, read from the text each time
     If,
+    IfParting,  // an if whose untaken then branch ends elsewhere than the taken one
     While,
     For,
     ReturnVoid,
@@ -145,8 +148,10 @@ struct Step {
     const Block* body = nullptr;
     const Block* orElse = nullptr;
     std::size_t start = 0;  // where the statement begins (errors are reported there)
-    std::size_t end = 0;    // reread steps: where it ends when read as expected
-    int depth = 0;          // reread steps: the block's brace depth there
+    // Reread steps: where it ends when read as expected; parting ifs: where the statement
+    // ends when the condition is false.
+    std::size_t end = 0;
+    int depth = 0;  // reread steps and ifs: the block's brace depth there
     ValueType declaredType = ValueType::Int;   // declare steps
     std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
 };
@@ -165,6 +170,10 @@ class FormCache {
     void putExpression(std::size_t position, int bound, const ExpressionForm* form);
     const Block* block(std::size_t position, bool& known) const;
     void putBlock(std::size_t position, const Block* block);
+    // The rest of a block from a position at a brace depth; with ifStart set, the position
+    // ends the then branch of the if starting there, and an else after it is passed over.
+    const Block* rest(std::size_t position, int depth, std::size_t ifStart, bool& known) const;
+    void putRest(std::size_t position, int depth, std::size_t ifStart, const Block* block);
 
     Form* newForm() {
         bytes_ += sizeof(Form);
@@ -187,6 +196,7 @@ class FormCache {
     // About what the forms take, and their index by position.
     std::size_t bytes() const {
         return bytes_ + expressions_.bytes() + blocksByPosition_.bytes() +
+               rests_.size() * kRestBytes +
                expressionList_.capacity() * sizeof(const ExpressionForm*) +
                blockList_.capacity() * sizeof(const Block*);
     }
@@ -204,6 +214,9 @@ class FormCache {
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
     std::deque<std::string> texts_;
+    using RestKey = std::tuple<std::size_t, int, std::size_t>;
+    std::map<RestKey, const Block*> rests_;
+    static constexpr std::size_t kRestBytes = 96;  // about what one entry of rests_ takes
     std::size_t bytes_ = 0;
 };
 

@@ -623,6 +623,7 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
                     std::size_t at = 0;
                     BlockResult r = runBlock(*branch, at);
                     if (r != BlockResult::Normal) return r;
+                    if (at != branch->end) return branchEnded(s, *branch, at, cursor);
                 }
             } else if (s.kind == StepKind::ReturnValue) {
                 pushValue(evalForm(*s.form));
@@ -651,8 +652,10 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             return std::nullopt;
         }
         case StepKind::Reread:
-            if (!rereadStep(s, cursor)) return blockRest(cursor, s.depth);
+            if (!rereadStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
             return std::nullopt;
+        case StepKind::IfParting:
+            return partingIf(s, cursor);
         case StepKind::While:
         case StepKind::For:
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
@@ -675,9 +678,55 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
     }
 }
 
+// The rest of a block from a place only the run knows, run from its forms (compiled on first
+// use); with ifStart set, the place ends the then branch of that if. Read from the text
+// only where the forms were declined.
+BlockResult ScriptInterpreter::runRest(std::size_t position, int depth, std::size_t ifStart,
+                                       std::size_t& cursor) {
+    if (const Block* rest = restFormAt(position, depth, ifStart)) return runBlock(*rest, cursor);
+    ++textReadings_;
+    cursor = position;
+    if (ifStart != kNowhere) {
+        try {
+            Token t = nextToken(cursor);
+            if (t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else) {
+                skipBody(cursor);
+            } else {
+                putBack(t, cursor);
+            }
+        } catch (...) {
+            noteErrorAt(ifStart);
+            throw;
+        }
+    }
+    return blockRest(cursor, depth);
+}
+
+// An if's branch ran to another end than its forms' (a place only the run knew inside it):
+// the block goes on from there.
+BlockResult ScriptInterpreter::branchEnded(const Step& s, const Block& branch, std::size_t at,
+                                           std::size_t& cursor) {
+    return runRest(at, s.depth, &branch == s.body ? s.start : kNowhere, cursor);
+}
+
+// An if whose then branch, run, ends elsewhere than passed over: the forms after it follow
+// the run branch, and the block goes on from s.end when the condition is false.
+std::optional<BlockResult> ScriptInterpreter::partingIf(const Step& s, std::size_t& cursor) {
+    const bool truth = formTruth(*s.form);
+    const Block* branch = truth ? s.body : s.orElse;
+    if (branch != nullptr) {
+        std::size_t at = 0;
+        BlockResult r = runBlock(*branch, at);
+        if (r != BlockResult::Normal) return r;
+        if (at != branch->end) return branchEnded(s, *branch, at, cursor);
+    }
+    if (truth) return std::nullopt;
+    return runRest(s.end, s.depth, kNowhere, cursor);
+}
+
 // A built-in call or declaration read from the text; false (with the cursor where the
-// reading ended) when it ended elsewhere than expected, so the rest of the block is read as
-// text.
+// reading ended) when it ended elsewhere than expected, so the rest of the block runs from
+// there.
 bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
     ++textReadings_;
     std::size_t at = s.start;

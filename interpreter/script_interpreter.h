@@ -422,6 +422,13 @@ class ScriptInterpreter {
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool rereadStep(const Step& s, std::size_t& cursor);
+    static constexpr std::size_t kNowhere = std::string_view::npos;
+    const Block* restFormAt(std::size_t position, int depth, std::size_t ifStart);
+    BlockResult runRest(std::size_t position, int depth, std::size_t ifStart,
+                        std::size_t& cursor);
+    [[gnu::noinline]] BlockResult branchEnded(const Step& s, const Block& branch, std::size_t at,
+                                              std::size_t& cursor);
+    std::optional<BlockResult> partingIf(const Step& s, std::size_t& cursor);
     BlockResult runLoopStep(const Step& s);
     void returnElementStep(const Step& s);
     // The variable a slot names, remembered while no variable is added and the same call runs.

@@ -750,6 +750,131 @@ INSTANTIATE_TEST_SUITE_P(
                  "{ i = i / 0; } } return i; }"}),
     caseName);
 
+// Programs without built-ins, local arrays or locals with initial values: every expression
+// and statement of theirs runs from forms, the faults and second readings included.
+class FormsOnlyCase : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormsOnlyCase, AgreesAndReadsNoText) {
+    for (const RunOptions& settings : kSettings) {
+        Comparison c = compare(GetParam().program, settings);
+        EXPECT_TRUE(c.agrees()) << difference(GetParam().program, settings);
+        EXPECT_EQ(c.textReadings, 0u) << "radix " << settings.radix;
+    }
+}
+
+// Each fault comes after what the reader reads before it: an undeclared operand read
+// before the fault's place raises its own error first.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"MissingColonAfterBothBranches",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { g = i ? g + 1 : 2; if (i "
+                 "== 1) { g = g ? g++ ; } } return g; }"},
+        FormCase{"MissingColonAfterAnUndeclaredBranch",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { g = g ? q "
+                 "; } } return g; }"},
+        FormCase{"MissingCloseParen",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { g = (g + 1); if (i == 1) "
+                 "{ g = (g + 1 ; } } return g; }"},
+        FormCase{"MissingCloseParenAfterAnUndeclared",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { g = (g + q "
+                 "; } } return g; }"},
+        FormCase{"CloseParenMissingBeforeABrace",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 2) { g = (1 + 2 "
+                 "} g++; } return g; }"},
+        FormCase{"MissingCloseBracketBeforeANegativeSubscript",
+                 "int a[3]; int g; int main() { int i; for (i = 0; i < 3; i++) { g = g + a[i]; "
+                 "if (i == 2) { g = a[i - 5 ; } } return g; }"},
+        FormCase{"MissingCloseBracketAfterAnUndeclared",
+                 "int a[3]; int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { g "
+                 "= a[q ; } } return g; }"},
+        FormCase{"BracketClosedByABraceInATarget",
+                 "int m[2][2]; int g; int main() { int i; for (i = 0; i < 3; i++) { m[1][i % 2] = "
+                 "i; if (i == 2) { m[g++][1 } = 4; } } return g; }"},
+        FormCase{"BadLiterals",
+                 "int g; float f; int main() { int i; for (i = 0; i < 3; i++) { f = f + 1.5; if "
+                 "(i == 1) { f = g + 1.2.3; } } return f; }"},
+        FormCase{"BadLiteralAfterAnUndeclared",
+                 "float f; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { f = q + "
+                 "1.2.3; } } return f; }"},
+        FormCase{"OperatorWhereAnOperandStands",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { g = g + 1; if (i == 2) { "
+                 "g = g * ) ; } } return g; }"},
+        FormCase{"ElseAndVoidAsStatements",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { g++; if (i == 1) { else { "
+                 "g++; } } if (i == 2) { void v; } } return g; }"},
+        FormCase{"CallWithoutItsParenthesis",
+                 "int g; int f(int k) { return k + 1; } int main() { int i; for (i = 0; i < 3; "
+                 "i++) { g = g + f(i); if (i == 1) { g = f + 1; } } return g; }"},
+        FormCase{"ArgumentListNotClosed",
+                 "int g; int f(int k, int j) { return k + j; } int main() { int i; for (i = 0; i "
+                 "< 3; i++) { f(i, 2); if (i == 1) { g = f(g, (2 ; } } return g; }"},
+        FormCase{"CallStatementNotClosed",
+                 "int g; void f(int k, int j) { g = g + k; } int main() { int i; for (i = 0; i < "
+                 "3; i++) { f(i, 2); if (i == 1) { f(g, (2 ; } } return g; }"},
+        FormCase{"ElementArgumentNotClosed",
+                 "int a[4]; int g; int f(int k) { return k; } int main() { int i; for (i = 0; i "
+                 "< 3; i++) { g = g + f(a[i]); if (i == 1) { g = f(a[i ; } } return g; }"}),
+    caseName);
+
+// Where the reader reads the same text twice, the forms read it twice.
+INSTANTIATE_TEST_SUITE_P(
+    SecondReadings, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"ElementStatementsThatAreNoAssignment",
+                 "int a[8]; int i; int main() { int k; for (k = 0; k < 2; k++) { a[i++] + 1; "
+                 "a[i++] < 2; a[i++] ? 1 : 2; } return i; }"},
+        FormCase{"ElementArgumentWithSideEffects",
+                 "int a[8]; int i; int id(int v) { return v; } int main() { int k; float t; a[3] "
+                 "= 5; a[6] = 7; for (k = 0; k < 3; k++) { t = t * 10 + id(a[i++]); } return t * "
+                 "10 + i; }"},
+        FormCase{"ReturnedElementWithSideEffects",
+                 "int a[8]; int k; int at() { return a[k++]; } int main() { int i; float t; a[1] "
+                 "= 3; for (i = 0; i < 3; i++) { t = t * 10 + at(); } return t * 10 + k; }"}),
+    caseName);
+
+// The same with array parameters and whole-array targets, which still read text.
+INSTANTIATE_TEST_SUITE_P(
+    SecondReadingsOfRows, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"RowArgumentWithSideEffects",
+                 "int m[3][2]; int i; int sum(int v[]) { return v.length; } int main() { int k; "
+                 "float t; for (k = 0; k < 2; k++) { t = t * 10 + sum(m[i++]); } return t * 10 + "
+                 "i; }"},
+        FormCase{"ReturnedRowWithSideEffects",
+                 "int m[3][2]; int k; int row() { return m[k++]; } int main() { int r[2]; int i; "
+                 "m[1][1] = 4; for (i = 0; i < 2; i++) { r[] = row(); } return r[1] * 10 + k; }"}),
+    caseName);
+
+// Bodies that fault or end in other places than when passed over.
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"ElseWithoutBracesPassedOver",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 0) { g++; } else "
+                 "g = 5; } return g; }"},
+        FormCase{"ElseWithoutBracesRun",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { g++; } else "
+                 "g = 5; } return g; }"},
+        FormCase{"WhileWithoutOpenParen",
+                 "int g; int main() { while g < 3) { g++; } return g; }"},
+        FormCase{"ForWithoutCloseParen",
+                 "int g; int main() { for (g = 0; g < 3; g++ { g++; } return g; }"},
+        FormCase{"LoopBodyFaultingOnlyWhenRun",
+                 "int g; int main() { int i; for (i = 0; i < 3; i++) { while (i == 1) { g = (1; "
+                 "} g++; } return g; }"},
+        FormCase{"BraceInWhileConditionInsideIf",
+                 "int n; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { while (n < "
+                 "2 { if (n) { n++; } n++; } } else { n = n + 10; } } return n; }"},
+        FormCase{"BraceInLoopHeaderInsideIfWithoutElse",
+                 "int n; int t; int main() { int i; for (i = 0; i < 4; i++) { if (i % 2) { while "
+                 "(n < 3 { n++; } t = t + 100; } t = t + n; } return t; }"},
+        FormCase{"BranchEndingElsewhereInsideABranch",
+                 "int n; int t; int main() { int i; for (i = 0; i < 3; i++) { if (i < 2) { if (i "
+                 "== 1) { while (n < 2 { n++; } } t = t + 10; } else { t = t + 1000; } t = t + "
+                 "n; } return t; }"}),
+    caseName);
+
 // ---- b. small programs over a grammar of the language's features ----
 
 // A program from a seed: globals and locals of every type, 1-D and 2-D arrays, loops with
