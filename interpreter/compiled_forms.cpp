@@ -6,6 +6,8 @@
 #include "interpreter/compiled_forms.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "interpreter/expression_grammar.h"
 #include "interpreter/script_interpreter.h"
@@ -63,9 +65,12 @@ using namespace grammar;
 
 namespace {
 
-// Deeper or longer text is left to the reading evaluator, which guards its own stack.
-constexpr int kMaxNesting = 64;
-constexpr int kMaxForms = 4096;
+// Every this many levels of nested expressions a form checks the stack before it runs, as
+// the reading evaluator checks it at every level: forms compiled near the top of the stack
+// may run deeper down.
+constexpr int kGuardEvery = 32;
+// A chain of + - or * / % longer than this runs as a loop, as it is read, not as a tree.
+constexpr std::size_t kChainAfter = 16;
 
 struct Declined {};
 
@@ -130,7 +135,6 @@ class FormCompiler {
     Token peek(std::size_t cursor) { return run_.peekToken(cursor); }
 
     Form* make(FormKind kind) {
-        if (++formCount_ > kMaxForms) decline();
         Form* f = cache_.newForm();
         f->kind = kind;
         return f;
@@ -150,20 +154,44 @@ class FormCompiler {
     }
 
     struct Nesting {
-        explicit Nesting(int& depth) : depth_(depth) {
-            if (++depth_ > kMaxNesting) {
-                --depth_;
-                decline();
-            }
-        }
+        explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
         ~Nesting() { --depth_; }
         int& depth_;
     };
 
+    // Whether the stack runs low here, where the reading routine raises code 17.
+    bool stackLow(const Token& at) const {
+        try {
+            run_.stackGuard_.check(at);
+            return false;
+        } catch (const CInterpreterException&) {
+            return true;
+        }
+    }
+
     // ---- expressions (expression.cpp) ----
 
+    // expression = ";" | assignment | conditional { ("+" | "-" | "*" | "/" | "%") ... }
+    // Deep text is compiled as deep as the stack allows: where it runs low, the form raises
+    // the reader's code 17 (the reader runs low at about the same depth).
     const Form* evaluate(std::size_t& cursor, int bound) {
         Nesting nesting(nesting_);
+        if (stackLow(peek(cursor))) {
+            const Token first = next(cursor);
+            return fault(ErrorCode::OutOfMemory, first.text());
+        }
+        const std::size_t start = cursor;
+        const Form* v = evaluateFrom(cursor, bound);
+        if (nesting_ % kGuardEvery != 0 || faulted_) return v;
+        Form* f = make(FormKind::Guard);
+        f->token = peek(start);
+        f->text = f->token.text();
+        f->a = v;
+        f->pure = v->pure;
+        return f;
+    }
+
+    const Form* evaluateFrom(std::size_t& cursor, int bound) {
         std::size_t start = cursor;
         Token first = next(cursor);
         if (first.is(TokenKind::Semicolon)) {
@@ -385,14 +413,35 @@ class FormCompiler {
     }
 
     const Form* additiveRest(const Form* left, std::size_t& cursor) {
-        for (;;) {
+        Form* chain = nullptr;
+        for (std::size_t count = 0;; ++count) {
             if (faulted_) return left;
             Token op = peek(cursor);
             if (!op.is(TokenKind::Additive)) return left;
             next(cursor);
             const Form* right = evaluate(cursor, kAdditiveBound);
-            left = binary(op, left, right, ResultRule::Additive);
+            if (count < kChainAfter) {
+                left = binary(op, left, right, ResultRule::Additive);
+            } else {
+                left = chain = chained(chain, left, op, right, ResultRule::Additive);
+            }
         }
+    }
+
+    // A long chain of one level's operators: left, then each operator with its right operand
+    // in turn, as additiveRest and multiplicativeRest compute them.
+    Form* chained(Form* chain, const Form* left, const Token& op, const Form* right,
+                  ResultRule rule) {
+        if (chain == nullptr) {
+            chain = make(FormKind::Chain);
+            chain->a = left;
+            chain->rule = rule;
+            chain->pure = left->pure;
+        }
+        chain->arguments.push_back(right);
+        chain->argumentFirst.push_back(op);
+        chain->pure = chain->pure && right->pure;
+        return chain;
     }
 
     const Form* multiplicative(std::size_t& cursor, int bound) {
@@ -402,13 +451,18 @@ class FormCompiler {
     }
 
     const Form* multiplicativeRest(const Form* left, std::size_t& cursor) {
-        for (;;) {
+        Form* chain = nullptr;
+        for (std::size_t count = 0;; ++count) {
             if (faulted_) return left;
             Token op = peek(cursor);
             if (!op.is(TokenKind::Multiplicative)) return left;
             next(cursor);
             const Form* right = evaluate(cursor, kMultiplicativeBound);
-            left = binary(op, left, right, ResultRule::Float);
+            if (count < kChainAfter) {
+                left = binary(op, left, right, ResultRule::Float);
+            } else {
+                left = chain = chained(chain, left, op, right, ResultRule::Float);
+            }
         }
     }
 
@@ -493,6 +547,11 @@ class FormCompiler {
             f->pureSubscripts = allPure(f->subscripts);
             f->pure = f->pureSubscripts;
         } else {
+            const Token after = peek(cursor);
+            if (!after.is(TokenKind::PrefixOperator, "++") &&
+                !after.is(TokenKind::PrefixOperator, "--")) {
+                return sharedVariable(word);
+            }
             f = make(FormKind::Variable);
             f->slot.word = word;
             f->pure = true;
@@ -511,6 +570,9 @@ class FormCompiler {
     }
 
     const Form* literal(const Token& t) {
+        std::string key(1, static_cast<char>(t.kind()));
+        key += t.text();
+        if (auto it = constants_.find(key); it != constants_.end()) return it->second;
         ScriptValue value;
         try {
             value = run_.literalValue(t);
@@ -520,7 +582,21 @@ class FormCompiler {
         Form* f = make(FormKind::Constant);
         f->constant = std::move(value);
         f->pure = true;
+        constants_.emplace(std::move(key), f);
         return f;
+    }
+
+    // A plain variable's form, one for every place the compiled text names it: forms only
+    // remember where the variable was found, and the name finds the same one everywhere.
+    const Form* sharedVariable(const Token& word) {
+        auto [it, added] = variables_.try_emplace(word.nameId(), nullptr);
+        if (added) {
+            Form* f = make(FormKind::Variable);
+            f->slot.word = word;
+            f->pure = true;
+            it->second = f;
+        }
+        return it->second;
     }
 
     // arrayRef = word "[" expression "]" { "[" expression "]" }
@@ -640,9 +716,12 @@ class FormCompiler {
     // Its own faults (no "{") are reported at faultAt, the statement holding it. With
     // faulted_ set on return, no run of the block gets past its last step.
     Block* executeBlock(std::size_t& cursor, std::size_t faultAt) {
-        Nesting nesting(nesting_);
         Block* block = cache_.newBlock();
         Token open = next(cursor);
+        if (stackLow(open)) {
+            faultStep(*block, ErrorCode::OutOfMemory, open.text(), faultAt);
+            return block;
+        }
         if (!open.is(TokenKind::Brace, '{')) {
             faultStep(*block, ErrorCode::MissingOpenBrace, open.text(), faultAt);
             return block;
@@ -981,7 +1060,10 @@ class FormCompiler {
     ScriptInterpreter& run_;
     FormCache& cache_;
     int nesting_ = 0;
-    int formCount_ = 0;
+    // The constants and plain variables compiled so far, shared by every place naming them
+    // (a long line of "1+1+..." takes one form for all its operands).
+    std::unordered_map<std::string, const Form*> constants_;
+    std::unordered_map<std::uint32_t, const Form*> variables_;
     // Whether a fault was placed that every run of the statement being read meets: what
     // follows it is never read.
     bool faulted_ = false;

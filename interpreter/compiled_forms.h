@@ -56,6 +56,8 @@ enum class FormKind : std::uint8_t {
     Builtin,
     Fault,     // a, when set, read first (as an int with asInt), then the error raised
     RefThen,   // a's subscripts read as a reference and dropped, then b read from the start
+    Guard,     // the stack checked (token), then a
+    Chain,     // a, then each argumentFirst operator applied with its argument in turn
 };
 
 // The type a binary operator's outcome takes.

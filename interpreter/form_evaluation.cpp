@@ -424,6 +424,11 @@ ScriptValue ScriptInterpreter::otherForm(const Form& f) {
             return builtinForm(f);
         case FormKind::Fault:
             faultForm(f);
+        case FormKind::Guard:
+            stackGuard_.check(f.token);
+            return evalForm(*f.a);
+        case FormKind::Chain:
+            return chainForm(f);
         case FormKind::RefThen: {
             Subscripts subscripts;
             formElement(*f.a, subscripts);
@@ -543,6 +548,18 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
     ScriptValue result = applyBinary(f.op, f.text, *variable, right, variable->type(), radix_);
     *variable = result;
     return result;
+}
+
+// additiveRest and multiplicativeRest over a long chain.
+ScriptValue ScriptInterpreter::chainForm(const Form& f) {
+    ScriptValue left = evalForm(*f.a);
+    for (std::size_t i = 0; i < f.arguments.size(); ++i) {
+        const ScriptValue right = evalForm(*f.arguments[i]);
+        const Token& op = f.argumentFirst[i];
+        left = applyBinary(operatorOf(op), op.text(), left, right,
+                           resultTypeOf(f.rule, left, right), radix_);
+    }
+    return left;
 }
 
 // A fault form: what is read before the error, then the error. A call's arguments read

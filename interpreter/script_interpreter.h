@@ -417,6 +417,7 @@ class ScriptInterpreter {
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
+    ScriptValue chainForm(const Form& f);
     [[noreturn]] void faultForm(const Form& f);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);

@@ -875,6 +875,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "n; } return t; }"}),
     caseName);
 
+// Long chains and deep nesting: compiled whole, run as the reader runs them.
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::vector<FormCase> longAndDeepCases() {
+    static const std::vector<std::string> programs = {
+        "int main() { int i; float t; for (i = 0; i < 2; i++) { t = t + 1" +
+            repeated(" + i - 1", 3000) + "; } return t; }",
+        "int main() { int i; string s; for (i = 0; i < 2; i++) { s = \"\"" +
+            repeated(" + i + \"a\" - 0", 200) + "; } return s; }",
+        "int main() { int i; float t; for (i = 0; i < 2; i++) { t = 3" +
+            repeated(" * 2 / 2 % 7", 2000) + "; } return t; }",
+        "int g; int main() { int i; float t; for (i = 0; i < 2; i++) { t = t + " +
+            repeated("(g++ + ", 600) + "1" + repeated(")", 600) + "; } return t * 1000 + g; }",
+        "int main() { int i; int x; for (i = 0; i < 2; i++) { x = " + repeated("-(", 500) +
+            "x + 1" + repeated(")", 500) + "; } return x; }",
+        "int g; int main() { int i; for (i = 0; i < 3; i++) { g = g + " + repeated("(", 400) +
+            "g ? 1 : (2" + repeated(")", 400) + "; } return g; }",
+        "int g; int main() { int i; for (i = 0; i < 2; i++) { " + repeated("if (g < 1000) { ", 300) +
+            "g = g + i + 1; " + repeated("}", 300) + " } return g; }",
+    };
+    static const char* const names[] = {"SumOfThousands",      "StringChain",
+                                        "ProductChain",        "NestedSumsWithSideEffects",
+                                        "NestedNegations",     "DeepFaultAfterNesting",
+                                        "DeeplyNestedIfs"};
+    std::vector<FormCase> cases;
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        cases.push_back({names[i], programs[i].c_str()});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongAndDeep, FormsOnlyCase, ::testing::ValuesIn(longAndDeepCases()),
+                         caseName);
+
 // ---- b. small programs over a grammar of the language's features ----
 
 // A program from a seed: globals and locals of every type, 1-D and 2-D arrays, loops with
