@@ -74,12 +74,20 @@ constexpr std::size_t kChainAfter = 16;
 
 struct Declined {};
 
+// Null stands for an empty "[]", which reads nothing.
 bool allPure(const std::vector<const Form*>& forms) {
     for (const Form* f : forms) {
-        if (!f->pure) return false;
+        if (f != nullptr && !f->pure) return false;
     }
     return true;
 }
+
+// What arrayRef read: the subscripts (null for an empty "[]") and a member after them.
+struct Reference {
+    std::vector<const Form*> subscripts;
+    bool general = false;  // an empty "[]" or a member: only the general path reads it
+    std::string_view member;
+};
 
 }  // namespace
 
@@ -266,7 +274,7 @@ class FormCompiler {
             cursor = save;
             return conditional(cursor, bound);
         }
-        std::vector<const Form*> subscripts;
+        Reference subscripts;
         bool element = false;
         if (peek(cursor).is(TokenKind::Bracket, '[')) {
             cursor = save;
@@ -279,7 +287,7 @@ class FormCompiler {
         }
         if (faulted_ && element) return elementOf(target, std::move(subscripts));
         cursor = save;
-        if (!element || allPure(subscripts)) return conditional(cursor, bound);
+        if (!element || allPure(subscripts.subscripts)) return conditional(cursor, bound);
         // The subscripts were read once as a reference for nothing, then read again.
         Form* f = make(FormKind::RefThen);
         f->a = elementOf(target, std::move(subscripts));
@@ -288,16 +296,28 @@ class FormCompiler {
     }
 
     // The element base[subscripts...], read as an operand.
-    const Form* elementOf(const Token& base, std::vector<const Form*> subscripts) {
+    const Form* elementOf(const Token& base, Reference subscripts) {
         Form* f = make(FormKind::Element);
         f->slot.word = base;
-        f->subscripts = std::move(subscripts);
-        f->pureSubscripts = allPure(f->subscripts);
+        refer(*f, std::move(subscripts));
         f->pure = f->pureSubscripts;
         return f;
     }
 
-    const Form* assignTo(const Token& target, bool element, std::vector<const Form*> subscripts,
+    // An element form's reference: plain subscripts where the fast paths read them; with an
+    // empty "[]" or a member, apart (in arguments, null for empty) for the general path.
+    static void refer(Form& f, Reference r) {
+        f.pureSubscripts = allPure(r.subscripts);
+        if (!r.general) {
+            f.subscripts = std::move(r.subscripts);
+            return;
+        }
+        f.general = true;
+        f.member = r.member;
+        f.arguments = std::move(r.subscripts);
+    }
+
+    const Form* assignTo(const Token& target, bool element, Reference subscripts,
                          const Token& op, std::size_t& cursor) {
         if (op.is(TokenKind::Assignment)) {
             if (element) return assignToElement(target, std::move(subscripts), cursor);
@@ -318,8 +338,7 @@ class FormCompiler {
         f->token = op;
         f->text = op.text();
         f->slot.word = target;
-        f->subscripts = std::move(subscripts);
-        f->pureSubscripts = allPure(f->subscripts);
+        refer(*f, std::move(subscripts));
         f->a = evaluate(cursor, ScriptInterpreter::kNoBound);
         return f;
     }
@@ -340,14 +359,13 @@ class FormCompiler {
     // "=" with an element on the left: the form also carries what the reading evaluator does
     // when the element turns out to name a whole array, provided that reading ends where the
     // value's reading ends.
-    const Form* assignToElement(const Token& target, std::vector<const Form*> subscripts,
+    const Form* assignToElement(const Token& target, Reference subscripts,
                                 std::size_t& cursor) {
         Form* f = make(FormKind::AssignElement);
         f->slot.word = target;
         f->token = target;
         f->text = target.text();
-        f->subscripts = std::move(subscripts);
-        f->pureSubscripts = allPure(f->subscripts);
+        refer(*f, std::move(subscripts));
         Token t = peek(cursor);
         std::size_t at = cursor;
         f->a = evaluate(at, ScriptInterpreter::kNoBound);
@@ -488,8 +506,7 @@ class FormCompiler {
             if (peek(afterName).is(TokenKind::Bracket, '[')) {
                 Form* f = make(FormKind::PreIncrementElement);
                 f->slot.word = named;
-                f->subscripts = arrayRef(cursor);
-                f->pureSubscripts = allPure(f->subscripts);
+                refer(*f, arrayRef(cursor));
                 f->delta = delta;
                 return f;
             }
@@ -543,8 +560,7 @@ class FormCompiler {
             cursor = word.start();
             f = make(FormKind::Element);
             f->slot.word = word;
-            f->subscripts = arrayRef(cursor);
-            f->pureSubscripts = allPure(f->subscripts);
+            refer(*f, arrayRef(cursor));
             f->pure = f->pureSubscripts;
         } else {
             const Token after = peek(cursor);
@@ -599,35 +615,43 @@ class FormCompiler {
         return it->second;
     }
 
-    // arrayRef = word "[" expression "]" { "[" expression "]" }
+    // arrayRef = word "[" [ expression ] "]" { "[" [ expression ] "]" } [ member ]
     // The subscripts of base[...]..., at most as many as parseArrayRef takes; a subscript
-    // not closed by "]" ends in its fault. Declines an empty "[]" and a member.
-    std::vector<const Form*> arrayRef(std::size_t& cursor) {
+    // not closed by "]" ends in its fault.
+    Reference arrayRef(std::size_t& cursor) {
         Token word = next(cursor);
         if (!word.is(TokenKind::Word) || !peek(cursor).is(TokenKind::Bracket, '[')) decline();
-        std::vector<const Form*> subscripts;
+        Reference ref;
+        std::vector<const Form*>& subscripts = ref.subscripts;
         while (subscripts.size() < static_cast<std::size_t>(ArrayRef::kMaxSubscripts) &&
                peek(cursor).is(TokenKind::Bracket, '[')) {
             next(cursor);
-            if (peek(cursor).is(TokenKind::Bracket, ']')) decline();
+            if (peek(cursor).is(TokenKind::Bracket, ']')) {
+                next(cursor);
+                subscripts.push_back(nullptr);
+                ref.general = true;
+                continue;
+            }
             const Form* subscript = evaluate(cursor, ScriptInterpreter::kNoBound);
             if (faulted_) {
                 subscripts.push_back(subscript);
-                return subscripts;
+                return ref;
             }
             Token close = next(cursor);
             if (!close.is(TokenKind::Bracket, ']')) {
                 subscripts.push_back(
                     fault(ErrorCode::MissingCloseBracket, close.text(), subscript, true));
-                return subscripts;
+                return ref;
             }
             subscripts.push_back(subscript);
         }
-        if (peek(cursor).is(TokenKind::Member)) decline();
-        return subscripts;
+        if (peek(cursor).is(TokenKind::Member)) {
+            ref.member = next(cursor).text();
+            ref.general = true;
+        }
+        return ref;
     }
 
-    // call = functionName "(" [ argument { "," argument } ] ")"
     // The element reference at the cursor (parseArrayRef), read apart from the value the
     // same text reads; a fault in it is left for the value's reading to place.
     const Form* reference(const Token& base, std::size_t& cursor) {

@@ -103,6 +103,10 @@ struct Form {
     mutable std::uint32_t arrayScope = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
     bool asInt = false;    // faults: a's value is taken as a subscript before the error
+    // Element forms with an empty "[]" or a member: the subscripts are in arguments (null
+    // for empty), read by the general path only.
+    bool general = false;
+    std::string_view member;  // general element forms: the member after the subscripts
     ErrorCode fault = ErrorCode::None;  // faults: the error raised, its detail in text
     const Form* a = nullptr;
     const Form* b = nullptr;

@@ -79,6 +79,7 @@ void ScriptInterpreter::failUndeclared(const VariableSlot& slot) {
 // Reads the subscripts as parseArrayRef does and finds the element they name; empty when
 // there is none, with the subscripts left in `subscripts`.
 ValuePlace ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& subscripts) {
+    if (f.general) return generalElement(f, subscripts);
     const std::size_t count = f.subscripts.size();
     for (std::size_t k = 0; k < count; ++k) {
         const int subscript = formInt(*f.subscripts[k]);
@@ -87,6 +88,22 @@ ValuePlace ScriptInterpreter::formElementInGeneral(const Form& f, Subscripts& su
     }
     subscripts.count = count;
     return elementOfSubscripts(f, subscripts);
+}
+
+// A reference with an empty "[]" or a member, read as parseArrayRef reads it (an empty
+// subscript as -1) and looked up as placeOf looks it up.
+ValuePlace ScriptInterpreter::generalElement(const Form& f, Subscripts& subscripts) {
+    const std::size_t count = f.arguments.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        int subscript = -1;
+        if (f.arguments[k] != nullptr) {
+            subscript = formInt(*f.arguments[k]);
+            if (subscript < 0) failSubscript(subscript);
+        }
+        subscripts.values[k] = subscript;
+    }
+    subscripts.count = count;
+    return placeOf(formArrayRef(f, subscripts));
 }
 
 // The element the read subscripts name: in the form's array when they are in its range, else
@@ -123,6 +140,11 @@ ArrayRef ScriptInterpreter::formArrayRef(const Form& f, const Subscripts& subscr
     ref.baseId = f.slot.word.nameId();
     ref.subscripts = subscripts.vector();
     ref.elementName = elementName(ref.baseName, ref.subscripts);
+    if (!f.member.empty()) {
+        ref.member = std::string(f.member);
+        ref.elementName += '.';
+        ref.elementName += ref.member;
+    }
     return ref;
 }
 

@@ -491,6 +491,7 @@ class ScriptInterpreter {
         return place;
     }
     [[gnu::noinline]] ValuePlace formElementInGeneral(const Form& f, Subscripts& subscripts);
+    ValuePlace generalElement(const Form& f, Subscripts& subscripts);
     [[gnu::noinline]] ValuePlace elementAtSubscript(const Form& f, int subscript,
                                                     Subscripts& subscripts);
     ValuePlace elementOfSubscripts(const Form& f, const Subscripts& subscripts);

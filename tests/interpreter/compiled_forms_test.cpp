@@ -875,6 +875,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "n; } return t; }"}),
     caseName);
 
+// References with an empty "[]", a member or more subscripts than a reference takes.
+INSTANTIATE_TEST_SUITE_P(
+    References, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"LengthsOfRows",
+                 "int m[3][2]; int main() { int i; int t; for (i = 0; i < m.length; i++) { t = t "
+                 "* 10 + m[i].length + m[1].length; } return t; }"},
+        FormCase{"LengthsStoredInto",
+                 "int m[3][2]; int main() { int i; string t; for (i = 0; i < 2; i++) { t = t + "
+                 "m[0].length++; m[1].length = 5 + i; m[2].length += 1; ++m[2].length; t = t + "
+                 "m[1].length + m[2].length + \",\"; } return t; }"},
+        FormCase{"MemberOtherThanLength",
+                 "int m[3][2]; int main() { int i; int t; for (i = 0; i < 3; i++) { t = t + "
+                 "m[i].length; if (i == 1) { t = m[i].size; } } return t; }"},
+        FormCase{"EmptySubscriptsFillAndCopy",
+                 "int a[3]; int b[3]; int m[2][3]; int main() { int i; float t; for (i = 0; i < "
+                 "3; i++) { a[] = i; b[] = a[]; m[1] = b[]; m[0][] = 7; t = t * 10 + b[2] + m[1][i] "
+                 "+ m[0][1]; } return t; }"},
+        FormCase{"EmptySubscriptAsAValue",
+                 "int a[3]; int main() { int i; int t; for (i = 0; i < 3; i++) { t = t + a[i]; if "
+                 "(i == 1) { t = a[] + 1; } } return t; }"},
+        FormCase{"EmptySubscriptUpdated",
+                 "int a[3]; int main() { int i; for (i = 0; i < 3; i++) { a[i] = i; if (i == 1) { "
+                 "a[] += 1; } } return a[1]; }"},
+        FormCase{"EmptySubscriptIncremented",
+                 "int a[3]; int main() { int i; for (i = 0; i < 3; i++) { a[i]++; if (i == 2) { "
+                 "++a[]; } } return a[1]; }"},
+        FormCase{"MoreSubscriptsThanAReferenceTakes",
+                 "int a[3]; int main() { int i; int t; for (i = 0; i < 2; i++) { t = t + a[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]; } return t; }"}),
+    caseName);
+
 // Long chains and deep nesting: compiled whole, run as the reader runs them.
 std::string repeated(std::string_view piece, int times) {
     std::string text;
