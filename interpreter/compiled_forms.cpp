@@ -283,7 +283,7 @@ class FormCompiler {
         }
         Token op = next(cursor);
         if (op.is(TokenKind::Assignment) || op.is(TokenKind::CompoundAssignment)) {
-            return assignTo(target, element, std::move(subscripts), op, cursor);
+            return assignTo(target, element, std::move(subscripts), op, cursor, bound);
         }
         if (faulted_ && element) return elementOf(target, std::move(subscripts));
         cursor = save;
@@ -318,9 +318,9 @@ class FormCompiler {
     }
 
     const Form* assignTo(const Token& target, bool element, Reference subscripts,
-                         const Token& op, std::size_t& cursor) {
+                         const Token& op, std::size_t& cursor, int bound) {
         if (op.is(TokenKind::Assignment)) {
-            if (element) return assignToElement(target, std::move(subscripts), cursor);
+            if (element) return assignToElement(target, std::move(subscripts), cursor, bound);
             Form* f = make(FormKind::Assign);
             f->slot.word = target;
             f->token = target;
@@ -356,36 +356,72 @@ class FormCompiler {
         return f;
     }
 
-    // "=" with an element on the left: the form also carries what the reading evaluator does
-    // when the element turns out to name a whole array, provided that reading ends where the
-    // value's reading ends.
-    const Form* assignToElement(const Token& target, Reference subscripts,
-                                std::size_t& cursor) {
+    // "=" with an element on the left (assignTo, assignToArray): the form also carries what
+    // the reader does when the element turns out to name a whole array: it reads another
+    // array's reference or a call (in b) instead of the value, and evaluate's loop goes on
+    // from where that reading ends (the tail in c).
+    const Form* assignToElement(const Token& target, Reference subscripts, std::size_t& cursor,
+                                int bound) {
         Form* f = make(FormKind::AssignElement);
         f->slot.word = target;
         f->token = target;
         f->text = target.text();
         refer(*f, std::move(subscripts));
-        Token t = peek(cursor);
-        std::size_t at = cursor;
-        f->a = evaluate(at, ScriptInterpreter::kNoBound);
+        const Token t = peek(cursor);
+        std::size_t valueEnd = cursor;
+        f->a = evaluate(valueEnd, ScriptInterpreter::kNoBound);
+        const bool valueFaults = faulted_;
+        faulted_ = false;
+        std::size_t wholeEnd = cursor;
         if (t.is(TokenKind::Word) && peek(t.end()).is(TokenKind::Bracket, '[')) {
-            if (f->a->kind != FormKind::Element) decline();
             f->arrayAssignment = ArrayAssignment::Copy;
+            f->b = reference(t, wholeEnd);
+            faulted_ = referenceFaults_;
         } else if (t.is(TokenKind::FunctionName) || t.is(TokenKind::BuiltinName)) {
-            if (f->a->kind == FormKind::Fault) {
-                // The call's own fault, met by both readings.
-                f->arrayAssignment = ArrayAssignment::Fill;
-                cursor = at;
-                return f;
-            }
-            if (f->a->kind != FormKind::Call && f->a->kind != FormKind::Builtin) decline();
             f->arrayAssignment = ArrayAssignment::CallResult;
+            wholeEnd = t.end();
+            f->b = t.is(TokenKind::FunctionName) ? call(t, wholeEnd) : builtin(t, wholeEnd);
+            if (f->b->kind == FormKind::Fault) f->arrayAssignment = ArrayAssignment::Fill;
         } else {
             f->arrayAssignment = ArrayAssignment::Fill;
         }
-        cursor = at;
+        if (f->arrayAssignment == ArrayAssignment::Fill || faulted_) {
+            // Both readings meet the same fault, or the whole array is filled with the value.
+            faulted_ = valueFaults || faulted_;
+            cursor = valueEnd;
+            return f;
+        }
+        if (wholeEnd != valueEnd && bound == ScriptInterpreter::kNoBound) {
+            f->c = tail(wholeEnd);
+        }
+        joinEnds(valueFaults, valueEnd, wholeEnd, cursor);
         return f;
+    }
+
+    // evaluate's loop over + - and * / % from the cursor, on a value known at run time.
+    const Form* tail(std::size_t& cursor) {
+        Form* chain = make(FormKind::Chain);
+        for (;;) {
+            if (faulted_) return chain;
+            Token op = peek(cursor);
+            const bool multiplicative = op.is(TokenKind::Multiplicative);
+            if (!multiplicative && !op.is(TokenKind::Additive)) return chain;
+            next(cursor);
+            chain->arguments.push_back(
+                evaluate(cursor, multiplicative ? kMultiplicativeBound : kAdditiveBound));
+            chain->argumentFirst.push_back(op);
+        }
+    }
+
+    // Two ways of reading on from one place: where the text goes on after them (a fault on
+    // one way leaves the other's end); faulted_ when both fault. Ways ending in two places
+    // are declined.
+    void joinEnds(bool firstFaults, std::size_t firstEnd, std::size_t secondEnd,
+                  std::size_t& cursor) {
+        const bool secondFaults = faulted_;
+        faulted_ = firstFaults && secondFaults;
+        if (!firstFaults && !secondFaults && firstEnd != secondEnd) decline();
+        cursor = firstFaults ? secondEnd : firstEnd;
     }
 
     const Form* conditional(std::size_t& cursor, int bound) {

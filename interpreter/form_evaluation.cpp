@@ -501,17 +501,17 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
             switch (f.arrayAssignment) {
                 case ArrayAssignment::Copy: {
                     Subscripts sourceSubscripts;
-                    formElement(*f.a, sourceSubscripts);
-                    return copyArray(ref, formArrayRef(*f.a, sourceSubscripts));
+                    formElement(*f.b, sourceSubscripts);
+                    return tailOf(f, copyArray(ref, formArrayRef(*f.b, sourceSubscripts)));
                 }
                 case ArrayAssignment::CallResult:
-                    if (f.a->kind == FormKind::Call) {
-                        callForm(*f.a, false);
+                    if (f.b->kind == FormKind::Call) {
+                        callForm(*f.b, false);
                     } else {
-                        builtinForm(*f.a);
+                        builtinForm(*f.b);
                     }
                     assignReturnedArray(ref);
-                    return ScriptValue::ofInt(static_cast<int>(ref.subscripts.size()));
+                    return tailOf(f, ScriptValue::ofInt(static_cast<int>(ref.subscripts.size())));
                 case ArrayAssignment::Fill:
                     return fillArray(ref, evalForm(*f.a));
             }
@@ -574,14 +574,26 @@ ScriptValue ScriptInterpreter::compoundForm(const Form& f) {
 
 // additiveRest and multiplicativeRest over a long chain.
 ScriptValue ScriptInterpreter::chainForm(const Form& f) {
-    ScriptValue left = evalForm(*f.a);
+    return chained(f, evalForm(*f.a));
+}
+
+// Each operator of the chain applied to the value so far and its operand, in turn.
+ScriptValue ScriptInterpreter::chained(const Form& f, ScriptValue left) {
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
         const ScriptValue right = evalForm(*f.arguments[i]);
         const Token& op = f.argumentFirst[i];
+        const ResultRule rule =
+            op.is(TokenKind::Additive) ? ResultRule::Additive : ResultRule::Float;
         left = applyBinary(operatorOf(op), op.text(), left, right,
-                           resultTypeOf(f.rule, left, right), radix_);
+                           resultTypeOf(rule, left, right), radix_);
     }
     return left;
+}
+
+// A whole-array assignment's value, with what evaluate reads after it when that reading
+// ended before the value's.
+ScriptValue ScriptInterpreter::tailOf(const Form& f, ScriptValue value) {
+    return f.c == nullptr ? value : chained(*f.c, std::move(value));
 }
 
 // A fault form: what is read before the error, then the error. A call's arguments read

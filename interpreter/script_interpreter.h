@@ -418,6 +418,8 @@ class ScriptInterpreter {
     ScriptValue callForm(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
     ScriptValue chainForm(const Form& f);
+    ScriptValue chained(const Form& f, ScriptValue left);
+    ScriptValue tailOf(const Form& f, ScriptValue value);
     [[noreturn]] void faultForm(const Form& f);
     ScriptValue builtinForm(const Form& f);
     BlockResult runBlock(const Block& block, std::size_t& cursor);

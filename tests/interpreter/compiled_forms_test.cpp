@@ -830,7 +830,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "10 + i; }"},
         FormCase{"ReturnedElementWithSideEffects",
                  "int a[8]; int k; int at() { return a[k++]; } int main() { int i; float t; a[1] "
-                 "= 3; for (i = 0; i < 3; i++) { t = t * 10 + at(); } return t * 10 + k; }"}),
+                 "= 3; for (i = 0; i < 3; i++) { t = t * 10 + at(); } return t * 10 + k; }"},
+        FormCase{"RowCopyFollowedByMore",
+                 "int m[3][2]; int main() { int i; float t; m[0][1] = 2; for (i = 1; i < 4; i++) "
+                 "{ t = t + (m[i] = m[0] + 1); m[i] = m[0] * 3 - 1; t = t * 10 + m[i][1]; } "
+                 "return t; }"},
+        FormCase{"RowFromACallFollowedByMore",
+                 "int m[3][2]; int r[2]; int row() { r[1] = r[1] + 1; return r[]; } int main() { "
+                 "int i; float t; for (i = 0; i < 3; i++) { t = t + (m[i] = row() + 5); m[i] = "
+                 "row() * 2; t = t * 10 + m[i][1]; } return t; }"},
+        FormCase{"RowCopyWithAFaultOnlyInTheValue",
+                 "int m[3][2]; int main() { int i; for (i = 0; i < 3; i++) { m[i] = m[0] ? 1 ; "
+                 "m[i][0] = i; } m[1][1] = m[0][1] ? 1 ; return m[2][0]; }"}),
     caseName);
 
 // The same with array parameters and whole-array targets, which still read text.
