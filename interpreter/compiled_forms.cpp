@@ -712,39 +712,82 @@ class FormCompiler {
         if (!open.is(TokenKind::Parenthesis, '(')) {
             return fault(ErrorCode::MissingOpenParen, open.text());
         }
+        std::vector<std::size_t> ends;  // where each other way of reading ends (or kNowhere)
+        const bool faults = arguments(*f, cursor, ends);
+        ends.push_back(faults ? kNowhere : cursor);
+        settle(ends, cursor);
+        return f;
+    }
+
+    // Ways of reading on from one place, ending where `ends` say (kNowhere: in a fault): the
+    // text goes on where those that end do, all in one place or declined; faulted_ when
+    // every way faults.
+    void settle(const std::vector<std::size_t>& ends, std::size_t& cursor) {
+        std::size_t at = kNowhere;
+        for (std::size_t end : ends) {
+            if (end == kNowhere) continue;
+            if (at != kNowhere && at != end) decline();
+            at = end;
+        }
+        faulted_ = at == kNowhere;
+        if (at != kNowhere) cursor = at;
+    }
+
+    // arguments = [ argument { "," argument } ] ")"
+    // The arguments after a call's "(" (readArguments); whether their reading always ends in
+    // a fault. An element argument naming a whole array passes its layout and the list goes
+    // on after its reference: where that reading parts from the value's, the rest of the
+    // list read from there is kept with the argument, and where it ends added to ends.
+    bool arguments(Form& f, std::size_t& cursor, std::vector<std::size_t>& ends) {
         for (;;) {
             Token t = next(cursor);
-            if (t.is(TokenKind::Parenthesis, ')')) break;
+            if (t.is(TokenKind::Parenthesis, ')')) return false;
             if (t.is(TokenKind::Comma)) continue;
-            if (t.is(TokenKind::End)) return argumentsFault(f, ErrorCode::MissingCloseParen, "");
+            if (t.is(TokenKind::End)) {
+                addArgument(f, t, fault(ErrorCode::MissingCloseParen, ""), nullptr);
+                return true;
+            }
             cursor = t.start();
             bool element = t.is(TokenKind::Word) && peek(t.end()).is(TokenKind::Bracket, '[');
             std::size_t refEnd = cursor;
             const Form* ref = element ? reference(t, refEnd) : nullptr;
             const Form* argument = evaluate(cursor, ScriptInterpreter::kNoBound);
-            // An element argument may name a whole array, passed as its layout; else it is
-            // read again as a value, which must end where the reference does. A fault in
-            // the reference is met by both readings.
+            // A fault in the reference is met by both readings.
             if (ref != nullptr && referenceFaults_) ref = nullptr;
-            if (ref != nullptr && (faulted_ || cursor != refEnd)) decline();
-            if (ref != nullptr && ref->pure && argument->kind == FormKind::Element) ref = argument;
-            f->arguments.push_back(argument);
-            f->elementArgument.push_back(ref != nullptr ? 1 : 0);
-            f->references.push_back(ref);
-            f->argumentFirst.push_back(t);
-            if (faulted_) return argumentsFault(f, ErrorCode::None, "");
+            const bool faults = faulted_;
+            if (ref != nullptr && (faults || cursor != refEnd)) {
+                f.alternatives.resize(f.arguments.size() + 1, nullptr);
+                f.alternatives.back() = restOfArguments(f, refEnd, ends);
+            } else if (ref != nullptr && ref->pure && argument->kind == FormKind::Element) {
+                ref = argument;
+            }
+            addArgument(f, t, argument, ref);
+            if (faults) return true;
         }
-        return f;
     }
 
-    // The arguments of the call read so far, then the fault of its list: the call is never
-    // made. With ErrorCode::None the last argument's own fault ends it.
-    const Form* argumentsFault(Form* call, ErrorCode code, std::string_view detail) {
-        call->kind = FormKind::Fault;
-        call->fault = code;
-        call->text = cache_.keepText(detail);
-        faulted_ = true;
-        return call;
+    void addArgument(Form& f, const Token& first, const Form* argument, const Form* ref) {
+        f.arguments.push_back(argument);
+        f.elementArgument.push_back(ref != nullptr ? 1 : 0);
+        f.references.push_back(ref);
+        f.argumentFirst.push_back(first);
+    }
+
+    // The call's arguments read on from `from`, after an element argument that named a whole
+    // array; where that reading ends is added to ends.
+    const Form* restOfArguments(const Form& call, std::size_t from,
+                                std::vector<std::size_t>& ends) {
+        Form* rest = make(FormKind::Call);
+        rest->token = call.token;
+        rest->text = call.text;
+        rest->function = call.function;
+        const bool before = faulted_;
+        faulted_ = false;
+        std::size_t at = from;
+        const bool faults = arguments(*rest, at, ends);
+        ends.push_back(faults ? kNowhere : at);
+        faulted_ = before;
+        return rest;
     }
 
     // A built-in reads its own arguments; the form knows where its ")" is.

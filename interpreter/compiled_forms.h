@@ -102,12 +102,6 @@ struct Form {
     mutable std::uint64_t arrayGeneration = ~std::uint64_t{0};
     mutable std::uint32_t arrayScope = 0;
     bool hasSlot = false;  // pre-increment: whether a word follows the operator
-    bool asInt = false;    // faults: a's value is taken as a subscript before the error
-    // Element forms with an empty "[]" or a member: the subscripts are in arguments (null
-    // for empty), read by the general path only.
-    bool general = false;
-    std::string_view member;  // general element forms: the member after the subscripts
-    ErrorCode fault = ErrorCode::None;  // faults: the error raised, its detail in text
     const Form* a = nullptr;
     const Form* b = nullptr;
     const Form* c = nullptr;
@@ -115,10 +109,19 @@ struct Form {
     std::vector<const Form*> subscripts;        // element forms: base token's subscripts
     std::vector<const Form*> arguments;         // calls
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
-    std::vector<const Form*> references;        // calls: a[...] read as a reference, or null
     std::vector<Token> argumentFirst;           // calls: each argument's first token
     const FunctionEntry* function = nullptr;
     std::size_t end = 0;  // builtins: just past the call's ")"
+    std::vector<const Form*> references;  // calls: a[...] read as a reference, or null
+    // Calls: for an element argument whose value is read apart from its reference, the
+    // arguments read after the reference when it names a whole array (null for others).
+    std::vector<const Form*> alternatives;
+    std::string_view member;  // general element forms: the member after the subscripts
+    ErrorCode fault = ErrorCode::None;  // faults: the error raised, its detail in text
+    bool asInt = false;  // faults: a's value is taken as a subscript before the error
+    // Element forms with an empty "[]" or a member: the subscripts are in arguments (null
+    // for empty), read by the general path only.
+    bool general = false;
 };
 
 // A whole expression as evaluate reads it from one position.

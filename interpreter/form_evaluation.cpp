@@ -596,10 +596,8 @@ ScriptValue ScriptInterpreter::tailOf(const Form& f, ScriptValue value) {
     return f.c == nullptr ? value : chained(*f.c, std::move(value));
 }
 
-// A fault form: what is read before the error, then the error. A call's arguments read
-// before its list's fault are stacked as the call would stack them.
+// A fault form: what is read before the error, then the error.
 void ScriptInterpreter::faultForm(const Form& f) {
-    if (!f.arguments.empty()) pushArguments(f);
     if (f.a != nullptr) {
         if (f.asInt) {
             formInt(*f.a);
@@ -610,10 +608,17 @@ void ScriptInterpreter::faultForm(const Form& f) {
     throw CInterpreterException(f.fault, f.text);
 }
 
-// A call's arguments in order (readArguments): an element argument naming a whole array
-// passes its layout, any other is read again as a value unless it reads the same.
 ArgumentSpan ScriptInterpreter::pushArguments(const Form& f) {
     ArgumentSpan span{arguments_.size(), 0};
+    pushArgumentList(f);
+    span.end = arguments_.size();
+    return span;
+}
+
+// A call's arguments in order (readArguments): an element argument naming a whole array
+// passes its layout (and the list goes on as read after its reference), any other is read
+// again as a value unless it reads the same.
+void ScriptInterpreter::pushArgumentList(const Form& f) {
     Subscripts subscripts;
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
         const Form& argument = *f.arguments[i];
@@ -625,6 +630,10 @@ ArgumentSpan ScriptInterpreter::pushArguments(const Form& f) {
                 ArrayRef ref = formArrayRef(reference, subscripts);
                 if (refersToArray(ref)) {
                     pushArrayLayout(ref, arguments_);
+                    if (i < f.alternatives.size() && f.alternatives[i] != nullptr) {
+                        pushArgumentList(*f.alternatives[i]);
+                        return;
+                    }
                     continue;
                 }
             }
@@ -636,8 +645,6 @@ ArgumentSpan ScriptInterpreter::pushArguments(const Form& f) {
         arguments_.push_back(std::move(v));
         if (text) checkMemory(f.argumentFirst[i].text());
     }
-    span.end = arguments_.size();
-    return span;
 }
 
 ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {

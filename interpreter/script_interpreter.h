@@ -417,6 +417,7 @@ class ScriptInterpreter {
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
+    void pushArgumentList(const Form& f);
     ScriptValue chainForm(const Form& f);
     ScriptValue chained(const Form& f, ScriptValue left);
     ScriptValue tailOf(const Form& f, ScriptValue value);

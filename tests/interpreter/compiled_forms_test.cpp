@@ -839,6 +839,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "int m[3][2]; int r[2]; int row() { r[1] = r[1] + 1; return r[]; } int main() { "
                  "int i; float t; for (i = 0; i < 3; i++) { t = t + (m[i] = row() + 5); m[i] = "
                  "row() * 2; t = t * 10 + m[i][1]; } return t; }"},
+        FormCase{"ElementArgumentsPartingFromTheirReference",
+                 "int m[3][2]; int a[4]; int f(int x, int y) { return x * 100 + y; } int main() { "
+                 "int i; float t; for (i = 0; i < 3; i++) { t = t * 1000 + f(m[i] + 1, 7) + f(a[i] "
+                 "* 2, 5) + f(a[i] < 2, 3); } return t; }"},
+        FormCase{"ElementArgumentWithAFaultOnlyAfterItsReference",
+                 "int m[3][2]; int f(int x, int y) { return x * 100 + y; } int main() { int i; "
+                 "float t; for (i = 0; i < 3; i++) { t = t + f(m[1][i % 2] < 2, 7); if (i == 2) "
+                 "{ t = f(m[i] < (2, 7); } } return t; }"},
         FormCase{"RowCopyWithAFaultOnlyInTheValue",
                  "int m[3][2]; int main() { int i; for (i = 0; i < 3; i++) { m[i] = m[0] ? 1 ; "
                  "m[i][0] = i; } m[1][1] = m[0][1] ? 1 ; return m[2][0]; }"}),
