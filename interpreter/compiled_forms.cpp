@@ -1,8 +1,9 @@
 // The compiler of forms. Each routine follows the reading routine of the same name in
 // expression.cpp or statements.cpp step by step, moving the cursor exactly as it does, and
 // records what that routine would compute instead of computing it. Where the reading
-// routine's path depends on something only the run knows, the form either carries both
-// paths or the compiler declines and the text is read as before.
+// routine raises an error, a fault form raises it when the run gets there; where its path
+// depends on something only the run knows, the form carries every path. Only two ways of
+// reading that end in two places are still declined, and that text read as before.
 #include "interpreter/compiled_forms.h"
 
 #include <algorithm>
@@ -655,8 +656,7 @@ class FormCompiler {
     // The subscripts of base[...]..., at most as many as parseArrayRef takes; a subscript
     // not closed by "]" ends in its fault.
     Reference arrayRef(std::size_t& cursor) {
-        Token word = next(cursor);
-        if (!word.is(TokenKind::Word) || !peek(cursor).is(TokenKind::Bracket, '[')) decline();
+        next(cursor);  // the base name: callers read arrayRef where a word and "[" stand
         Reference ref;
         std::vector<const Form*>& subscripts = ref.subscripts;
         while (subscripts.size() < static_cast<std::size_t>(ArrayRef::kMaxSubscripts) &&

@@ -1,8 +1,11 @@
 // Compiled forms: what reading an expression or a block from the text would do, worked out
 // once and kept for the run, so that code run again (loop and function bodies) is not read
 // token by token again. A form mirrors the evaluator's reading exactly: the same operands in
-// the same order, the same conversions, the same errors at the same moment. Text the
-// compiler is not sure of is left to the reading evaluator, which stays the definition.
+// the same order, the same conversions, the same errors at the same moment (a fault form
+// stands where the reader raises a syntax error). Where the reading goes on at a place only
+// the run knows, the block goes on with the forms of its rest from that place. Built-in
+// calls and declarations are still read from the text, as are the few readings the compiler
+// declines (two ways of reading one expression that end in two places).
 #pragma once
 
 #include <array>
