@@ -183,7 +183,21 @@ class FormCompiler {
     // expression = ";" | assignment | conditional { ("+" | "-" | "*" | "/" | "%") ... }
     // Deep text is compiled as deep as the stack allows: where it runs low, the form raises
     // the reader's code 17 (the reader runs low at about the same depth).
+    // Text read again (subscripts read as a reference and then as a value) is compiled once.
     const Form* evaluate(std::size_t& cursor, int bound) {
+        const std::uint64_t key = (std::uint64_t{cursor} << 8) | static_cast<std::uint8_t>(bound);
+        if (faulted_) return evaluateAnew(cursor, bound);  // never run: not kept
+        if (auto it = evaluated_.find(key); it != evaluated_.end()) {
+            cursor = it->second.end;
+            faulted_ = it->second.faults;
+            return it->second.form;
+        }
+        const Form* v = evaluateAnew(cursor, bound);
+        evaluated_.emplace(key, CallRead{v, cursor, faulted_});
+        return v;
+    }
+
+    const Form* evaluateAnew(std::size_t& cursor, int bound) {
         Nesting nesting(nesting_);
         if (stackLow(peek(cursor))) {
             const Token first = next(cursor);
@@ -701,7 +715,19 @@ class FormCompiler {
 
     // A call of a program function (callInExpression and readArguments). A name the lexer
     // took for a function's is one the pre-scan recorded, so functionOf finds it.
+    // A call read twice (as a value and as a whole array's source) is compiled once.
     const Form* call(const Token& name, std::size_t& cursor) {
+        if (auto it = calls_.find(name.start()); it != calls_.end()) {
+            cursor = it->second.end;
+            faulted_ = it->second.faults;
+            return it->second.form;
+        }
+        const Form* f = newCall(name, cursor);
+        calls_.emplace(name.start(), CallRead{f, cursor, faulted_});
+        return f;
+    }
+
+    const Form* newCall(const Token& name, std::size_t& cursor) {
         auto it = run_.functions_.find(name.nameId());
         if (it == run_.functions_.end()) return fault(ErrorCode::FunctionNotFound, name.text());
         Form* f = make(FormKind::Call);
@@ -775,8 +801,22 @@ class FormCompiler {
 
     // The call's arguments read on from `from`, after an element argument that named a whole
     // array; where that reading ends is added to ends.
+    // Each rest is compiled once, however many ways of reading reach it.
     const Form* restOfArguments(const Form& call, std::size_t from,
                                 std::vector<std::size_t>& ends) {
+        if (auto it = rests_.find(from); it != rests_.end()) {
+            ends.insert(ends.end(), it->second.second.begin(), it->second.second.end());
+            return it->second.first;
+        }
+        std::vector<std::size_t> own;
+        const Form* rest = argumentsFrom(call, from, own);
+        ends.insert(ends.end(), own.begin(), own.end());
+        rests_.emplace(from, std::make_pair(rest, std::move(own)));
+        return rest;
+    }
+
+    const Form* argumentsFrom(const Form& call, std::size_t from,
+                              std::vector<std::size_t>& ends) {
         Form* rest = make(FormKind::Call);
         rest->token = call.token;
         rest->text = call.text;
@@ -1167,6 +1207,15 @@ class FormCompiler {
     // (a long line of "1+1+..." takes one form for all its operands).
     std::unordered_map<std::string, const Form*> constants_;
     std::unordered_map<std::uint32_t, const Form*> variables_;
+    // Expressions, calls and rests of argument lists compiled, by position.
+    struct CallRead {
+        const Form* form;
+        std::size_t end;
+        bool faults;
+    };
+    std::unordered_map<std::size_t, CallRead> calls_;
+    std::unordered_map<std::uint64_t, CallRead> evaluated_;  // by position and bound
+    std::unordered_map<std::size_t, std::pair<const Form*, std::vector<std::size_t>>> rests_;
     // Whether a fault was placed that every run of the statement being read meets: what
     // follows it is never read.
     bool faulted_ = false;

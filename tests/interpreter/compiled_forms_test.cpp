@@ -949,11 +949,15 @@ std::vector<FormCase> longAndDeepCases() {
             "g ? 1 : (2" + repeated(")", 400) + "; } return g; }",
         "int g; int main() { int i; for (i = 0; i < 2; i++) { " + repeated("if (g < 1000) { ", 300) +
             "g = g + i + 1; " + repeated("}", 300) + " } return g; }",
+        // Each level's subscripts are read as a reference, then again as a value.
+        "int a[4]; int k; int main() { int i; int t; for (i = 0; i < 3; i++) { a[i] = 3 - i; t = "
+        "t * 10 + " + repeated("a[", 12) + "i" + repeated("]", 12) + " + " + repeated("a[", 10) +
+            "k++ % 4" + repeated("]", 10) + "; } return t * 1000 + k; }",
     };
     static const char* const names[] = {"SumOfThousands",      "StringChain",
                                         "ProductChain",        "NestedSumsWithSideEffects",
                                         "NestedNegations",     "DeepFaultAfterNesting",
-                                        "DeeplyNestedIfs"};
+                                        "DeeplyNestedIfs",     "NestedSubscripts"};
     std::vector<FormCase> cases;
     for (std::size_t i = 0; i < programs.size(); ++i)
         cases.push_back({names[i], programs[i].c_str()});
