@@ -183,21 +183,7 @@ class FormCompiler {
     // expression = ";" | assignment | conditional { ("+" | "-" | "*" | "/" | "%") ... }
     // Deep text is compiled as deep as the stack allows: where it runs low, the form raises
     // the reader's code 17 (the reader runs low at about the same depth).
-    // Text read again (subscripts read as a reference and then as a value) is compiled once.
     const Form* evaluate(std::size_t& cursor, int bound) {
-        const std::uint64_t key = (std::uint64_t{cursor} << 8) | static_cast<std::uint8_t>(bound);
-        if (faulted_) return evaluateAnew(cursor, bound);  // never run: not kept
-        if (auto it = evaluated_.find(key); it != evaluated_.end()) {
-            cursor = it->second.end;
-            faulted_ = it->second.faults;
-            return it->second.form;
-        }
-        const Form* v = evaluateAnew(cursor, bound);
-        evaluated_.emplace(key, CallRead{v, cursor, faulted_});
-        return v;
-    }
-
-    const Form* evaluateAnew(std::size_t& cursor, int bound) {
         Nesting nesting(nesting_);
         if (stackLow(peek(cursor))) {
             const Token first = next(cursor);
@@ -382,6 +368,10 @@ class FormCompiler {
         f->token = target;
         f->text = target.text();
         refer(*f, std::move(subscripts));
+        if (faulted_) {
+            f->a = evaluate(cursor, ScriptInterpreter::kNoBound);  // never run
+            return f;
+        }
         const Token t = peek(cursor);
         std::size_t valueEnd = cursor;
         f->a = evaluate(valueEnd, ScriptInterpreter::kNoBound);
@@ -682,7 +672,7 @@ class FormCompiler {
                 ref.general = true;
                 continue;
             }
-            const Form* subscript = evaluate(cursor, ScriptInterpreter::kNoBound);
+            const Form* subscript = subscriptAt(cursor);
             if (faulted_) {
                 subscripts.push_back(subscript);
                 return ref;
@@ -702,6 +692,21 @@ class FormCompiler {
         return ref;
     }
 
+    // A subscript, read as a reference and then again as a value: compiled once.
+    const Form* subscriptAt(std::size_t& cursor) {
+        if (faulted_) return evaluate(cursor, ScriptInterpreter::kNoBound);  // never run
+        auto it = subscripts_.find(cursor);
+        if (it != subscripts_.end()) {
+            cursor = it->second.end;
+            faulted_ = it->second.faults;
+            return it->second.form;
+        }
+        const std::size_t start = cursor;
+        const Form* v = evaluate(cursor, ScriptInterpreter::kNoBound);
+        subscripts_.emplace(start, CallRead{v, cursor, faulted_});
+        return v;
+    }
+
     // The element reference at the cursor (parseArrayRef), read apart from the value the
     // same text reads; a fault in it is left for the value's reading to place.
     const Form* reference(const Token& base, std::size_t& cursor) {
@@ -717,6 +722,11 @@ class FormCompiler {
     // took for a function's is one the pre-scan recorded, so functionOf finds it.
     // A call read twice (as a value and as a whole array's source) is compiled once.
     const Form* call(const Token& name, std::size_t& cursor) {
+        if (faulted_) {
+            const Form* f = newCall(name, cursor);  // never run: not kept
+            faulted_ = true;
+            return f;
+        }
         if (auto it = calls_.find(name.start()); it != calls_.end()) {
             cursor = it->second.end;
             faulted_ = it->second.faults;
@@ -1214,7 +1224,7 @@ class FormCompiler {
         bool faults;
     };
     std::unordered_map<std::size_t, CallRead> calls_;
-    std::unordered_map<std::uint64_t, CallRead> evaluated_;  // by position and bound
+    std::unordered_map<std::size_t, CallRead> subscripts_;
     std::unordered_map<std::size_t, std::pair<const Form*, std::vector<std::size_t>>> rests_;
     // Whether a fault was placed that every run of the statement being read meets: what
     // follows it is never read.
