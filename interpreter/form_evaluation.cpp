@@ -500,8 +500,10 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
             // The whole array: copied from another, taken from a call's result or filled.
             switch (f.arrayAssignment) {
                 case ArrayAssignment::Copy: {
+                    // The source's subscripts are wanted whatever they name: read them in
+                    // full (the shortcuts keep none when they find an element).
                     Subscripts sourceSubscripts;
-                    formElement(*f.b, sourceSubscripts);
+                    formElementInGeneral(*f.b, sourceSubscripts);
                     return tailOf(f, copyArray(ref, formArrayRef(*f.b, sourceSubscripts)));
                 }
                 case ArrayAssignment::CallResult:

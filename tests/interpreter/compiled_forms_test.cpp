@@ -847,6 +847,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "int m[3][2]; int f(int x, int y) { return x * 100 + y; } int main() { int i; "
                  "float t; for (i = 0; i < 3; i++) { t = t + f(m[1][i % 2] < 2, 7); if (i == 2) "
                  "{ t = f(m[i] < (2, 7); } } return t; }"},
+        FormCase{"RowTakesAnElementOfAnotherArray",
+                 "int gm[2][3]; int ga[3]; int main() { int i; ga[1] = 2; for (i = 0; i < 2; i++) "
+                 "{ gm[1] = ga[0]; gm[0] = ga[i]; } return gm[1][1] * 10 + gm[0][1]; }"},
         FormCase{"RowCopyWithAFaultOnlyInTheValue",
                  "int m[3][2]; int main() { int i; for (i = 0; i < 3; i++) { m[i] = m[0] ? 1 ; "
                  "m[i][0] = i; } m[1][1] = m[0][1] ? 1 ; return m[2][0]; }"}),
