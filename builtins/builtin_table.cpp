@@ -112,11 +112,11 @@ bool isBuiltin(std::string_view name) {
 }
 
 std::optional<ScriptValue> callBuiltin(ScriptInterpreter& interpreter, std::string_view name,
-                                       std::size_t& cursor) {
+                                       ArgumentSource& source) {
     const BuiltinRow* row = findRow(name);
     if (row == nullptr) return std::nullopt;
     if (row->handler == nullptr) throw CInterpreterException(ErrorCode::FunctionNotFound, name);
-    return row->handler(interpreter, cursor);
+    return row->handler(interpreter, source);
 }
 
 }  // namespace numiko

@@ -11,9 +11,9 @@ bool CalcBuiltins::isBuiltin(std::string_view name) const {
 }
 
 ScriptValue CalcBuiltins::call(ScriptInterpreter& interpreter, std::string_view name,
-                               std::size_t& cursor) const {
-    if (name != kAnswerBuiltin) return standardBuiltins().call(interpreter, name, cursor);
-    BuiltinArguments arguments(interpreter, cursor, name);
+                               ArgumentSource& source) const {
+    if (name != kAnswerBuiltin) return standardBuiltins().call(interpreter, name, source);
+    BuiltinArguments arguments(interpreter, source, name);
     arguments.close();
     return ScriptValue::ofFloat(answer_);
 }

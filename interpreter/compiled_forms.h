@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "interpreter/argument_source.h"
 #include "interpreter/pair_table.h"
 #include "interpreter/script_value.h"
 #include "interpreter/token.h"
@@ -102,7 +103,10 @@ struct Form {
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
     std::vector<Token> argumentFirst;           // calls: each argument's first token
     const FunctionEntry* function = nullptr;
-    std::size_t end = 0;  // builtins: just past the call's ")"
+    // Builtins: just past the call's ")" (just past the name when the list has no "(" or
+    // no ")", which the call's reading raises), and what its list holds by position.
+    std::size_t end = 0;
+    BuiltinSite* site = nullptr;
 };
 
 // A whole expression as evaluate reads it from one position.
@@ -115,7 +119,8 @@ struct ExpressionForm {
 enum class StepKind : std::uint8_t {
     Expression,
     Call,
-    Reread,  // a built-in call or declaration, read from the text each time
+    Reread,   // a declaration, read from the text each time
+    Builtin,  // a built-in call, its list read through its form
     If,
     While,
     For,
@@ -138,7 +143,7 @@ struct Step {
     const Block* orElse = nullptr;
     std::size_t start = 0;  // where the statement begins (errors are reported there)
     std::size_t end = 0;    // reread steps: where it ends when read as expected
-    int depth = 0;          // reread steps: the block's brace depth there
+    int depth = 0;          // reread and built-in steps: the block's brace depth there
     ValueType declaredType = ValueType::Int;   // declare steps
     std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
 };
@@ -170,6 +175,10 @@ class FormCache {
         bytes_ += sizeof(ExpressionForm);
         return &expressionForms_.emplace_back();
     }
+    BuiltinSite* newSite() {
+        bytes_ += sizeof(BuiltinSite);
+        return &sites_.emplace_back();
+    }
     void clear();
     // About what the forms take, and their index by position.
     std::size_t bytes() const {
@@ -190,6 +199,7 @@ class FormCache {
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
+    std::deque<BuiltinSite> sites_;
     std::size_t bytes_ = 0;
 };
 

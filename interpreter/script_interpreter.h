@@ -417,9 +417,11 @@ class ScriptInterpreter {
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ScriptValue builtinForm(const Form& f);
+    ScriptValue runBuiltin(const Form& f, std::size_t& end);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool rereadStep(const Step& s, std::size_t& cursor);
+    bool builtinStep(const Step& s, std::size_t& cursor);
     BlockResult runLoopStep(const Step& s);
     void returnElementStep(const Step& s);
     // The variable a slot names, remembered while no variable is added and the same call runs.

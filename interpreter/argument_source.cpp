@@ -1,0 +1,96 @@
+#include "interpreter/argument_source.h"
+
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/script_interpreter.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+
+Token TextArguments::peek() {
+    return interpreter_.peekToken(cursor_);
+}
+
+Token TextArguments::next() {
+    return interpreter_.nextToken(cursor_);
+}
+
+ScriptValue TextArguments::evaluate() {
+    return interpreter_.evaluate(cursor_);
+}
+
+// The argument's form is the one evaluate keeps for the position.
+ScriptValue FormArguments::evaluate() {
+    return interpreter_.evaluate(cursor_);
+}
+
+const ArgumentPlace& FormArguments::place() {
+    std::vector<ArgumentPlace>& places = site_.places;
+    for (std::size_t i = hint_; i < places.size() && i <= hint_ + 1; ++i) {
+        if (places[i].position == cursor_) {
+            hint_ = i;
+            return places[i];
+        }
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i].position == cursor_) {
+            hint_ = i;
+            return places[i];
+        }
+    }
+    return learn();
+}
+
+// The first visit of a position reads its token, once for the run.
+const ArgumentPlace& FormArguments::learn() {
+    ArgumentPlace p;
+    p.position = cursor_;
+    std::size_t at = cursor_;
+    p.token = interpreter_.nextToken(at);
+    p.after = at;
+    site_.places.push_back(p);
+    hint_ = site_.places.size() - 1;
+    return site_.places.back();
+}
+
+// array-reference -> word subscript { subscript } [ "." member ]
+// subscript       -> "[" [ expression ] "]"
+// At most ArrayRef::kMaxSubscripts subscripts are read; an empty one is -1.
+std::optional<ArrayRef> readArrayRef(ArgumentSource& source) {
+    const std::size_t save = source.position();
+    Token word = source.next();
+    if (!word.is(TokenKind::Word) || !source.peek().is(TokenKind::Bracket, '[')) {
+        source.seek(save);
+        return std::nullopt;
+    }
+    ArrayRef ref;
+    ref.baseName = std::string(word.text());
+    ref.baseId = word.nameId();
+    while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
+           source.peek().is(TokenKind::Bracket, '[')) {
+        source.next();
+        int subscript = -1;
+        if (source.peek().is(TokenKind::Bracket, ']')) {
+            source.next();
+        } else {
+            subscript = toInt(source.evaluate());
+            Token close = source.next();
+            if (!close.is(TokenKind::Bracket, ']')) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, close.text());
+            }
+            if (subscript < 0) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
+            }
+        }
+        ref.subscripts.push_back(subscript);
+    }
+    ref.elementName = elementName(ref.baseName, ref.subscripts);
+    if (source.peek().is(TokenKind::Member)) {
+        ref.member = std::string(source.next().text());
+        ref.elementName += '.';
+        ref.elementName += ref.member;
+    }
+    return ref;
+}
+
+}  // namespace numiko
