@@ -19,37 +19,25 @@ ScriptValue TextArguments::evaluate() {
     return interpreter_.evaluate(cursor_);
 }
 
-// The argument's form is the one evaluate keeps for the position.
 ScriptValue FormArguments::evaluate() {
-    return interpreter_.evaluate(cursor_);
+    return interpreter_.evaluate(cursor_, take());
 }
 
-const ArgumentPlace& FormArguments::place() {
-    std::vector<ArgumentPlace>& places = site_.places;
-    for (std::size_t i = hint_; i < places.size() && i <= hint_ + 1; ++i) {
-        if (places[i].position == cursor_) {
-            hint_ = i;
-            return places[i];
-        }
-    }
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i].position == cursor_) {
-            hint_ = i;
-            return places[i];
-        }
+ArgumentPlace& FormArguments::find() {
+    for (ArgumentPlace& p : site_.places) {
+        if (p.position == cursor_) return p;
     }
     return learn();
 }
 
 // The first visit of a position reads its token, once for the run.
-const ArgumentPlace& FormArguments::learn() {
+ArgumentPlace& FormArguments::learn() {
     ArgumentPlace p;
     p.position = cursor_;
     std::size_t at = cursor_;
     p.token = interpreter_.nextToken(at);
     p.after = at;
     site_.places.push_back(p);
-    hint_ = site_.places.size() - 1;
     return site_.places.back();
 }
 

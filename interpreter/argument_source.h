@@ -18,6 +18,7 @@
 namespace numiko {
 
 class ScriptInterpreter;
+struct ExpressionForm;
 
 class ArgumentSource {
   public:
@@ -56,6 +57,10 @@ struct ArgumentPlace {
     std::size_t position = 0;
     std::size_t after = 0;  // just past the token
     Token token;
+    // The compiled form of the expression there, once an argument was evaluated from here
+    // (null when its text is read).
+    const ExpressionForm* expression = nullptr;
+    bool expressionKnown = false;
 };
 
 // What a built-in call standing at one place of the program found in its argument list, one
@@ -73,7 +78,7 @@ class FormArguments final : public ArgumentSource {
         : interpreter_(interpreter), site_(site), cursor_(position) {}
     Token peek() override { return place().token; }
     Token next() override {
-        const ArgumentPlace& p = place();
+        const ArgumentPlace& p = take();
         cursor_ = p.after;
         return p.token;
     }
@@ -82,13 +87,27 @@ class FormArguments final : public ArgumentSource {
     void seek(std::size_t position) override { cursor_ = position; }
 
   private:
-    const ArgumentPlace& place();
-    const ArgumentPlace& learn();
+    // A run reads the places in the order the first run learnt them, as a rule.
+    ArgumentPlace& place() {
+        std::vector<ArgumentPlace>& places = site_.places;
+        if (expected_ < places.size() && places[expected_].position == cursor_) {
+            return places[expected_];
+        }
+        return find();
+    }
+    // The place at the reading position, the one after it expected next.
+    ArgumentPlace& take() {
+        ArgumentPlace& p = place();
+        expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
+        return p;
+    }
+    ArgumentPlace& find();
+    ArgumentPlace& learn();
 
     ScriptInterpreter& interpreter_;
     BuiltinSite& site_;
     std::size_t cursor_;
-    std::size_t hint_ = 0;  // the place read last: the next one read usually follows it
+    std::size_t expected_ = 0;  // the place after the one taken last
 };
 
 // An array reference at the reading position, read as parseArrayRef reads it: nullopt

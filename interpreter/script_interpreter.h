@@ -139,6 +139,9 @@ class ScriptInterpreter {
 
     // Evaluates one expression at the cursor.
     ScriptValue evaluate(std::size_t& cursor, int bound = kNoBound);
+    // The same for a built-in's argument at a place of its list, which keeps the
+    // expression's compiled form for the calls that follow.
+    ScriptValue evaluate(std::size_t& cursor, ArgumentPlace& place);
 
     // Whether runs use compiled forms of the code they run again (on by default); off, every
     // expression and block is read from the text each time. Both give the same results.
@@ -284,6 +287,7 @@ class ScriptInterpreter {
 
     // Expression levels, loosest first. evaluateText reads the text without compiled forms.
     ScriptValue evaluateText(std::size_t& cursor, int bound = kNoBound);
+    ScriptValue evaluateForm(const ExpressionForm& e, std::size_t& cursor);
     static BinaryOp operatorOf(const Token& t);
     ScriptValue operandValue(const Token& operand, std::size_t& cursor);
     std::optional<ScriptValue> simpleBinary(const Token& left, const Token& op, std::size_t& cursor,
