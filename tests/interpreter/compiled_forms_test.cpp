@@ -632,6 +632,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "int a[4]; int main() { int i; float t; for (i = 0; i < 4; i++) { a[i] = i * i; "
                  "} for (i = 0; i < 4; i++) { t = t + sqrt(a[i]) + pow(a[i % 2], a[1]); } "
                  "return t; }"},
+        // A call's site is still learning its list when the same call runs again inside
+        // one of its arguments.
+        FormCase{"SameCallInsideItsOwnArguments",
+                 "float f(int n) { if (n == 0) { return 1; } printf(\"%d,%d|\", n, f(n - 1)); "
+                 "return sqrt(f(n - 1) * 4) + pow(2, f(n - 1)); } int main() { return f(3); }"},
         // What they return is left on the value stack and dropped with the statement.
         FormCase{"MatrixBuiltinsInLoops",
                  "float a[4]; float b[4]; float m[2][2]; int main() { int i; int n; for (i = 0; i "
