@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <forward_list>
 #include <optional>
 #include <vector>
 
@@ -102,11 +103,13 @@ struct Form {
     std::vector<const Form*> arguments;         // calls
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
     std::vector<Token> argumentFirst;           // calls: each argument's first token
-    const FunctionEntry* function = nullptr;
+    union {
+        const FunctionEntry* function = nullptr;  // calls
+        BuiltinSite* site;  // builtins: what the call's list holds by position
+    };
     // Builtins: just past the call's ")" (just past the name when the list has no "(" or
-    // no ")", which the call's reading raises), and what its list holds by position.
+    // no ")", which the call's reading raises).
     std::size_t end = 0;
-    BuiltinSite* site = nullptr;
 };
 
 // A whole expression as evaluate reads it from one position.
@@ -177,7 +180,7 @@ class FormCache {
     }
     BuiltinSite* newSite() {
         bytes_ += sizeof(BuiltinSite);
-        return &sites_.emplace_back();
+        return &sites_.emplace_front();
     }
     void clear();
     // About what the forms take, and their index by position.
@@ -199,7 +202,7 @@ class FormCache {
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
-    std::deque<BuiltinSite> sites_;
+    std::forward_list<BuiltinSite> sites_;  // never move once made
     std::size_t bytes_ = 0;
 };
 
