@@ -1,3 +1,5 @@
+// The two sources of a built-in's argument list, and the reading of an array reference
+// that both share with the reading evaluator.
 #include "interpreter/argument_source.h"
 
 #include "interpreter/interpreter_exception.h"
@@ -19,8 +21,34 @@ ScriptValue TextArguments::evaluate() {
     return interpreter_.evaluate(cursor_);
 }
 
+Token FormArguments::peek() {
+    return place().token;
+}
+
+Token FormArguments::next() {
+    const ArgumentPlace& p = take();
+    cursor_ = p.after;
+    return p.token;
+}
+
 ScriptValue FormArguments::evaluate() {
     return interpreter_.evaluate(cursor_, take());
+}
+
+// A run reads the places in the order the first run learnt them, as a rule.
+ArgumentPlace& FormArguments::place() {
+    std::vector<ArgumentPlace>& places = site_.places;
+    if (expected_ < places.size() && places[expected_].position == cursor_) {
+        return places[expected_];
+    }
+    return find();
+}
+
+// The place at the reading position; the one after it is expected next.
+ArgumentPlace& FormArguments::take() {
+    ArgumentPlace& p = place();
+    expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
+    return p;
 }
 
 ArgumentPlace& FormArguments::find() {

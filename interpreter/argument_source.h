@@ -76,31 +76,15 @@ class FormArguments final : public ArgumentSource {
   public:
     FormArguments(ScriptInterpreter& interpreter, BuiltinSite& site, std::size_t position)
         : interpreter_(interpreter), site_(site), cursor_(position) {}
-    Token peek() override { return place().token; }
-    Token next() override {
-        const ArgumentPlace& p = take();
-        cursor_ = p.after;
-        return p.token;
-    }
+    Token peek() override;
+    Token next() override;
     ScriptValue evaluate() override;
     std::size_t position() const override { return cursor_; }
     void seek(std::size_t position) override { cursor_ = position; }
 
   private:
-    // A run reads the places in the order the first run learnt them, as a rule.
-    ArgumentPlace& place() {
-        std::vector<ArgumentPlace>& places = site_.places;
-        if (expected_ < places.size() && places[expected_].position == cursor_) {
-            return places[expected_];
-        }
-        return find();
-    }
-    // The place at the reading position, the one after it expected next.
-    ArgumentPlace& take() {
-        ArgumentPlace& p = place();
-        expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
-        return p;
-    }
+    ArgumentPlace& place();
+    ArgumentPlace& take();
     ArgumentPlace& find();
     ArgumentPlace& learn();
 
