@@ -21,6 +21,23 @@ ScriptValue TextArguments::evaluate() {
     return interpreter_.evaluate(cursor_);
 }
 
+// A run reads the places in the order the first run learnt them, as a rule. Every use of
+// these two is in this file, which keeps them inline in the reading.
+[[gnu::always_inline]] inline ArgumentPlace& FormArguments::place() {
+    std::vector<ArgumentPlace>& places = site_.places;
+    if (expected_ < places.size() && places[expected_].position == cursor_) {
+        return places[expected_];
+    }
+    return find();
+}
+
+// The place at the reading position; the one after it is expected next.
+[[gnu::always_inline]] inline ArgumentPlace& FormArguments::take() {
+    ArgumentPlace& p = place();
+    expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
+    return p;
+}
+
 Token FormArguments::peek() {
     return place().token;
 }
@@ -33,22 +50,6 @@ Token FormArguments::next() {
 
 ScriptValue FormArguments::evaluate() {
     return interpreter_.evaluate(cursor_, take());
-}
-
-// A run reads the places in the order the first run learnt them, as a rule.
-ArgumentPlace& FormArguments::place() {
-    std::vector<ArgumentPlace>& places = site_.places;
-    if (expected_ < places.size() && places[expected_].position == cursor_) {
-        return places[expected_];
-    }
-    return find();
-}
-
-// The place at the reading position; the one after it is expected next.
-ArgumentPlace& FormArguments::take() {
-    ArgumentPlace& p = place();
-    expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
-    return p;
 }
 
 ArgumentPlace& FormArguments::find() {
