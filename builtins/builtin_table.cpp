@@ -111,6 +111,11 @@ bool isBuiltin(std::string_view name) {
     return findRow(name) != nullptr;
 }
 
+BuiltinHandler builtinHandler(std::string_view name) {
+    const BuiltinRow* row = findRow(name);
+    return row != nullptr ? row->handler : nullptr;
+}
+
 std::optional<ScriptValue> callBuiltin(ScriptInterpreter& interpreter, std::string_view name,
                                        ArgumentSource& source) {
     const BuiltinRow* row = findRow(name);

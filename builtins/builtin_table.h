@@ -28,6 +28,10 @@ std::span<const BuiltinRow> builtinTable();
 
 bool isBuiltin(std::string_view name);
 
+// The handler of the named built-in; null when the name is no built-in or its handler is
+// not available.
+BuiltinHandler builtinHandler(std::string_view name);
+
 // Calls the named built-in; nullopt when the name is no built-in. A built-in whose handler
 // is not available raises "function not found" with its name.
 std::optional<ScriptValue> callBuiltin(ScriptInterpreter& interpreter, std::string_view name,

@@ -16,6 +16,8 @@ class TableBuiltins final : public BuiltinLibrary {
         if (!value) throw CInterpreterException(ErrorCode::FunctionNotFound, name);
         return std::move(*value);
     }
+
+    Handler handlerOf(std::string_view name) const override { return builtinHandler(name); }
 };
 
 }  // namespace

@@ -18,4 +18,9 @@ ScriptValue CalcBuiltins::call(ScriptInterpreter& interpreter, std::string_view 
     return ScriptValue::ofFloat(answer_);
 }
 
+// getans reads the answer this object holds: only call runs it.
+BuiltinLibrary::Handler CalcBuiltins::handlerOf(std::string_view name) const {
+    return name == kAnswerBuiltin ? nullptr : standardBuiltins().handlerOf(name);
+}
+
 }  // namespace numiko

@@ -16,6 +16,7 @@ class CalcBuiltins final : public BuiltinLibrary {
     bool isBuiltin(std::string_view name) const override;
     ScriptValue call(ScriptInterpreter& interpreter, std::string_view name,
                      ArgumentSource& source) const override;
+    Handler handlerOf(std::string_view name) const override;
 
   private:
     BigNumber answer_;

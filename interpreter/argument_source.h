@@ -69,6 +69,9 @@ struct ArgumentPlace {
 // list's length.
 struct BuiltinSite {
     std::vector<ArgumentPlace> places;
+    // The library's handler of the call's name, once asked (null: the library's call).
+    ScriptValue (*handler)(ScriptInterpreter&, ArgumentSource&) = nullptr;
+    bool handlerKnown = false;
 };
 
 // A call's list read from its site; positions never visited before are learnt on the way.

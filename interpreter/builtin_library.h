@@ -23,6 +23,10 @@ class BuiltinLibrary {
     // that is no built-in of the library raises "function not found".
     virtual ScriptValue call(ScriptInterpreter& interpreter, std::string_view name,
                              ArgumentSource& source) const = 0;
+    // The function that call runs for the name, for a caller that keeps it rather than
+    // looking the name up at every call; null where only call knows what to do.
+    using Handler = ScriptValue (*)(ScriptInterpreter& interpreter, ArgumentSource& source);
+    virtual Handler handlerOf(std::string_view name) const = 0;
 
   protected:
     ~BuiltinLibrary() = default;

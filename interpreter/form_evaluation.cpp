@@ -578,10 +578,17 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
     return v;
 }
 
-// The built-in reads its list through the call's site; end is where its reading ended.
+// The built-in reads its list through the call's site; end is where its reading ended. The
+// site keeps the library's handler of the name.
 ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end) {
-    FormArguments source(*this, *f.site, f.token.end());
-    ScriptValue v = builtins_.call(*this, f.text, source);
+    BuiltinSite& site = *f.site;
+    if (!site.handlerKnown) {
+        site.handler = builtins_.handlerOf(f.text);
+        site.handlerKnown = true;
+    }
+    FormArguments source(*this, site, f.token.end());
+    ScriptValue v = site.handler != nullptr ? site.handler(*this, source)
+                                            : builtins_.call(*this, f.text, source);
     end = source.position();
     return v;
 }
