@@ -14,10 +14,15 @@ void raiseBadArgument(std::string_view name) {
     throw CInterpreterException(ErrorCode::BadArgument, builtinDetail(name));
 }
 
-BuiltinArguments::BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor,
+// argument-list -> "(" [ argument { "," argument } ] ")"
+// The list is read one piece at a time, as the built-in asks for them.
+BuiltinArguments::BuiltinArguments(ScriptInterpreter& interpreter, ArgumentSource& source,
                                    std::string_view name, ArgumentDetail detail)
-    : interpreter_(interpreter), cursor_(cursor), name_(name), detail_(detail) {
-    interpreter_.expectOpenParen(cursor_);
+    : interpreter_(interpreter), source_(source), name_(name), detail_(detail) {
+    Token t = source_.next();
+    if (!t.is(TokenKind::Parenthesis, '(')) {
+        throw CInterpreterException(ErrorCode::MissingOpenParen, t.text());
+    }
 }
 
 void BuiltinArguments::refuse() const {
@@ -28,7 +33,10 @@ void BuiltinArguments::refuse() const {
 }
 
 void BuiltinArguments::separate() {
-    if (!separated_) interpreter_.expectComma(cursor_);
+    if (!separated_) {
+        Token t = source_.next();
+        if (!t.is(TokenKind::Comma)) throw CInterpreterException(ErrorCode::MissingComma, t.text());
+    }
     separated_ = false;
 }
 
@@ -41,12 +49,12 @@ void BuiltinArguments::readSeparator() {
 // stray separator in an expression.
 ScriptValue BuiltinArguments::evaluateArgument() {
     separate();
-    Token next = interpreter_.peekToken(cursor_);
+    Token next = source_.peek();
     if (next.is(TokenKind::Comma) || next.is(TokenKind::Parenthesis, ')') ||
         next.is(TokenKind::Semicolon) || next.is(TokenKind::End)) {
         refuse();
     }
-    return interpreter_.evaluate(cursor_);
+    return source_.evaluate();
 }
 
 ScriptValue BuiltinArguments::number() {
@@ -94,7 +102,7 @@ ScriptValue BuiltinArguments::nonEmptyTextValue() {
 }
 
 Token BuiltinArguments::word() {
-    Token t = interpreter_.nextToken(cursor_);
+    Token t = source_.next();
     if (!t.is(TokenKind::Word)) refuse();
     return t;
 }
@@ -110,26 +118,28 @@ Token BuiltinArguments::destinationWord() {
 
 TextDestination BuiltinArguments::textDestination() {
     separate();
-    std::size_t start = cursor_;
+    const std::size_t start = source_.position();
     Token name = word();
-    cursor_ = start;
-    ScriptValue current = interpreter_.evaluate(cursor_);
+    source_.seek(start);
+    ScriptValue current = source_.evaluate();
     if (!current.is(ValueType::String)) refuse();
     return {name, std::move(current)};
 }
 
 ArrayRef BuiltinArguments::arrayReference() {
     separate();
-    std::size_t start = cursor_;
+    const std::size_t start = source_.position();
     word();
-    Token bracket = interpreter_.nextToken(cursor_);
-    if (!bracket.is(TokenKind::Bracket, '[')) refuse();
-    cursor_ = start;
-    return *interpreter_.parseArrayRef(cursor_);
+    if (!source_.next().is(TokenKind::Bracket, '[')) refuse();
+    source_.seek(start);
+    return *readArrayRef(source_);
 }
 
 void BuiltinArguments::close() {
-    interpreter_.expectCloseParen(cursor_);
+    Token t = source_.next();
+    if (!t.is(TokenKind::Parenthesis, ')')) {
+        throw CInterpreterException(ErrorCode::MissingCloseParen, t.text());
+    }
 }
 
 }  // namespace numiko

@@ -1,5 +1,6 @@
-// The way every built-in reads its argument list at the cursor: "(" first, one argument
-// after another with "," between them, ")" last. Each argument is checked the moment it is
+// The way every built-in reads its argument list from its source (the program text, or the
+// call's compiled form, which answer alike): "(" first, one argument after another with ","
+// between them, ")" last. Each argument is checked the moment it is
 // read, so a wrong first argument is reported before the list goes on. An argument that is
 // left out or of the wrong kind is "bad argument" (code 15) whichever built-in reads it.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "interpreter/argument_source.h"
 #include "interpreter/array_ref.h"
 #include "interpreter/script_value.h"
 #include "interpreter/token.h"
@@ -34,7 +36,7 @@ struct TextDestination {
 class BuiltinArguments {
   public:
     // Reads the "(" (code 6 when it is missing).
-    BuiltinArguments(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
+    BuiltinArguments(ScriptInterpreter& interpreter, ArgumentSource& source, std::string_view name,
                      ArgumentDetail detail = ArgumentDetail::Call);
 
     // One evaluated argument of type int, double, bigint or float; char and string raise
@@ -81,7 +83,7 @@ class BuiltinArguments {
     Token word();
 
     ScriptInterpreter& interpreter_;
-    std::size_t& cursor_;
+    ArgumentSource& source_;
     std::string_view name_;
     ArgumentDetail detail_;
     bool separated_ = true;  // the "(" stands before the first argument

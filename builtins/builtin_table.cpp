@@ -111,12 +111,17 @@ bool isBuiltin(std::string_view name) {
     return findRow(name) != nullptr;
 }
 
+BuiltinHandler builtinHandler(std::string_view name) {
+    const BuiltinRow* row = findRow(name);
+    return row != nullptr ? row->handler : nullptr;
+}
+
 std::optional<ScriptValue> callBuiltin(ScriptInterpreter& interpreter, std::string_view name,
-                                       std::size_t& cursor) {
+                                       ArgumentSource& source) {
     const BuiltinRow* row = findRow(name);
     if (row == nullptr) return std::nullopt;
     if (row->handler == nullptr) throw CInterpreterException(ErrorCode::FunctionNotFound, name);
-    return row->handler(interpreter, cursor);
+    return row->handler(interpreter, source);
 }
 
 }  // namespace numiko

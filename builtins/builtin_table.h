@@ -7,15 +7,16 @@
 #include <span>
 #include <string_view>
 
+#include "interpreter/argument_source.h"
 #include "interpreter/script_value.h"
 
 namespace numiko {
 
 class ScriptInterpreter;
 
-// A handler reads its own argument list at the cursor (standing just behind the name) and
-// leaves the cursor behind the closing parenthesis.
-using BuiltinHandler = ScriptValue (*)(ScriptInterpreter& interpreter, std::size_t& cursor);
+// A handler reads its own argument list from the source (standing just behind the name) and
+// leaves the source behind the closing parenthesis.
+using BuiltinHandler = ScriptValue (*)(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 struct BuiltinRow {
     std::string_view name;
@@ -27,12 +28,16 @@ std::span<const BuiltinRow> builtinTable();
 
 bool isBuiltin(std::string_view name);
 
+// The handler of the named built-in; null when the name is no built-in or its handler is
+// not available.
+BuiltinHandler builtinHandler(std::string_view name);
+
 // Calls the named built-in; nullopt when the name is no built-in. A built-in whose handler
 // is not available raises "function not found" with its name.
 std::optional<ScriptValue> callBuiltin(ScriptInterpreter& interpreter, std::string_view name,
-                                       std::size_t& cursor);
+                                       ArgumentSource& source);
 
 // The "debug" built-in: debug(text, number) appends "text : number" to interpreter.log.
-ScriptValue debugBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue debugBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 }  // namespace numiko

@@ -49,9 +49,9 @@ int classTest(int c, std::uint16_t mask) {
     return kClassTable[static_cast<std::size_t>(c)] & mask;
 }
 
-ScriptValue characterCall(ScriptInterpreter& interpreter, std::size_t& cursor,
+ScriptValue characterCall(ScriptInterpreter& interpreter, ArgumentSource& source,
                           std::string_view name, int (*compute)(int)) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+    BuiltinArguments arguments(interpreter, source, name);
     int c = arguments.wholeNumber();
     arguments.close();
     return ScriptValue::ofInt(compute(c));
@@ -59,39 +59,39 @@ ScriptValue characterCall(ScriptInterpreter& interpreter, std::size_t& cursor,
 
 }  // namespace
 
-ScriptValue tolowerBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "tolower",
+ScriptValue tolowerBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "tolower",
                          [](int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
 }
 
-ScriptValue toupperBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "toupper",
+ScriptValue toupperBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "toupper",
                          [](int c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; });
 }
 
-ScriptValue isalphaBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "isalpha",
+ScriptValue isalphaBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "isalpha",
                          [](int c) { return classTest(c, kAlphabetic | kUpper | kLower); });
 }
 
-ScriptValue isalnumBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "isalnum", [](int c) {
+ScriptValue isalnumBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "isalnum", [](int c) {
         return classTest(c, kAlphabetic | kUpper | kLower | kDigit);
     });
 }
 
-ScriptValue isasciiBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "isascii",
+ScriptValue isasciiBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "isascii",
                          [](int c) { return static_cast<unsigned>(c) < 0x80 ? 1 : 0; });
 }
 
-ScriptValue iscntrlBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "iscntrl",
+ScriptValue iscntrlBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "iscntrl",
                          [](int c) { return classTest(c, kControl); });
 }
 
-ScriptValue isdigitBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return characterCall(interpreter, cursor, "isdigit",
+ScriptValue isdigitBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return characterCall(interpreter, source, "isdigit",
                          [](int c) { return classTest(c, kDigit); });
 }
 

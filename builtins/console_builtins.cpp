@@ -40,15 +40,15 @@ void scanInto(BuiltinArguments& arguments, ScanConversion conversion) {
 
 }  // namespace
 
-ScriptValue putsBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "puts");
+ScriptValue putsBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    BuiltinArguments arguments(interpreter, source, "puts");
     std::string text = arguments.text();
     arguments.close();
     return ScriptValue::ofInt(interpreter.console().writeText(text));
 }
 
-ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "scanf");
+ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    BuiltinArguments arguments(interpreter, source, "scanf");
     const std::string format = arguments.nonEmptyText();
     // Only the conversions count: other characters of the format neither read nor match.
     for (std::size_t i = 0; i + 1 < format.size(); ++i) {
@@ -76,8 +76,8 @@ ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
 
 // A run with a console reads the console's input, so that a program started from the
 // programming screen can use getchar too; any other run reads what its creator gave.
-ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "getchar");
+ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    BuiltinArguments arguments(interpreter, source, "getchar");
     arguments.close();
     ConsoleChannel& console = interpreter.console();
     int c = console.readCharFromAnyInput();

@@ -8,11 +8,12 @@
 
 namespace numiko {
 
+class ArgumentSource;
 class ScriptInterpreter;
 
-ScriptValue printfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue putsBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue printfBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue putsBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue scanfBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue getcharBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 }  // namespace numiko

@@ -10,8 +10,8 @@
 
 namespace numiko {
 
-ScriptValue debugBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "debug", ArgumentDetail::BareName);
+ScriptValue debugBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    BuiltinArguments arguments(interpreter, source, "debug", ArgumentDetail::BareName);
     std::string text = arguments.text();
     int number = arguments.integer();
     arguments.close();

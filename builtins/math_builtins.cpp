@@ -32,24 +32,24 @@ ScriptValue floatResult(const ScriptInterpreter& interpreter, std::string_view n
     });
 }
 
-ScriptValue constant(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
+ScriptValue constant(ScriptInterpreter& interpreter, ArgumentSource& source, std::string_view name,
                      Constant f) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+    BuiltinArguments arguments(interpreter, source, name);
     arguments.close();
     return floatResult(interpreter, name, f);
 }
 
-ScriptValue unary(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
+ScriptValue unary(ScriptInterpreter& interpreter, ArgumentSource& source, std::string_view name,
                   Unary f) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+    BuiltinArguments arguments(interpreter, source, name);
     BigNumber x = toFloat(arguments.number());
     arguments.close();
     return floatResult(interpreter, name, [&] { return f(x); });
 }
 
-ScriptValue binary(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
+ScriptValue binary(ScriptInterpreter& interpreter, ArgumentSource& source, std::string_view name,
                    Binary f) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+    BuiltinArguments arguments(interpreter, source, name);
     BigNumber first = toFloat(arguments.number());
     BigNumber second = toFloat(arguments.number());
     arguments.close();
@@ -58,9 +58,9 @@ ScriptValue binary(ScriptInterpreter& interpreter, std::size_t& cursor, std::str
 
 }  // namespace
 
-#define NUMIKO_MATH_BUILTIN(kind, name)                                              \
-    ScriptValue name##Builtin(ScriptInterpreter& interpreter, std::size_t& cursor) { \
-        return kind(interpreter, cursor, #name, elementary::name);                   \
+#define NUMIKO_MATH_BUILTIN(kind, name)                                                 \
+    ScriptValue name##Builtin(ScriptInterpreter& interpreter, ArgumentSource& source) { \
+        return kind(interpreter, source, #name, elementary::name);                      \
     }
 
 NUMIKO_MATH_BUILTIN(unary, log10)

@@ -8,10 +8,11 @@
 
 namespace numiko {
 
+class ArgumentSource;
 class ScriptInterpreter;
 
 #define NUMIKO_MATH_BUILTIN(name) \
-    ScriptValue name##Builtin(ScriptInterpreter& interpreter, std::size_t& cursor);
+    ScriptValue name##Builtin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 NUMIKO_MATH_BUILTIN(log10)
 NUMIKO_MATH_BUILTIN(log)

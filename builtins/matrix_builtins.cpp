@@ -57,9 +57,9 @@ ScriptValue returnMatrix(ScriptInterpreter& interpreter, const Matrix& r) {
 }
 
 // matrix_add and matrix_sub: (row, col, dim1, dim2).
-ScriptValue elementwise(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
-                        Combine combine) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+ScriptValue elementwise(ScriptInterpreter& interpreter, ArgumentSource& source,
+                        std::string_view name, Combine combine) {
+    BuiltinArguments arguments(interpreter, source, name);
     int rows = arguments.integer();
     int columns = arguments.integer();
     ArrayRef first = arguments.arrayReference();
@@ -76,9 +76,9 @@ ScriptValue elementwise(ScriptInterpreter& interpreter, std::size_t& cursor, std
 
 // matrix_mul and matrix_div: (row1, col1, dim1, row2, col2, dim2). Each term of a sum
 // pairs a row of a with a column of b, so b must have at least col1 rows.
-ScriptValue rowByColumn(ScriptInterpreter& interpreter, std::size_t& cursor, std::string_view name,
-                        Combine term) {
-    BuiltinArguments arguments(interpreter, cursor, name);
+ScriptValue rowByColumn(ScriptInterpreter& interpreter, ArgumentSource& source,
+                        std::string_view name, Combine term) {
+    BuiltinArguments arguments(interpreter, source, name);
     int rows1 = arguments.integer();
     int columns1 = arguments.integer();
     ArrayRef first = arguments.arrayReference();
@@ -110,20 +110,20 @@ ScriptValue rowByColumn(ScriptInterpreter& interpreter, std::size_t& cursor, std
 
 }  // namespace
 
-ScriptValue matrix_addBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return elementwise(interpreter, cursor, "matrix_add", BigNumber::add);
+ScriptValue matrix_addBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return elementwise(interpreter, source, "matrix_add", BigNumber::add);
 }
 
-ScriptValue matrix_subBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return elementwise(interpreter, cursor, "matrix_sub", BigNumber::subtract);
+ScriptValue matrix_subBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return elementwise(interpreter, source, "matrix_sub", BigNumber::subtract);
 }
 
-ScriptValue matrix_mulBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return rowByColumn(interpreter, cursor, "matrix_mul", BigNumber::multiply);
+ScriptValue matrix_mulBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return rowByColumn(interpreter, source, "matrix_mul", BigNumber::multiply);
 }
 
-ScriptValue matrix_divBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    return rowByColumn(interpreter, cursor, "matrix_div", BigNumber::divide);
+ScriptValue matrix_divBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    return rowByColumn(interpreter, source, "matrix_div", BigNumber::divide);
 }
 
 }  // namespace numiko

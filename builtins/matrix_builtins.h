@@ -8,11 +8,12 @@
 
 namespace numiko {
 
+class ArgumentSource;
 class ScriptInterpreter;
 
-ScriptValue matrix_addBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue matrix_subBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue matrix_mulBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue matrix_divBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue matrix_addBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue matrix_subBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue matrix_mulBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue matrix_divBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 }  // namespace numiko

@@ -135,8 +135,8 @@ class FormatWalk {
 
 }  // namespace
 
-ScriptValue printfBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "printf");
+ScriptValue printfBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source) {
+    BuiltinArguments arguments(interpreter, source, "printf");
     std::string format = arguments.nonEmptyText();
     FormatWalk(arguments, format).run();
     arguments.close();

@@ -11,11 +11,13 @@ class TableBuiltins final : public BuiltinLibrary {
     bool isBuiltin(std::string_view name) const override { return numiko::isBuiltin(name); }
 
     ScriptValue call(ScriptInterpreter& interpreter, std::string_view name,
-                     std::size_t& cursor) const override {
-        auto value = callBuiltin(interpreter, name, cursor);
+                     ArgumentSource& source) const override {
+        auto value = callBuiltin(interpreter, name, source);
         if (!value) throw CInterpreterException(ErrorCode::FunctionNotFound, name);
         return std::move(*value);
     }
+
+    Handler handlerOf(std::string_view name) const override { return builtinHandler(name); }
 };
 
 }  // namespace

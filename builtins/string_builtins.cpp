@@ -55,16 +55,16 @@ ScriptValue store(ScriptInterpreter& interpreter, const Token& destination,
 
 }  // namespace
 
-ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "strcmp");
+ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strcmp");
     ScriptValue a = arguments.nonEmptyTextValue();
     ScriptValue b = arguments.nonEmptyTextValue();
     arguments.close();
     return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), kWhole));
 }
 
-ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "strncmp");
+ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strncmp");
     ScriptValue a = arguments.textValue();
     ScriptValue b = arguments.textValue();
     std::size_t n = countOf(arguments);
@@ -73,16 +73,16 @@ ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) 
 }
 
 // The destination takes the source value itself, sharing its text until either changes.
-ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "strcpy");
+ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strcpy");
     Token destination = arguments.destinationWord();
     ScriptValue source = arguments.nonEmptyTextValue();
     arguments.close();
     return store(interpreter, destination, source);
 }
 
-ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "strncpy");
+ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strncpy");
     Token destination = arguments.destinationWord();
     ScriptValue source = arguments.nonEmptyTextValue();
     std::size_t n = countOf(arguments);
@@ -96,8 +96,8 @@ ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) 
 // variable still holds the text that was read, it grows in place (copied first only when
 // another value shares it); an argument that gave the variable another text in between
 // leaves the text read first to be extended, as the call has always done.
-ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor) {
-    BuiltinArguments arguments(interpreter, cursor, "strncat");
+ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strncat");
     TextDestination destination = arguments.textDestination();
     ScriptValue source = arguments.nonEmptyTextValue();
     std::size_t n = countOf(arguments);

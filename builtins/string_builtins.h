@@ -9,20 +9,21 @@
 
 namespace numiko {
 
+class ArgumentSource;
 class ScriptInterpreter;
 
-ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
-ScriptValue tolowerBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue toupperBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue isalphaBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue isalnumBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue isasciiBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue iscntrlBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
-ScriptValue isdigitBuiltin(ScriptInterpreter& interpreter, std::size_t& cursor);
+ScriptValue tolowerBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue toupperBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue isalphaBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue isalnumBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue isasciiBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue iscntrlBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
+ScriptValue isdigitBuiltin(ScriptInterpreter& interpreter, ArgumentSource& source);
 
 }  // namespace numiko

@@ -11,11 +11,16 @@ bool CalcBuiltins::isBuiltin(std::string_view name) const {
 }
 
 ScriptValue CalcBuiltins::call(ScriptInterpreter& interpreter, std::string_view name,
-                               std::size_t& cursor) const {
-    if (name != kAnswerBuiltin) return standardBuiltins().call(interpreter, name, cursor);
-    BuiltinArguments arguments(interpreter, cursor, name);
+                               ArgumentSource& source) const {
+    if (name != kAnswerBuiltin) return standardBuiltins().call(interpreter, name, source);
+    BuiltinArguments arguments(interpreter, source, name);
     arguments.close();
     return ScriptValue::ofFloat(answer_);
+}
+
+// getans reads the answer this object holds: only call runs it.
+BuiltinLibrary::Handler CalcBuiltins::handlerOf(std::string_view name) const {
+    return name == kAnswerBuiltin ? nullptr : standardBuiltins().handlerOf(name);
 }
 
 }  // namespace numiko

@@ -15,7 +15,8 @@ class CalcBuiltins final : public BuiltinLibrary {
 
     bool isBuiltin(std::string_view name) const override;
     ScriptValue call(ScriptInterpreter& interpreter, std::string_view name,
-                     std::size_t& cursor) const override;
+                     ArgumentSource& source) const override;
+    Handler handlerOf(std::string_view name) const override;
 
   private:
     BigNumber answer_;

@@ -88,40 +88,8 @@ void forEachIndex(const ScriptInterpreter& run, const std::vector<int>& dims,
 }  // namespace
 
 std::optional<ArrayRef> ScriptInterpreter::parseArrayRef(std::size_t& cursor) {
-    std::size_t save = cursor;
-    Token word = nextToken(cursor);
-    if (!word.is(TokenKind::Word) || !peekToken(cursor).is(TokenKind::Bracket, '[')) {
-        cursor = save;
-        return std::nullopt;
-    }
-    ArrayRef ref;
-    ref.baseName = std::string(word.text());
-    ref.baseId = word.nameId();
-    while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
-           peekToken(cursor).is(TokenKind::Bracket, '[')) {
-        nextToken(cursor);
-        int subscript = -1;
-        if (peekToken(cursor).is(TokenKind::Bracket, ']')) {
-            nextToken(cursor);
-        } else {
-            subscript = toInt(evaluate(cursor));
-            Token close = nextToken(cursor);
-            if (!close.is(TokenKind::Bracket, ']')) {
-                throw CInterpreterException(ErrorCode::MissingCloseBracket, close.text());
-            }
-            if (subscript < 0) {
-                throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
-            }
-        }
-        ref.subscripts.push_back(subscript);
-    }
-    ref.elementName = elementName(ref.baseName, ref.subscripts);
-    if (peekToken(cursor).is(TokenKind::Member)) {
-        ref.member = std::string(nextToken(cursor).text());
-        ref.elementName += '.';
-        ref.elementName += ref.member;
-    }
-    return ref;
+    TextArguments source(*this, cursor);
+    return readArrayRef(source);
 }
 
 // ============================== Finding elements ==============================

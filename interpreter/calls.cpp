@@ -78,7 +78,8 @@ ScriptValue ScriptInterpreter::callInExpression(const Token& name, std::size_t& 
 
 ScriptValue ScriptInterpreter::callBuiltinAt(const Token& name, std::size_t& cursor) {
     if (formsEnabled_) ++textReadings_;
-    return builtins_.call(*this, name.text(), cursor);
+    TextArguments source(*this, cursor);
+    return builtins_.call(*this, name.text(), source);
 }
 
 }  // namespace numiko

@@ -59,6 +59,7 @@ void FormCache::clear() {
     blocks_ = {};
     expressionForms_ = {};
     texts_ = {};
+    sites_ = {};
     bytes_ = 0;
 }
 
@@ -840,26 +841,34 @@ class FormCompiler {
         return rest;
     }
 
-    // A built-in reads its own arguments; the form knows where its ")" is.
+    // builtin-call -> builtin-name "(" [ argument { "," argument } ] ")"
+    // The built-in reads its own list (builtins/argument_protocol.h), through the form's
+    // site, which learns what each position of the list holds on the call's first run. A
+    // list read to its end ends at the ")" matching its "(": every construct read inside
+    // it reads its parentheses in pairs. A call without "(", or whose "(" is never matched,
+    // ends in the error its reading raises; what follows the name is compiled as though
+    // the call ended there, and is never run after it.
     const Form* builtin(const Token& name, std::size_t& cursor) {
         Form* f = make(FormKind::Builtin);
         f->token = name;
         f->text = name.text();
-        if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
-        skipParenthesised(cursor);
+        f->site = cache_.newSite();
+        std::size_t at = cursor;
+        if (next(at).is(TokenKind::Parenthesis, '(') && skipParenthesised(at)) cursor = at;
         f->end = cursor;
         return f;
     }
 
-    // From just past a "(" to just past its ")".
-    void skipParenthesised(std::size_t& cursor) {
+    // From just past a "(" to just past its ")"; false when the text ends first.
+    bool skipParenthesised(std::size_t& cursor) {
         int depth = 1;
         while (depth > 0) {
             Token t = next(cursor);
-            if (t.is(TokenKind::End)) decline();
+            if (t.is(TokenKind::End)) return false;
             if (t.is(TokenKind::Parenthesis, '(')) ++depth;
             if (t.is(TokenKind::Parenthesis, ')')) --depth;
         }
+        return true;
     }
 
     // ---- statements (statements.cpp) ----
@@ -970,11 +979,8 @@ class FormCompiler {
                 return;
             }
             case TokenKind::BuiltinName:
-                step.kind = StepKind::Reread;
-                step.start = first.start();
-                if (!next(cursor).is(TokenKind::Parenthesis, '(')) decline();
-                skipParenthesised(cursor);
-                step.end = cursor;
+                step.kind = StepKind::Builtin;
+                step.form = builtin(first, cursor);
                 step.depth = depth;
                 block.steps.push_back(step);
                 return;

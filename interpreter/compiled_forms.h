@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <forward_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "interpreter/argument_source.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/pair_table.h"
 #include "interpreter/script_value.h"
@@ -113,8 +115,13 @@ struct Form {
     std::vector<const Form*> arguments;         // calls
     std::vector<std::uint8_t> elementArgument;  // calls: 1 where the argument is a[...]
     std::vector<Token> argumentFirst;           // calls: each argument's first token
-    const FunctionEntry* function = nullptr;
-    std::size_t end = 0;  // builtins: just past the call's ")"
+    union {
+        const FunctionEntry* function = nullptr;  // calls
+        BuiltinSite* site;  // builtins: what the call's list holds by position
+    };
+    // Builtins: just past the call's ")" (just past the name when the list has no "(" or
+    // no ")", which the call's reading raises).
+    std::size_t end = 0;
     std::vector<const Form*> references;  // calls: a[...] read as a reference, or null
     // Calls: for an element argument whose value is read apart from its reference, the
     // arguments read after the reference when it names a whole array (null for others).
@@ -137,7 +144,8 @@ struct ExpressionForm {
 enum class StepKind : std::uint8_t {
     Expression,
     Call,
-    Reread,  // a built-in call or declaration, read from the text each time
+    Reread,   // a declaration, read from the text each time
+    Builtin,  // a built-in call, its list read through its form
     If,
     IfParting,  // an if whose untaken then branch ends elsewhere than the taken one
     While,
@@ -163,7 +171,7 @@ struct Step {
     // Reread steps: where it ends when read as expected; parting ifs: where the statement
     // ends when the condition is false.
     std::size_t end = 0;
-    int depth = 0;  // reread steps and ifs: the block's brace depth there
+    int depth = 0;  // reread, built-in steps and ifs: the block's brace depth there
     ValueType declaredType = ValueType::Int;   // declare steps
     std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
 };
@@ -204,6 +212,10 @@ class FormCache {
         bytes_ += sizeof(ExpressionForm);
         return &expressionForms_.emplace_back();
     }
+    BuiltinSite* newSite() {
+        bytes_ += sizeof(BuiltinSite);
+        return &sites_.emplace_front();
+    }
     void clear();
     // About what the forms take, and their index by position.
     std::size_t bytes() const {
@@ -229,6 +241,7 @@ class FormCache {
     using RestKey = std::tuple<std::size_t, int, std::size_t>;
     std::map<RestKey, const Block*> rests_;
     static constexpr std::size_t kRestBytes = 96;  // about what one entry of rests_ takes
+    std::forward_list<BuiltinSite> sites_;  // never move once made
     std::size_t bytes_ = 0;
 };
 

@@ -29,15 +29,26 @@ BinaryOp ScriptInterpreter::operatorOf(const Token& t) {
 
 ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, int bound) {
     if (formsEnabled_) {
-        if (const ExpressionForm* e = expressionFormAt(cursor, bound)) {
-            stackGuard_.check(e->first);
-            ScriptValue v = evalForm(*e->form);
-            cursor = e->end;
-            return v;
-        }
+        if (const ExpressionForm* e = expressionFormAt(cursor, bound)) return evaluateForm(*e, cursor);
         ++textReadings_;
     }
     return evaluateText(cursor, bound);
+}
+
+ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, ArgumentPlace& place) {
+    if (!place.expressionKnown) {
+        place.expression = formsEnabled_ ? expressionFormAt(cursor, kNoBound) : nullptr;
+        place.expressionKnown = true;
+    }
+    if (place.expression != nullptr) return evaluateForm(*place.expression, cursor);
+    return evaluate(cursor);
+}
+
+ScriptValue ScriptInterpreter::evaluateForm(const ExpressionForm& e, std::size_t& cursor) {
+    stackGuard_.check(e.first);
+    ScriptValue v = evalForm(*e.form);
+    cursor = e.end;
+    return v;
 }
 
 ScriptValue ScriptInterpreter::evaluateText(std::size_t& cursor, int bound) {

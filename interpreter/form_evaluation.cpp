@@ -659,10 +659,25 @@ ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
 }
 
 ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
-    std::size_t cursor = f.token.end();
-    ScriptValue v = callBuiltinAt(f.token, cursor);
+    std::size_t end = 0;
+    ScriptValue v = runBuiltin(f, end);
     // Every built-in reads its arguments up to its own ")".
-    if (cursor != f.end) throw CInterpreterException(ErrorCode::Syntax, f.text);
+    if (end != f.end) throw CInterpreterException(ErrorCode::Syntax, f.text);
+    return v;
+}
+
+// The built-in reads its list through the call's site; end is where its reading ended. The
+// site keeps the library's handler of the name.
+ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end) {
+    BuiltinSite& site = *f.site;
+    if (!site.handlerKnown) {
+        site.handler = builtins_.handlerOf(f.text);
+        site.handlerKnown = true;
+    }
+    FormArguments source(*this, site, f.token.end());
+    ScriptValue v = site.handler != nullptr ? site.handler(*this, source)
+                                            : builtins_.call(*this, f.text, source);
+    end = source.position();
     return v;
 }
 
@@ -716,6 +731,9 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             return std::nullopt;
         case StepKind::IfParting:
             return partingIf(s, cursor);
+        case StepKind::Builtin:
+            if (!builtinStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
+            return std::nullopt;
         case StepKind::While:
         case StepKind::For:
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
@@ -784,9 +802,8 @@ std::optional<BlockResult> ScriptInterpreter::partingIf(const Step& s, std::size
     return runRest(s.end, s.depth, kNowhere, cursor);
 }
 
-// A built-in call or declaration read from the text; false (with the cursor where the
-// reading ended) when it ended elsewhere than expected, so the rest of the block runs from
-// there.
+// A declaration read from the text; false (with the cursor where the reading ended) when it
+// ended elsewhere than expected, so the rest of the block runs from there.
 bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
     ++textReadings_;
     std::size_t at = s.start;
@@ -795,6 +812,20 @@ bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
     executeStatement(first, at, depth);
     if (at == s.end) return true;
     cursor = at;
+    return false;
+}
+
+// A built-in call as a statement; what it leaves on the value stack goes with it. A list read
+// to its end ends at its ")" (see FormCompiler::builtin); were it to end elsewhere, the rest
+// of the block would be read from there as text, as the reading executor goes on there.
+bool ScriptInterpreter::builtinStep(const Step& s, std::size_t& cursor) {
+    const std::size_t mark = valueStack_.size();
+    std::size_t end = 0;
+    runBuiltin(*s.form, end);
+    dropValuesAbove(mark);
+    if (end == s.form->end) return true;
+    ++textReadings_;
+    cursor = end;
     return false;
 }
 

@@ -139,6 +139,9 @@ class ScriptInterpreter {
 
     // Evaluates one expression at the cursor.
     ScriptValue evaluate(std::size_t& cursor, int bound = kNoBound);
+    // The same for a built-in's argument at a place of its list, which keeps the
+    // expression's compiled form for the calls that follow.
+    ScriptValue evaluate(std::size_t& cursor, ArgumentPlace& place);
 
     // Whether runs use compiled forms of the code they run again (on by default); off, every
     // expression and block is read from the text each time. Both give the same results.
@@ -284,6 +287,7 @@ class ScriptInterpreter {
 
     // Expression levels, loosest first. evaluateText reads the text without compiled forms.
     ScriptValue evaluateText(std::size_t& cursor, int bound = kNoBound);
+    ScriptValue evaluateForm(const ExpressionForm& e, std::size_t& cursor);
     static BinaryOp operatorOf(const Token& t);
     ScriptValue operandValue(const Token& operand, std::size_t& cursor);
     std::optional<ScriptValue> simpleBinary(const Token& left, const Token& op, std::size_t& cursor,
@@ -423,9 +427,11 @@ class ScriptInterpreter {
     ScriptValue tailOf(const Form& f, ScriptValue value);
     [[noreturn]] void faultForm(const Form& f);
     ScriptValue builtinForm(const Form& f);
+    ScriptValue runBuiltin(const Form& f, std::size_t& end);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool rereadStep(const Step& s, std::size_t& cursor);
+    bool builtinStep(const Step& s, std::size_t& cursor);
     static constexpr std::size_t kNowhere = std::string_view::npos;
     const Block* restFormAt(std::size_t position, int depth, std::size_t ifStart);
     BlockResult runRest(std::size_t position, int depth, std::size_t ifStart,

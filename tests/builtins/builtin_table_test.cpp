@@ -32,7 +32,8 @@ TEST(BuiltinTableTest, NamesMatchExactly) {
     }
     ScriptInterpreter interpreter(standardBuiltins());
     std::size_t cursor = 0;
-    EXPECT_FALSE(callBuiltin(interpreter, "Sqrt", cursor).has_value());
+    TextArguments source(interpreter, cursor);
+    EXPECT_FALSE(callBuiltin(interpreter, "Sqrt", source).has_value());
 }
 
 TEST(BuiltinTableTest, BuiltinNameShadowsProgramNames) {

@@ -150,12 +150,15 @@ Comparison compare(std::string_view program, RunOptions options = {},
 }
 
 // An empty text when the two runs agree, else the program and both records.
-std::string difference(std::string_view program, RunOptions options = {}) {
-    Comparison c = compare(program, options);
+std::string differenceIn(std::string_view program, const Comparison& c) {
     if (c.agrees()) return {};
     std::ostringstream out;
     out << "program:\n" << program << "\nread:     " << c.read << "\ncompiled: " << c.compiled;
     return out.str();
+}
+
+std::string difference(std::string_view program, RunOptions options = {}) {
+    return differenceIn(program, compare(program, options));
 }
 
 // ---- a. one program for each path where the forms could part from the text ----
@@ -183,6 +186,21 @@ TEST_P(CompiledFormsCase, AgreesWithTheReadingEvaluator) {
 
 std::string caseName(const ::testing::TestParamInfo<FormCase>& info) {
     return info.param.name;
+}
+
+// Programs whose every statement and expression runs from forms, built-in calls, faults and
+// second readings among them: the compiled run agrees with the reading one and reads
+// nothing from the text.
+class FormsOnlyCase : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormsOnlyCase, AgreesAndReadsNoText) {
+    for (const RunOptions& settings : kSettings) {
+        const Comparison c = compare(GetParam().program, settings);
+        EXPECT_EQ(differenceIn(GetParam().program, c), "")
+            << "radix " << settings.radix << ", decimal literals " << settings.decimal;
+        EXPECT_EQ(c.textReadings, 0u)
+            << "radix " << settings.radix << ", decimal literals " << settings.decimal;
+    }
 }
 
 // Loops run at least twice, so that the second round runs the compiled forms.
@@ -567,19 +585,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "return t; } int later(int k) { return k * k; }"}),
     caseName);
 
+// Arrays and initial values stand outside main: a declaration is still read from the text.
 INSTANTIATE_TEST_SUITE_P(
-    Builtins, CompiledFormsCase,
+    Builtins, FormsOnlyCase,
     ::testing::Values(
         FormCase{"PrintfFormats",
-                 "int main() { int i; int x = 10; for (i = 0; i < 3; i++) { printf(\"%x %c %s "
-                 "%f %d|\", x * i, 65 + i, \"s\" + i, i / 4.0, 'a'); x = x << 1; } "
+                 "int main() { int i; int x; x = 10; for (i = 0; i < 3; i++) { printf(\"%x %c "
+                 "%s %f %d|\", x * i, 65 + i, \"s\" + i, i / 4.0, 'a'); x = x << 1; } "
                  "puts(\"end\"); return x; }"},
         FormCase{"InExpressions",
                  "int main() { int i; float t; for (i = 0; i < 3; i++) { t = t + sqrt(i * 4) + "
                  "pow(2, i) + fact(i + 1) + log10(100 * (i + 1)); } return t; }"},
         FormCase{"AsStatementsAndOutput",
-                 "int main() { int i; string s = \"ab\"; for (i = 0; i < 3; i++) { printf(\"%d "
-                 "%s %c|\", i, s, 'a' + i); puts(s); strncat(s, \"xy\", i); } return s; }"},
+                 "int main() { int i; string s; s = \"ab\"; for (i = 0; i < 3; i++) { "
+                 "printf(\"%d %s %c|\", i, s, 'a' + i); puts(s); strncat(s, \"xy\", i); } "
+                 "return s; }"},
         FormCase{"ReadingTheirArguments",
                  "int main() { int i; string d; for (i = 0; i < 2; i++) { strcpy(d, \"k\" + i); "
                  "printf(\"%d\", strcmp(d, \"k1\")); } return toupper('a' + i); }"},
@@ -590,8 +610,106 @@ INSTANTIATE_TEST_SUITE_P(
                  "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { printf(5); } } "
                  "return 1; }"},
         FormCase{"BuiltinInConditionAndSubscript",
-                 "int main() { int a[5]; int i; for (i = 0; i < 3; i++) { if (sqrt(i)) { "
-                 "a[sqrt(i * i)] = i; } } return a[2]; }"}),
+                 "int a[5]; int main() { int i; for (i = 0; i < 3; i++) { if (sqrt(i)) { "
+                 "a[sqrt(i * i)] = i; } } return a[2]; }"},
+        FormCase{"ScanfAndPrintfInLoops",
+                 "int main() { int i; int n; char c; string s; float f; for (i = 0; i < 3; i++) "
+                 "{ scanf(\"%d %c %s %f %q\", n, c, s, f); printf(\"%d %%|\\t%s\\101\\n\", "
+                 "n + i, s + i); printf(\"%d %d\", i); } return n; }"},
+        FormCase{"StringBuiltinsInLoops",
+                 "int main() { int i; string t; string r; string h; for (i = 0; i < 4; i++) { "
+                 "strcpy(r, \"<\" + i); strncat(r, \"xyz\", i - 1); strncpy(h, r, 2); "
+                 "strncat(t, h, -1); strncat(t, r, 9); t = t + strncmp(r, h, 2) + "
+                 "strcmp(h, \"<\" + i); } return t; }"},
+        FormCase{"CharacterBuiltins",
+                 "int main() { int i; string t; for (i = 60; i < 70; i++) { t = t + tolower(i) + "
+                 "toupper(i + 32) + isalpha(i) + isdigit(i - 12) + isalnum(i) + isascii(i * 3) "
+                 "+ iscntrl(i - 60); } return t; }"},
+        FormCase{"NestedBuiltinsAndCalls",
+                 "float f(float x) { return sqrt(x) + pow(x, 2); } int main() { int i; float t; "
+                 "for (i = 0; i < 3; i++) { t = t + f(sqrt(pow(2, i * 2))) + fact(sqrt(9)); } "
+                 "return t + getpi() * 0 + gete() * 0; }"},
+        FormCase{"ElementArguments",
+                 "int a[4]; int main() { int i; float t; for (i = 0; i < 4; i++) { a[i] = i * i; "
+                 "} for (i = 0; i < 4; i++) { t = t + sqrt(a[i]) + pow(a[i % 2], a[1]); } "
+                 "return t; }"},
+        // A call's site is still learning its list when the same call runs again inside
+        // one of its arguments.
+        FormCase{"SameCallInsideItsOwnArguments",
+                 "float f(int n) { if (n == 0) { return 1; } printf(\"%d,%d|\", n, f(n - 1)); "
+                 "return sqrt(f(n - 1) * 4) + pow(2, f(n - 1)); } int main() { return f(3); }"},
+        // What they return is left on the value stack and dropped with the statement.
+        FormCase{"MatrixBuiltinsInLoops",
+                 "float a[4]; float b[4]; float m[2][2]; int main() { int i; int n; for (i = 0; i "
+                 "< 4; i++) { a[i] = i + 1; b[i] = 10 * i; m[i / 2][i % 2] = i; } for (i = 0; i < "
+                 "3; i++) { matrix_add(2, 2, a[], b[]); matrix_sub(1, 2, m[1][], m[0][]); n = n "
+                 "+ matrix_mul(2, 2, a[], 2, 2, m[][]) + matrix_div(1, 1, a[i], 1, 1, b[]); } "
+                 "return n; }"}),
+    caseName);
+
+// Each error of a built-in's argument list, raised by the compiled form at the moment the
+// reading raises it: after the same output, reported at the same statement.
+INSTANTIATE_TEST_SUITE_P(
+    BuiltinErrors, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"MissingOpenParenInExpression",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { printf(\"%d,\", i); if "
+                 "(i == 1) { n = n + getpi; } } return n; }"},
+        FormCase{"MissingOpenParenAsStatement",
+                 "int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d,\", i); if (i == 1) "
+                 "{ puts; } } return i; }"},
+        FormCase{"MissingOpenParenBeforeAWord",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { if (i == 2) { n = sqrt "
+                 "i; } } return n; }"},
+        FormCase{"MissingComma",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { if (i == 1) { n = pow(2 "
+                 "3); } } return n; }"},
+        FormCase{"MissingCommaAfterPrintedValues",
+                 "int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d %d;\", i i); } "
+                 "return i; }"},
+        FormCase{"MissingCloseParen",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { if (i == 1) { n = "
+                 "sqrt(4 5); } } return n; }"},
+        FormCase{"MoreArgumentsThanConversions",
+                 "int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d|\", i, i); } return "
+                 "i; }"},
+        FormCase{"UnclosedList",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { if (i == 1) { n = n + "
+                 "sqrt(4; } } return n; }"},
+        FormCase{"UnclosedListAsStatement",
+                 "int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d,\", i); if (i == 2) "
+                 "{ printf(\"x\"; } } return i; }"},
+        FormCase{"BadArguments",
+                 "int main() { int i; float n; for (i = 0; i < 4; i++) { if (i == 1) { n = "
+                 "sqrt(\"a\"); } n = n + pow(2, ); } return n; }"},
+        FormCase{"LeftOutArgument",
+                 "int main() { int i; float n; for (i = 0; i < 3; i++) { if (i == 2) { n = pow(2, "
+                 "); } n = n + sqrt(i); } return n; }"},
+        FormCase{"DebugNamesItselfBare",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { debug(5, 1); } } "
+                 "return i; }"},
+        FormCase{"DestinationNotAWord",
+                 "int main() { int i; string s; for (i = 0; i < 3; i++) { strcpy(s, \"a\"); if "
+                 "(i == 1) { strcpy(5, s); } } return s; }"},
+        FormCase{"DestinationUndeclared",
+                 "int main() { int i; string s; for (i = 0; i < 3; i++) { strcpy(s, \"a\" + i); "
+                 "if (i == 1) { strncat(nope, s, 1); } } return s; }"},
+        FormCase{"ScanfIntoTheWrongType",
+                 "int main() { int i; string s; for (i = 0; i < 3; i++) { if (i == 1) { "
+                 "scanf(\"%d\", s); } } return i; }"},
+        FormCase{"NotAnArray",
+                 "float a[4]; float b[4]; int main() { int i; float x; for (i = 0; i < 3; i++) { "
+                 "matrix_add(2, 2, a[], b[]); if (i == 1) { matrix_add(2, 2, x, b[]); } } return "
+                 "i; }"},
+        FormCase{"ErrorInAnArgumentAfterOutput",
+                 "int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d %d|\", i, 6 / (1 - "
+                 "i)); } return i; }"},
+        FormCase{"SubscriptErrorsInAReference",
+                 "float a[4]; float b[2][2]; int main() { int i; for (i = 1; i > -2; i--) { "
+                 "matrix_add(1, 2, b[i][], a[]); } return i; }"},
+        FormCase{"UnclosedSubscriptInAReference",
+                 "float a[4]; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { "
+                 "matrix_add(1, 2, a[1, a[]); } } return i; }"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -745,22 +863,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "return i; }"},
         FormCase{"ForWithoutSemicolons", "int main() { int i; for (i = 0) { i++; } return i; }"},
         FormCase{"WhileWithoutCloseParen", "int main() { int i; while (i < 3 { i++; } return i; }"},
+        // A whole array assigned from a matrix built-in ("r[]" is still read from the text).
+        FormCase{"MatrixResultsAssignedInLoops",
+                 "float a[4]; float b[4]; float r[4]; float m[2][2]; int main() { int i; string "
+                 "t; for (i = 0; i < 4; i++) { a[i] = i + 1; b[i] = 10 * i; m[i / 2][i % 2] = i; "
+                 "} for (i = 0; i < 3; i++) { r[] = matrix_add(2, 2, a[], b[]); t = t + r[i] + "
+                 "\",\"; r[] = matrix_mul(2, 2, a[], 2, 2, m[][]); t = t + r[3] + \",\"; } "
+                 "return t; }"},
+        // The call's list is closed by a stray ")" past the block's "}".
+        FormCase{"BuiltinListClosedPastItsBlock",
+                 "int main() { int i; int n; for (i = 0; i < 3; i++) { if (i == 1) { n = "
+                 "sqrt(4; } n++; ) n++; } return n; }"},
         FormCase{"OutputBeforeAnError",
                  "int main() { int i; for (i = 0; i < 4; i++) { printf(\"%d,\", i); if (i == 2) "
                  "{ i = i / 0; } } return i; }"}),
     caseName);
-
-// Programs without built-ins, local arrays or locals with initial values: every expression
-// and statement of theirs runs from forms, the faults and second readings included.
-class FormsOnlyCase : public ::testing::TestWithParam<FormCase> {};
-
-TEST_P(FormsOnlyCase, AgreesAndReadsNoText) {
-    for (const RunOptions& settings : kSettings) {
-        Comparison c = compare(GetParam().program, settings);
-        EXPECT_TRUE(c.agrees()) << difference(GetParam().program, settings);
-        EXPECT_EQ(c.textReadings, 0u) << "radix " << settings.radix;
-    }
-}
 
 // Each fault comes after what the reader reads before it: an undeclared operand read
 // before the fault's place raises its own error first.

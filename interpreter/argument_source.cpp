@@ -1,0 +1,113 @@
+// The two sources of a built-in's argument list, and the reading of an array reference
+// that both share with the reading evaluator.
+#include "interpreter/argument_source.h"
+
+#include "interpreter/interpreter_exception.h"
+#include "interpreter/script_interpreter.h"
+#include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
+
+namespace numiko {
+
+Token TextArguments::peek() {
+    return interpreter_.peekToken(cursor_);
+}
+
+Token TextArguments::next() {
+    return interpreter_.nextToken(cursor_);
+}
+
+ScriptValue TextArguments::evaluate() {
+    return interpreter_.evaluate(cursor_);
+}
+
+// A run reads the places in the order the first run learnt them, as a rule. Every use of
+// these two is in this file, which keeps them inline in the reading.
+[[gnu::always_inline]] inline ArgumentPlace& FormArguments::place() {
+    std::vector<ArgumentPlace>& places = site_.places;
+    if (expected_ < places.size() && places[expected_].position == cursor_) {
+        return places[expected_];
+    }
+    return find();
+}
+
+// The place at the reading position; the one after it is expected next.
+[[gnu::always_inline]] inline ArgumentPlace& FormArguments::take() {
+    ArgumentPlace& p = place();
+    expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
+    return p;
+}
+
+Token FormArguments::peek() {
+    return place().token;
+}
+
+Token FormArguments::next() {
+    const ArgumentPlace& p = take();
+    cursor_ = p.after;
+    return p.token;
+}
+
+ScriptValue FormArguments::evaluate() {
+    return interpreter_.evaluate(cursor_, take());
+}
+
+ArgumentPlace& FormArguments::find() {
+    for (ArgumentPlace& p : site_.places) {
+        if (p.position == cursor_) return p;
+    }
+    return learn();
+}
+
+// The first visit of a position reads its token, once for the run.
+ArgumentPlace& FormArguments::learn() {
+    ArgumentPlace p;
+    p.position = cursor_;
+    std::size_t at = cursor_;
+    p.token = interpreter_.nextToken(at);
+    p.after = at;
+    site_.places.push_back(p);
+    return site_.places.back();
+}
+
+// array-reference -> word subscript { subscript } [ "." member ]
+// subscript       -> "[" [ expression ] "]"
+// At most ArrayRef::kMaxSubscripts subscripts are read; an empty one is -1.
+std::optional<ArrayRef> readArrayRef(ArgumentSource& source) {
+    const std::size_t save = source.position();
+    Token word = source.next();
+    if (!word.is(TokenKind::Word) || !source.peek().is(TokenKind::Bracket, '[')) {
+        source.seek(save);
+        return std::nullopt;
+    }
+    ArrayRef ref;
+    ref.baseName = std::string(word.text());
+    ref.baseId = word.nameId();
+    while (ref.subscripts.size() < ArrayRef::kMaxSubscripts &&
+           source.peek().is(TokenKind::Bracket, '[')) {
+        source.next();
+        int subscript = -1;
+        if (source.peek().is(TokenKind::Bracket, ']')) {
+            source.next();
+        } else {
+            subscript = toInt(source.evaluate());
+            Token close = source.next();
+            if (!close.is(TokenKind::Bracket, ']')) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, close.text());
+            }
+            if (subscript < 0) {
+                throw CInterpreterException(ErrorCode::MissingCloseBracket, intText(subscript));
+            }
+        }
+        ref.subscripts.push_back(subscript);
+    }
+    ref.elementName = elementName(ref.baseName, ref.subscripts);
+    if (source.peek().is(TokenKind::Member)) {
+        ref.member = std::string(source.next().text());
+        ref.elementName += '.';
+        ref.elementName += ref.member;
+    }
+    return ref;
+}
+
+}  // namespace numiko
