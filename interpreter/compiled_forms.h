@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "interpreter/interpreter_exception.h"
 #include "interpreter/pair_table.h"
 #include "interpreter/script_value.h"
 #include "interpreter/token.h"
@@ -122,12 +123,43 @@ enum class StepKind : std::uint8_t {
     ReturnVoid,
     ReturnValue,
     ReturnElement,
-    Declare,  // plain local variables, each set to its type's zero
+    Declare,  // local variables and arrays of one type
     Break,
     Continue,
 };
 
 struct Block;
+
+// The sizes an array declarator or an array parameter writes, as parseArrayRef reads them.
+struct ArraySizes {
+    Token word;                                // the base name
+    std::vector<const ExpressionForm*> sizes;  // null for an empty "[]"
+    bool closed = true;  // false: the last size lacks its "]", and the text's refusal follows
+};
+
+// Where the reading of a statement or a parameter list refuses the text: the error it raises
+// once everything read before has run.
+struct Refusal {
+    ErrorCode code = ErrorCode::None;
+    std::string_view detail;
+};
+
+// One name of a local declaration: a variable, or an array with its sizes, and what it
+// starts with (its type's zero without "=").
+struct Declarator {
+    Token name;
+    const ArraySizes* array = nullptr;
+    const ExpressionForm* initial = nullptr;
+    // A variable's declarator: the scope it declared the variable in last, and the variable.
+    mutable std::uint32_t scope = ~std::uint32_t{0};
+    mutable ScriptValue* variable = nullptr;
+};
+
+struct Declaration {
+    ValueType type = ValueType::Int;
+    std::vector<Declarator> declarators;  // in the order written
+    Refusal refusal;                      // raised after them unless None
+};
 
 struct Step {
     StepKind kind = StepKind::Expression;
@@ -139,8 +171,7 @@ struct Step {
     std::size_t start = 0;  // where the statement begins (errors are reported there)
     std::size_t end = 0;    // reread steps: where it ends when read as expected
     int depth = 0;          // reread steps: the block's brace depth there
-    ValueType declaredType = ValueType::Int;   // declare steps
-    std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
+    const Declaration* declaration = nullptr;  // declare steps
 };
 
 struct Block {
@@ -158,18 +189,11 @@ class FormCache {
     const Block* block(std::size_t position, bool& known) const;
     void putBlock(std::size_t position, const Block* block);
 
-    Form* newForm() {
-        bytes_ += sizeof(Form);
-        return &forms_.emplace_back();
-    }
-    Block* newBlock() {
-        bytes_ += sizeof(Block);
-        return &blocks_.emplace_back();
-    }
-    ExpressionForm* newExpression() {
-        bytes_ += sizeof(ExpressionForm);
-        return &expressionForms_.emplace_back();
-    }
+    Form* newForm() { return added(forms_); }
+    Block* newBlock() { return added(blocks_); }
+    ExpressionForm* newExpression() { return added(expressionForms_); }
+    Declaration* newDeclaration() { return added(declarations_); }
+    ArraySizes* newArraySizes() { return added(arraySizes_); }
     void clear();
     // About what the forms take, and their index by position.
     std::size_t bytes() const {
@@ -179,6 +203,11 @@ class FormCache {
     }
 
   private:
+    template <class T>
+    T* added(std::deque<T>& store) {
+        bytes_ += sizeof(T);
+        return &store.emplace_back();
+    }
     static std::uint64_t key(std::size_t position, int bound) {
         return (std::uint64_t{position} << 8) | static_cast<std::uint8_t>(bound);
     }
@@ -190,6 +219,8 @@ class FormCache {
     std::deque<Form> forms_;
     std::deque<Block> blocks_;
     std::deque<ExpressionForm> expressionForms_;
+    std::deque<Declaration> declarations_;
+    std::deque<ArraySizes> arraySizes_;
     std::size_t bytes_ = 0;
 };
 
