@@ -639,8 +639,8 @@ class FormCompiler {
 
     // ---- declarations (declarations.cpp) ----
 
-    // declaration -> type declarator { "," declarator } ";"
-    // declarator  -> name [ sizes ] [ "=" expression ]
+    // local-decl = type name [ subscripts [ member ] ] [ "=" expression ]
+    //              { "," name [ subscripts [ member ] ] [ "=" expression ] } ";" ;
     // Where the reading refuses the text, the declaration raises its refusal after what came
     // before has run; the statements after it are compiled from the refused token on, never
     // to run.
@@ -685,7 +685,7 @@ class FormCompiler {
         cursor = at.start();
     }
 
-    // sizes -> "[" [ expression ] "]" { "[" [ expression ] "]" } [ member ]
+    // subscripts [ member ] ;   with subscripts = "[" [ expression ] "]" { ... } ;
     // parseArrayRef as a declared array or an array parameter is read: at most
     // ArrayRef::kMaxSubscripts sizes, an empty "[]" for none; a size without its "]" ends the
     // reading with the refusal.
@@ -712,7 +712,7 @@ class FormCompiler {
         return a;
     }
 
-    // parameters -> "(" { type name [ sizes ] | other token } ")"
+    // "(" params ")" ;   with params = { type name [ subscripts [ member ] ] | other-token } ;
     // Tokens other than a type keyword are passed over, as bindParameters passes them.
     void bindParameters(const FunctionEntry& function) {
         std::size_t cursor = function.parameterPosition;

@@ -1,5 +1,6 @@
 // Declarations met while a function runs: local declaration statements and the binding of
-// a call's arguments to the parameters written in the function's text.
+// a call's arguments to the parameters written in the function's text, read from the text
+// or run from what the form compiler read of them (compiled_forms.cpp).
 #include <algorithm>
 
 #include "interpreter/script_interpreter.h"

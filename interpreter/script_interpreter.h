@@ -226,7 +226,7 @@ class ScriptInterpreter {
     bool listParameters(const FunctionEntry& function);  // compiled_forms.cpp
     [[gnu::noinline]] void bindOtherParameters(const FunctionEntry& function, std::size_t& cursor,
                                                ArgumentSpan arguments);
-    void declareListed(const Declaration& declaration);
+    [[gnu::noinline]] void declareListed(const Declaration& declaration);
     void declareListedVariable(const Declarator& one, ValueType type);
     ScriptValue declaredValue(const Declarator& one, ValueType type);
     ArrayRef declaredArray(const ArraySizes& written);

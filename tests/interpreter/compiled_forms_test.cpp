@@ -859,7 +859,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "int row(int v[]) { return v.length * 100 + v[1]; } int main() { int c[2][2][3]; "
                  "int i; float t; for (i = 0; i < 3; i++) { c[1][1][i] = i + 1; t = t + "
                  "total(c[1], 0.5) + row(c[1][1]); } return t; }"},
-        FormCase{"SizesReadAtEveryCallInTheCallersScope",
+        FormCase{"SizesReadAtEveryCallAfterTheParametersBefore",
                  "int k; int f(int n, int v[n + k++]) { return v.length * 100 + n * 10 + k; } int "
                  "main() { int m[2][3]; int i; float t; for (i = 0; i < 3; i++) { t = t * 1000 + "
                  "f(i, m[1]); } return t; }"},
@@ -903,6 +903,23 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ListRunningToTheEnd",
                  "int main() { int i; float t; for (i = 0; i < 2; i++) { t = t + f(i); } return "
                  "t; } int f(int a { }"}),
+    caseName);
+
+// Where the forms still give a declaration or a parameter list back to the text (sizes that
+// name a whole array, a body that does not follow the list): the text decides.
+INSTANTIATE_TEST_SUITE_P(
+    DeclarationsAndParametersBackToTheText, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"ParameterSizesNamingAWholeArray",
+                 "int a[3]; int f(int n, int v[a[]]) { return n + v.length; } int main() { int "
+                 "m[2][4]; int i; float t; for (i = 0; i < 3; i++) { t = t * 10 + f(i, m[1]); } "
+                 "return t; }"},
+        FormCase{"BodyNotRightAfterTheList",
+                 "int f(int a, (int b) int c) { return a + b + c; } int main() { int i; float t; "
+                 "for (i = 0; i < 2; i++) { t = t + f(i, 2, 3); } return t; }"},
+        FormCase{"DeclarationValueReadingARowsLength",
+                 "int main() { int m[2][3]; int i; float t; for (i = 0; i < 3; i++) { int k = "
+                 "m[1].length + i, r[m[0].length]; t = t * 10 + k + r.length; } return t; }"}),
     caseName);
 
 // ---- b. small programs over a grammar of the language's features ----
