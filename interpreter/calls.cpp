@@ -60,7 +60,7 @@ void ScriptInterpreter::callFunction(const FunctionEntry& function, std::uint32_
 // The body of a function whose parameters were bound from their list is always the block
 // at the same place: its compiled form is looked up once, not at every call.
 BlockResult ScriptInterpreter::runBody(const FunctionEntry& function, std::size_t& cursor) {
-    if (!formsEnabled_ || function.shape != ParameterShape::Plain) return executeBlock(cursor);
+    if (!formsEnabled_ || function.shape == ParameterShape::Text) return executeBlock(cursor);
     if (!function.bodyKnown) {
         function.body = blockFormAt(cursor);
         function.bodyKnown = true;

@@ -60,6 +60,8 @@ void FormCache::clear() {
     expressionForms_ = {};
     texts_ = {};
     sites_ = {};
+    declarations_ = {};
+    arraySizes_ = {};
     bytes_ = 0;
 }
 
@@ -100,13 +102,7 @@ class FormCompiler {
     const ExpressionForm* expression(std::size_t position, int bound) {
         try {
             std::size_t cursor = position;
-            Token first = run_.peekToken(cursor);
-            const Form* form = evaluate(cursor, bound);
-            ExpressionForm* e = cache_.newExpression();
-            e->form = form;
-            e->first = first;
-            e->end = cursor;
-            return e;
+            return expressionAt(cursor, bound);
         } catch (const Declined&) {
             return nullptr;
         }
@@ -135,6 +131,16 @@ class FormCompiler {
             return block;
         } catch (const Declined&) {
             return nullptr;
+        }
+    }
+
+    // False when the sizes of an array parameter hold what the forms do not take.
+    bool parameterList(const FunctionEntry& function) {
+        try {
+            bindParameters(function);
+            return true;
+        } catch (const Declined&) {
+            return false;
         }
     }
 
@@ -180,6 +186,17 @@ class FormCompiler {
     }
 
     // ---- expressions (expression.cpp) ----
+
+    // What evaluate does from the cursor: the expression and the token its stack check names.
+    const ExpressionForm* expressionAt(std::size_t& cursor, int bound) {
+        Token first = peek(cursor);
+        const Form* form = evaluate(cursor, bound);
+        ExpressionForm* e = cache_.newExpression();
+        e->form = form;
+        e->first = first;
+        e->end = cursor;
+        return e;
+    }
 
     // expression = ";" | assignment | conditional { ("+" | "-" | "*" | "/" | "%") ... }
     // Deep text is compiled as deep as the stack allows: where it runs low, the form raises
@@ -1013,51 +1030,128 @@ class FormCompiler {
                 faultStep(block, ErrorCode::Syntax, first.text(), first.start());
                 return;
             default:
-                declaration(block, first, cursor, depth);
+                declareLocals(block, first, cursor);
                 return;
         }
     }
 
-    // A declaration is read from the text each time (it declares by name); it is expected
-    // to end at its first ";" outside parentheses and brackets. A list of plain names
-    // ("int i, j;") declares its zeros from the names read once.
-    void declaration(Block& block, const Token& first, std::size_t& cursor, int depth) {
-        if (plainDeclaration(block, first, cursor)) return;
-        Step step;
-        step.kind = StepKind::Reread;
-        step.start = first.start();
-        step.depth = depth;
-        int nesting = 0;
-        for (;;) {
-            Token t = next(cursor);
-            if (t.is(TokenKind::End) || t.is(TokenKind::Brace)) decline();
-            if (t.is(TokenKind::Parenthesis, '(') || t.is(TokenKind::Bracket, '[')) ++nesting;
-            if (t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Bracket, ']')) --nesting;
-            if (nesting == 0 && t.is(TokenKind::Semicolon)) break;
-        }
-        step.end = cursor;
-        block.steps.push_back(step);
-    }
+    // ---- declarations (declarations.cpp) ----
 
-    // type name { , name } ;
-    bool plainDeclaration(Block& block, const Token& first, std::size_t& cursor) {
-        const std::optional<ValueType> type = declaredType(first.keyword());
-        if (!type || *type == ValueType::Void) return false;
+    // local-decl = type name [ subscripts [ member ] ] [ "=" expression ]
+    //              { "," name [ subscripts [ member ] ] [ "=" expression ] } ";" ;
+    // Where the reading refuses the text, the declaration raises its refusal after what came
+    // before has run; the statements after it are compiled from the refused token on, never
+    // to run.
+    void declareLocals(Block& block, const Token& first, std::size_t& cursor) {
+        Declaration* d = cache_.newDeclaration();
+        // Every keyword that reaches a declaration is a type but "void" (statementSteps).
+        d->type = declaredType(first.keyword()).value_or(ValueType::Int);
         Step step;
         step.kind = StepKind::Declare;
-        step.declaredType = *type;
-        std::size_t at = cursor;
+        step.declaration = d;
+        block.steps.push_back(step);
         for (;;) {
-            Token name = next(at);
-            if (!name.is(TokenKind::Word)) return false;
-            step.declaredNames.push_back(name.nameId());
-            Token t = next(at);
-            if (t.is(TokenKind::Semicolon)) break;
-            if (!t.is(TokenKind::Comma)) return false;
+            Token name = next(cursor);
+            if (!name.is(TokenKind::Word)) {
+                refuse(d->refusal, ErrorCode::BadLocalDeclaration, name, cursor);
+                faulted_ = true;  // no run gets past the refusal
+                return;
+            }
+            Declarator& one = d->declarators.emplace_back();
+            one.name = name;
+            if (peek(cursor).is(TokenKind::Bracket, '[')) {
+                cursor = name.start();
+                one.array = arraySizes(cursor, d->refusal);
+                if (!one.array->closed) {
+                    faulted_ = true;
+                    return;
+                }
+            }
+            Token t = next(cursor);
+            if (t.is(TokenKind::Assignment)) {
+                one.initial = expressionAt(cursor, ScriptInterpreter::kNoBound);
+                t = next(cursor);
+            }
+            if (t.is(TokenKind::Semicolon)) return;
+            if (!t.is(TokenKind::Comma)) {
+                refuse(d->refusal, ErrorCode::MissingSemicolon, t, cursor);
+                faulted_ = true;
+                return;
+            }
         }
-        cursor = at;
-        block.steps.push_back(std::move(step));
-        return true;
+    }
+
+    // The reading raises code with the token's text there; the compiler goes on at the token.
+    static void refuse(Refusal& refusal, ErrorCode code, const Token& at, std::size_t& cursor) {
+        refusal.code = code;
+        refusal.detail = at.text();
+        cursor = at.start();
+    }
+
+    // subscripts [ member ] ;   with subscripts = "[" [ expression ] "]" { ... } ;
+    // parseArrayRef as a declared array or an array parameter is read: at most
+    // ArrayRef::kMaxSubscripts sizes, an empty "[]" for none; a size without its "]" ends the
+    // reading with the refusal.
+    const ArraySizes* arraySizes(std::size_t& cursor, Refusal& refusal) {
+        ArraySizes* a = cache_.newArraySizes();
+        a->word = next(cursor);
+        while (a->sizes.size() < static_cast<std::size_t>(ArrayRef::kMaxSubscripts) &&
+               peek(cursor).is(TokenKind::Bracket, '[')) {
+            next(cursor);
+            if (peek(cursor).is(TokenKind::Bracket, ']')) {
+                next(cursor);
+                a->sizes.push_back(nullptr);
+                continue;
+            }
+            a->sizes.push_back(expressionAt(cursor, ScriptInterpreter::kNoBound));
+            Token close = next(cursor);
+            if (!close.is(TokenKind::Bracket, ']')) {
+                a->closed = false;
+                refuse(refusal, ErrorCode::MissingCloseBracket, close, cursor);
+                return a;
+            }
+        }
+        if (peek(cursor).is(TokenKind::Member)) next(cursor);
+        return a;
+    }
+
+    // "(" params ")" ;   with params = { type name [ subscripts [ member ] ] | other-token } ;
+    // Tokens other than a type keyword are passed over, as bindParameters passes them.
+    void bindParameters(const FunctionEntry& function) {
+        std::size_t cursor = function.parameterPosition;
+        std::vector<Parameter> list;
+        Refusal refusal;
+        Token open = next(cursor);
+        if (!open.is(TokenKind::Parenthesis, '(')) {
+            refusal = Refusal{ErrorCode::MissingOpenParen, open.text()};
+        }
+        while (refusal.code == ErrorCode::None) {
+            Token t = next(cursor);
+            if (t.is(TokenKind::Parenthesis, ')')) break;
+            if (t.is(TokenKind::End)) {
+                refusal = Refusal{ErrorCode::MissingCloseParen, ""};
+                break;
+            }
+            if (!t.is(TokenKind::Keyword)) continue;
+            const std::optional<ValueType> type = declaredType(t.keyword());
+            if (!type || *type == ValueType::Void) {
+                refusal = Refusal{ErrorCode::BadArgument, t.text()};
+                break;
+            }
+            Token name = next(cursor);
+            if (!name.is(TokenKind::Word)) {
+                refusal = Refusal{ErrorCode::BadArgument, name.text()};
+                break;
+            }
+            Parameter& p = list.emplace_back(Parameter{*type, name.nameId()});
+            if (peek(cursor).is(TokenKind::Bracket, '[')) {
+                cursor = name.start();
+                p.array = arraySizes(cursor, refusal);
+            }
+        }
+        function.parameters = std::move(list);
+        function.refusal = refusal;
+        function.bodyPosition = cursor;
     }
 
     static constexpr std::size_t kNowhere = std::string_view::npos;
@@ -1254,6 +1348,10 @@ const Block* ScriptInterpreter::restFormAt(std::size_t position, int depth, std:
     block = FormCompiler(*this).rest(position, depth, ifStart);
     forms_.putRest(position, depth, ifStart, block);
     return block;
+}
+
+bool ScriptInterpreter::listParameters(const FunctionEntry& function) {
+    return FormCompiler(*this).parameterList(function);
 }
 
 const Block* ScriptInterpreter::blockFormAt(std::size_t position) {

@@ -153,12 +153,43 @@ enum class StepKind : std::uint8_t {
     ReturnVoid,
     ReturnValue,
     ReturnElement,
-    Declare,  // plain local variables, each set to its type's zero
+    Declare,  // local variables and arrays of one type
     Break,
     Continue,
 };
 
 struct Block;
+
+// The sizes an array declarator or an array parameter writes, as parseArrayRef reads them.
+struct ArraySizes {
+    Token word;                                // the base name
+    std::vector<const ExpressionForm*> sizes;  // null for an empty "[]"
+    bool closed = true;  // false: the last size lacks its "]", and the text's refusal follows
+};
+
+// Where the reading of a statement or a parameter list refuses the text: the error it raises
+// once everything read before has run.
+struct Refusal {
+    ErrorCode code = ErrorCode::None;
+    std::string_view detail;
+};
+
+// One name of a local declaration: a variable, or an array with its sizes, and what it
+// starts with (its type's zero without "=").
+struct Declarator {
+    Token name;
+    const ArraySizes* array = nullptr;
+    const ExpressionForm* initial = nullptr;
+    // A variable's declarator: the scope it declared the variable in last, and the variable.
+    mutable std::uint32_t scope = ~std::uint32_t{0};
+    mutable ScriptValue* variable = nullptr;
+};
+
+struct Declaration {
+    ValueType type = ValueType::Int;
+    std::vector<Declarator> declarators;  // in the order written
+    Refusal refusal;                      // raised after them unless None
+};
 
 struct Step {
     StepKind kind = StepKind::Expression;
@@ -172,8 +203,7 @@ struct Step {
     // ends when the condition is false.
     std::size_t end = 0;
     int depth = 0;  // reread, built-in steps and ifs: the block's brace depth there
-    ValueType declaredType = ValueType::Int;   // declare steps
-    std::vector<std::uint32_t> declaredNames;  // declare steps: in the order written
+    const Declaration* declaration = nullptr;  // declare steps
 };
 
 struct Block {
@@ -195,22 +225,15 @@ class FormCache {
     const Block* rest(std::size_t position, int depth, std::size_t ifStart, bool& known) const;
     void putRest(std::size_t position, int depth, std::size_t ifStart, const Block* block);
 
-    Form* newForm() {
-        bytes_ += sizeof(Form);
-        return &forms_.emplace_back();
-    }
-    Block* newBlock() {
-        bytes_ += sizeof(Block);
-        return &blocks_.emplace_back();
-    }
+    Form* newForm() { return added(forms_); }
+    Block* newBlock() { return added(blocks_); }
+    ExpressionForm* newExpression() { return added(expressionForms_); }
+    Declaration* newDeclaration() { return added(declarations_); }
+    ArraySizes* newArraySizes() { return added(arraySizes_); }
     // A detail text of a fault, kept with the forms.
     std::string_view keepText(std::string_view text) {
         bytes_ += sizeof(std::string) + text.size();
         return texts_.emplace_back(text);
-    }
-    ExpressionForm* newExpression() {
-        bytes_ += sizeof(ExpressionForm);
-        return &expressionForms_.emplace_back();
     }
     BuiltinSite* newSite() {
         bytes_ += sizeof(BuiltinSite);
@@ -226,6 +249,11 @@ class FormCache {
     }
 
   private:
+    template <class T>
+    T* added(std::deque<T>& store) {
+        bytes_ += sizeof(T);
+        return &store.emplace_back();
+    }
     static std::uint64_t key(std::size_t position, int bound) {
         return (std::uint64_t{position} << 8) | static_cast<std::uint8_t>(bound);
     }
@@ -242,6 +270,8 @@ class FormCache {
     std::map<RestKey, const Block*> rests_;
     static constexpr std::size_t kRestBytes = 96;  // about what one entry of rests_ takes
     std::forward_list<BuiltinSite> sites_;  // never move once made
+    std::deque<Declaration> declarations_;
+    std::deque<ArraySizes> arraySizes_;
     std::size_t bytes_ = 0;
 };
 

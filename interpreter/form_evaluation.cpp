@@ -739,8 +739,7 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
             return std::nullopt;
         case StepKind::Declare:
-            for (std::uint32_t name : s.declaredNames)
-                declareVariable(Scope::Local, name, ScriptValue::zeroOf(s.declaredType));
+            declareListed(*s.declaration);
             return std::nullopt;
         case StepKind::ReturnVoid:
             return BlockResult::Return;

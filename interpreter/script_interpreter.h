@@ -36,18 +36,25 @@ struct Approximation;
 struct Parameter {
     ValueType type;
     std::uint32_t nameId;
+    // A whole-array parameter: the sizes written, read at every call though the argument's
+    // layout gives the array its sizes.
+    const ArraySizes* array = nullptr;
 };
 
-// Whether a parameter list is a plain list of scalars, read once at the first call.
-enum class ParameterShape : std::uint8_t { Unknown, Plain, General };
+// How a parameter list is bound, learnt at the first call: from its parameters read once, a
+// list of scalars (Plain) or one with array parameters or refused text (Listed), or from the
+// text at every call (Text: forms off, or sizes the forms do not take).
+enum class ParameterShape : std::uint8_t { Unknown, Plain, Listed, Text };
 
 struct FunctionEntry {
     ValueType returnType = ValueType::Void;
     std::size_t parameterPosition = 0;  // the "(" of the parameter list
     mutable ParameterShape shape = ParameterShape::Unknown;
     mutable std::vector<Parameter> parameters;
-    mutable std::size_t bodyPosition = 0;  // just past the ")" of a plain list
-    // The compiled body of a plain list's function, once asked for (null: read as text).
+    mutable Refusal refusal;               // what a list read once raises after its parameters
+    mutable std::size_t bodyPosition = 0;  // just past the ")" of a list read once
+    // The compiled body of the function of a list read once, once asked for (null: read as
+    // text).
     mutable const Block* body = nullptr;
     mutable bool bodyKnown = false;
 };
@@ -217,7 +224,17 @@ class ScriptInterpreter {
     void bindParameters(std::size_t& cursor, ArgumentSpan arguments);
     void bindPlainParameters(const FunctionEntry& function, std::size_t& cursor,
                              ArgumentSpan arguments);
+    [[gnu::noinline]] ParameterShape parameterShape(const FunctionEntry& function);
     bool readPlainParameters(const FunctionEntry& function);
+    bool listParameters(const FunctionEntry& function);  // compiled_forms.cpp
+    [[gnu::noinline]] void bindOtherParameters(const FunctionEntry& function, std::size_t& cursor,
+                                               ArgumentSpan arguments);
+    [[gnu::noinline]] void declareListed(const Declaration& declaration);
+    void declareListedVariable(const Declarator& one, ValueType type);
+    ScriptValue declaredValue(const Declarator& one, ValueType type);
+    ArrayRef declaredArray(const ArraySizes& written);
+    ScriptValue expressionValue(const ExpressionForm& e);
+    [[noreturn]] static void raise(const Refusal& refusal);
     ScriptValue takeArgument(ArgumentSpan arguments, std::size_t& next) const;
     ScriptValue takeArgumentAs(ArgumentSpan arguments, std::size_t& next, ValueType type);
     void bindArrayParameter(const ArrayRef& ref, ValueType type, ArgumentSpan arguments,

@@ -1087,6 +1087,163 @@ std::vector<FormCase> longAndDeepCases() {
 INSTANTIATE_TEST_SUITE_P(LongAndDeep, FormsOnlyCase, ::testing::ValuesIn(longAndDeepCases()),
                          caseName);
 
+// Declarations and parameter lists run from their forms alone: the compiled run reads no code
+// from the text, also where the reading refuses it.
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"ScalarsWithInitialValues",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int a = i * 2, b, c = "
+                 "a + 1; float f = a / 4; char ch = 65 + i; double d = i / 4.0; bigint g = "
+                 "4294967301 * (i + 1); string s = \"v\" + i, u = c; t = t + a + b + c + f + ch + "
+                 "d + g + s + u + \";\"; } return t; }"},
+        FormCase{"ValuesConvertedToTheDeclaredType",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int n = 2.75 * (i + 1); "
+                 "char c = \"xyz\"; int k = \"12\"; string s = 1.5 + i; double d = 'a' + i; float "
+                 "f = 7 / 2; bigint b = -3.5 * i; t = t + n + c + k + s + d + f + b + \";\"; } "
+                 "return t; }"},
+        FormCase{"ArraySizesFromExpressions",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int a[i + 1]; float "
+                 "m[2][i + 2]; string s[]; int e[][2]; a[i] = i; m[1][i + 1] = 0.5; t = t + "
+                 "a.length + a[i] + m.length + m[1][i + 1] + s.length + e.length + \";\"; } "
+                 "return t; }"},
+        FormCase{"ArraysWithInitialValues",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int a[3] = i + 1, "
+                 "b[2][2] = a[1] * 2; string s[2] = \"s\" + i; char c[2] = 66; t = t + a[0] + "
+                 "a[2] + b[1][1] + s[1] + c[0] + \";\"; } return t; }"},
+        FormCase{"SizesBeforeValuesInTheOrderWritten",
+                 "int n; int next() { n = n + 1; return n; } int main() { int i; string t; for (i "
+                 "= 0; i < 3; i++) { int a[next()] = next(), b = next(), c[next()][next()]; t = t "
+                 "+ a.length + a[0] + b + c.length + c[0][1] + \";\"; } return t + n; }"},
+        FormCase{"ValuesFromVariablesElementsAndCalls",
+                 "int g[3]; int twice(int k) { return k * 2; } int main() { int i; string t; g[1] "
+                 "= 7; for (i = 0; i < 3; i++) { int k = twice(i); int e = g[1] + k; int h = e; "
+                 "float r[2] = g[1]; t = t + k + e + h + r[1] + \";\"; } return t; }"},
+        FormCase{"DeclaredAgainInTheSameScope",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int a = i; int a = a + "
+                 "10; int b[2]; b[0] = a + b[0]; int b[2]; int b[3] = 4; t = t + a + b[0] + "
+                 "b.length + \";\"; } return t; }"},
+        FormCase{"MemberAfterTheSizes",
+                 "int main() { int i; string t; for (i = 0; i < 3; i++) { int a[3].length = i, "
+                 "b[2]; t = t + a[2] + a.length + b.length + \";\"; } return t; }"},
+        FormCase{"DeclarationsInRecursiveCalls",
+                 "int f(int n) { int a[n + 1] = n, k = n * 2; if (n > 0) { k = k + f(n - 1); } "
+                 "return k + a[n]; } int main() { int i; float t; for (i = 0; i < 3; i++) { t = "
+                 "t * 100 + f(i + 2); } return t; }"},
+        FormCase{"NotAName",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int 5; } } return "
+                 "i; }"},
+        FormCase{"NoNameAfterAComma",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a, ; } } return "
+                 "i; }"},
+        FormCase{"JunkAfterAValue",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a = 1 2; } } "
+                 "return i; }"},
+        FormCase{"BraceBeforeTheSemicolon",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a = 1 } } "
+                 "return i; }"},
+        FormCase{"UnclosedSize",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a[2; } } return "
+                 "i; }"},
+        FormCase{"UnclosedSizeBelowZero",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a[i - 5 ; } } "
+                 "return i; }"},
+        FormCase{"SizeBelowZero",
+                 "int main() { int i; for (i = 0; i < 3; i++) { int a[1 - i]; } return i; }"},
+        FormCase{"SecondSizeBelowZero",
+                 "int main() { int i; for (i = 0; i < 3; i++) { int m[2][1 - i]; } return i; }"},
+        FormCase{"SizeFailsBeforeTheValue",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a[i - 2] = q; "
+                 "} } return i; }"},
+        FormCase{"UndeclaredInTheValue",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int a = 1, b = q; "
+                 "} } return i; }"},
+        FormCase{"DivisionByZeroInTheValue",
+                 "int main() { int i; for (i = 0; i < 3; i++) { int a = 6 / (1 - i); } return i; "
+                 "}"},
+        FormCase{"MoreSizesThanAReferenceTakes",
+                 "int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { int z[1][1][1][1]"
+                 "[1][1][1][1][1][1][1][1][1][1][1][1][1][1][1][1][1]; } } return i; }"}),
+    caseName);
+
+// Whole arrays are passed here as rows of larger ones (m[i]), which the forms pass as they are.
+INSTANTIATE_TEST_SUITE_P(
+    ParameterLists, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"ArrayParameterCalledRecursively",
+                 "int g[6][6]; int sum(int v[], int n) { if (n == 0) { return 0; } return v[n - "
+                 "1] + sum(g[n - 1], n - 1); } int main() { int i; int j; string t; for (i = 0; "
+                 "i < 6; i++) { for (j = 0; j < 6; j++) { g[i][j] = i * 10 + j; } } for (i = 1; i "
+                 "< 6; i++) { t = t + sum(g[i], i) + \",\"; } return t; }"},
+        FormCase{"MatrixAndRowParameters",
+                 "float total(int m[2][3], float w) { int i; int j; float s; for (i = 0; i < "
+                 "m.length; i++) { for (j = 0; j < 3; j++) { s = s + m[i][j] * w; } } return s; } "
+                 "int row(int v[]) { return v.length * 100 + v[1]; } int main() { int c[2][2][3]; "
+                 "int i; float t; for (i = 0; i < 3; i++) { c[1][1][i] = i + 1; t = t + "
+                 "total(c[1], 0.5) + row(c[1][1]); } return t; }"},
+        FormCase{"SizesReadAtEveryCallAfterTheParametersBefore",
+                 "int k; int f(int n, int v[n + k++]) { return v.length * 100 + n * 10 + k; } int "
+                 "main() { int m[2][3]; int i; float t; for (i = 0; i < 3; i++) { t = t * 1000 + "
+                 "f(i, m[1]); } return t; }"},
+        FormCase{"StrayTokensArePassedOver",
+                 "string f(int a, 5 \"x\" float b; c, , char d) { return \"\" + a + b + d; } int "
+                 "main() { int i; string t; for (i = 0; i < 3; i++) { t = t + f(i, 2.5, 67 + i) + "
+                 "f(i) + \";\"; } return t; }"},
+        FormCase{"MemberAfterParameterSizes",
+                 "int f(int v[].length, int n) { return v.length * 10 + n; } int main() { int "
+                 "m[2][4]; int i; float t; for (i = 0; i < 3; i++) { t = t * 100 + f(m[0], i); } "
+                 "return t; }"},
+        FormCase{"ElementsConvertedToTheParameterType",
+                 "string f(char v[], string w[]) { return \"\" + v[0] + v[1] + w[0] + w.length; } "
+                 "int main() { int a[2][2]; float b[2][3]; int i; string t; for (i = 0; i < 3; "
+                 "i++) { a[1][0] = 65 + i; a[1][1] = 66; b[0][0] = i / 2; t = t + f(a[1], b[0]) + "
+                 "\";\"; } return t; }"},
+        FormCase{"KeywordInTheList",
+                 "int f(int a, if) { return a; } int main() { int i; for (i = 0; i < 2; i++) { "
+                 "f(i); } return i; }"},
+        FormCase{"VoidParameter",
+                 "int f(void) { return 1; } int main() { int i; float t; for (i = 0; i < 2; i++) "
+                 "{ t = t + f(); } return t; }"},
+        FormCase{"NotAParameterName",
+                 "int f(int a, float 5) { return a; } int main() { return f(1, 2); }"},
+        FormCase{"UnclosedParameterSize",
+                 "int f(int n, int v[n) { return n; } int main() { int m[2][2]; return f(2, "
+                 "m[1]); }"},
+        FormCase{"ParameterSizeBelowZero",
+                 "int f(int n, int v[n - 2]) { return n; } int main() { int m[2][2]; int i; float "
+                 "t; for (i = 3; i > 0; i--) { t = t + f(i, m[0]); } return t; }"},
+        FormCase{"ScalarForAnArrayParameter",
+                 "int f(int v[]) { return v.length; } int main() { int m[2][2]; int i; float t; "
+                 "for (i = 0; i < 3; i++) { if (i < 2) { t = t + f(m[i]); } else { t = t + f(5); "
+                 "} } return t; }"},
+        FormCase{"MoreDimensionsThanTheParameterHas",
+                 "int f(int v[]) { return v.length; } int main() { int c[2][2][2]; return "
+                 "f(c[1]); }"},
+        FormCase{"ArrayParameterPastTheArguments",
+                 "int f(int n, int v[]) { return n; } int main() { int i; float t; for (i = 0; i "
+                 "< 2; i++) { t = t + f(i); } return t; }"},
+        FormCase{"ListRunningToTheEnd",
+                 "int main() { int i; float t; for (i = 0; i < 2; i++) { t = t + f(i); } return "
+                 "t; } int f(int a { }"}),
+    caseName);
+
+// Where the forms still give a declaration or a parameter list back to the text (sizes that
+// name a whole array, a body that does not follow the list): the text decides.
+INSTANTIATE_TEST_SUITE_P(
+    DeclarationsAndParametersBackToTheText, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"ParameterSizesNamingAWholeArray",
+                 "int a[3]; int f(int n, int v[a[]]) { return n + v.length; } int main() { int "
+                 "m[2][4]; int i; float t; for (i = 0; i < 3; i++) { t = t * 10 + f(i, m[1]); } "
+                 "return t; }"},
+        FormCase{"BodyNotRightAfterTheList",
+                 "int f(int a, (int b) int c) { return a + b + c; } int main() { int i; float t; "
+                 "for (i = 0; i < 2; i++) { t = t + f(i, 2, 3); } return t; }"},
+        FormCase{"DeclarationValueReadingARowsLength",
+                 "int main() { int m[2][3]; int i; float t; for (i = 0; i < 3; i++) { int k = "
+                 "m[1].length + i, r[m[0].length]; t = t * 10 + k + r.length; } return t; }"}),
+    caseName);
+
 // ---- b. small programs over a grammar of the language's features ----
 
 // A program from a seed: globals and locals of every type, 1-D and 2-D arrays, loops with

@@ -36,8 +36,10 @@ TEST_P(MemoryBudgetTest, EndsTheRunPastTheBudget) {
 INSTANTIATE_TEST_SUITE_P(
     Budget, MemoryBudgetTest,
     ::testing::Values(
+        // Each call's array far outweighs its stack frames, which the budget counts too (more
+        // of them under the sanitizers), so the budget ends at an array.
         BudgetCase{"LocalArraysOfRecursiveCalls",
-                   "int f(int n) { int a[1000]; return f(n + 1); } int main() { return f(0); }",
+                   "int f(int n) { int a[100000]; return f(n + 1); } int main() { return f(0); }",
                    "error 17 a["},
         BudgetCase{"GlobalArrays",
                    "int a[800000]; int b[800000]; int c[800000]; int main() { return 1; }",
