@@ -142,7 +142,11 @@ ScriptValue ScriptInterpreter::assignTo(const Token& target, const std::optional
             if (auto appended = appendToItself(target, cursor)) return std::move(*appended);
         }
         ScriptValue right = evaluateText(cursor);
-        if (ValuePlace place = lookup()) storeInto(place, right);
+        // A name that is no variable (a mistyped one) is refused as reading it would be,
+        // rather than the value being dropped without a word.
+        const ValuePlace place = lookup();
+        if (!place) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);
+        storeInto(place, right);
         return right;
     }
     if (!lookup()) throw CInterpreterException(ErrorCode::UndeclaredVariable, name);

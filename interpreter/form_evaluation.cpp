@@ -472,10 +472,9 @@ ScriptValue ScriptInterpreter::assignForm(const Form& f, bool wanted) {
         }
     }
     ScriptValue right = evalForm(*f.a);
-    if (ScriptValue* variable = slotVariable(f.slot)) {
-        return storeAssigned(*variable, std::move(right), wanted);
-    }
-    return right;
+    ScriptValue* variable = slotVariable(f.slot);
+    if (variable == nullptr) failUndeclared(f.slot);  // as the reading refuses it
+    return storeAssigned(*variable, std::move(right), wanted);
 }
 
 // An assignment's store: the value moves into the variable when the caller does not read it.
@@ -519,7 +518,9 @@ ScriptValue ScriptInterpreter::assignElementForm(const Form& f, bool wanted) {
             }
         }
         ScriptValue right = evalForm(*f.a);
-        if (const ValuePlace later = placeOf(ref)) storeInto(later, right);
+        const ValuePlace later = placeOf(ref);
+        if (!later) throw CInterpreterException(ErrorCode::UndeclaredVariable, ref.elementName);
+        storeInto(later, right);
         return right;
     }
     // An element stays where it is while the right side runs: only the calls it makes

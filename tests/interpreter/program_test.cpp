@@ -118,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "error 12 m[2].length"},
         ArrayRuleCase{"ElementPastTheRow", "int main() { int m[2][3]; return m[1][3]; }",
                       "error 12 m[1][3]"},
-        ArrayRuleCase{"StoreOutsideTheArrayDoesNothing",
-                      "int main() { int m[2][3]; m[1][3] = 5; return m[1][2]; }", "int 0"},
+        ArrayRuleCase{"StoreOutsideTheArrayIsRefused",
+                      "int main() { int m[2][3]; m[1][3] = 5; return m[1][2]; }",
+                      "error 12 m[1][3]"},
         ArrayRuleCase{"LengthVariableIsTheShapePassed",
                       "int f(int v[]) { return v.length; } int main() { int a[3]; a.length = 2; "
                       "return f(a[]); }",
