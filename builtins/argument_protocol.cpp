@@ -49,12 +49,24 @@ void BuiltinArguments::readSeparator() {
 // stray separator in an expression.
 ScriptValue BuiltinArguments::evaluateArgument() {
     separate();
+    return presentArgument();
+}
+
+ScriptValue BuiltinArguments::presentArgument() {
     Token next = source_.peek();
     if (next.is(TokenKind::Comma) || next.is(TokenKind::Parenthesis, ')') ||
         next.is(TokenKind::Semicolon) || next.is(TokenKind::End)) {
         refuse();
     }
     return source_.evaluate();
+}
+
+// An argument that is read in place was compiled, so it was no left-out argument.
+const ScriptValue& BuiltinArguments::argumentView(ScriptValue& scratch) {
+    separate();
+    if (const ScriptValue* v = source_.evaluateInPlace(scratch)) return *v;
+    scratch = presentArgument();
+    return scratch;
 }
 
 ScriptValue BuiltinArguments::number() {
@@ -101,6 +113,12 @@ ScriptValue BuiltinArguments::nonEmptyTextValue() {
     return textArgument(true);
 }
 
+const ScriptValue& BuiltinArguments::nonEmptyTextView(ScriptValue& scratch) {
+    const ScriptValue& v = argumentView(scratch);
+    if (!v.is(ValueType::String) || v.asString().empty()) refuse();
+    return v;
+}
+
 Token BuiltinArguments::word() {
     Token t = source_.next();
     if (!t.is(TokenKind::Word)) refuse();
@@ -121,9 +139,18 @@ TextDestination BuiltinArguments::textDestination() {
     const std::size_t start = source_.position();
     Token name = word();
     source_.seek(start);
-    ScriptValue current = source_.evaluate();
-    if (!current.is(ValueType::String)) refuse();
-    return {name, std::move(current)};
+    TextDestination destination{name, ScriptValue()};
+    ScriptValue scratch;
+    destination.inPlace = source_.evaluateInPlace(scratch);
+    // A value read into scratch rather than in place is kept as the value read.
+    if (destination.inPlace == &scratch) {
+        destination.inPlace = nullptr;
+        destination.current = std::move(scratch);
+    } else if (destination.inPlace == nullptr) {
+        destination.current = source_.evaluate();
+    }
+    if (!destination.value().is(ValueType::String)) refuse();
+    return destination;
 }
 
 ArrayRef BuiltinArguments::arrayReference() {

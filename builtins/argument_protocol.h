@@ -27,10 +27,13 @@ std::string builtinDetail(std::string_view name);
 enum class ArgumentDetail { Call, BareName };
 
 // A variable named as a destination, with the value it held when read: a string value that
-// shares the variable's text, so reading it copies no text.
+// shares the variable's text, so reading it copies no text; or, when nothing read after it
+// can change the variable, the variable itself.
 struct TextDestination {
     Token word;
     ScriptValue current;
+    const ScriptValue* inPlace = nullptr;
+    const ScriptValue& value() const { return inPlace != nullptr ? *inPlace : current; }
 };
 
 class BuiltinArguments {
@@ -54,6 +57,9 @@ class BuiltinArguments {
     // The same, as the string value itself, which shares its text rather than copying it.
     ScriptValue textValue();
     ScriptValue nonEmptyTextValue();
+    // The same, read where it stands when the source allows (see
+    // ArgumentSource::evaluateInPlace), else held in scratch; valid until the call ends.
+    const ScriptValue& nonEmptyTextView(ScriptValue& scratch);
     // A destination: a plain word naming a variable, read rather than evaluated; its name,
     // or the word itself, through which the variable is found without its name's text.
     std::string destination();
@@ -79,6 +85,9 @@ class BuiltinArguments {
     // The "," before every argument but the first (code 8 when it is missing).
     void separate();
     ScriptValue evaluateArgument();
+    // The argument after its separator (code 15 when it is left out).
+    ScriptValue presentArgument();
+    const ScriptValue& argumentView(ScriptValue& scratch);
     ScriptValue textArgument(bool nonEmpty);
     Token word();
 

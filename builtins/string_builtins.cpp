@@ -47,9 +47,16 @@ ScriptValue* destinationVariable(ScriptInterpreter& interpreter, const Token& de
     return variable;
 }
 
-ScriptValue store(ScriptInterpreter& interpreter, const Token& destination,
-                  const ScriptValue& value) {
-    interpreter.storeInto(*destinationVariable(interpreter, destination), value);
+// The call's value is the value stored; a call whose value is not wanted hands it over
+// instead, and gives the empty value.
+ScriptValue store(ScriptInterpreter& interpreter, const ArgumentSource& list,
+                  const Token& destination, ScriptValue value) {
+    ScriptValue& variable = *destinationVariable(interpreter, destination);
+    if (!list.valueWanted()) {
+        interpreter.storeInto(variable, std::move(value));
+        return ScriptValue();
+    }
+    interpreter.storeInto(variable, value);
     return value;
 }
 
@@ -78,18 +85,21 @@ ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) 
     Token destination = arguments.destinationWord();
     ScriptValue source = arguments.nonEmptyTextValue();
     arguments.close();
-    return store(interpreter, destination, source);
+    return store(interpreter, list, destination, std::move(source));
 }
 
 ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
     BuiltinArguments arguments(interpreter, list, "strncpy");
     Token destination = arguments.destinationWord();
-    ScriptValue source = arguments.nonEmptyTextValue();
+    ScriptValue kept;
+    const ScriptValue& source = arguments.nonEmptyTextView(kept);
     std::size_t n = countOf(arguments);
     arguments.close();
-    if (n < source.asString().size())
-        source = ScriptValue::ofString(source.asString().substr(0, n));
-    return store(interpreter, destination, source);
+    if (n < source.asString().size()) {
+        return store(interpreter, list, destination,
+                     ScriptValue::ofString(source.asString().substr(0, n)));
+    }
+    return store(interpreter, list, destination, source);
 }
 
 // The destination is read for its current text as well, which the call extends. While the
@@ -99,23 +109,30 @@ ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
 ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
     BuiltinArguments arguments(interpreter, list, "strncat");
     TextDestination destination = arguments.textDestination();
-    ScriptValue source = arguments.nonEmptyTextValue();
+    ScriptValue kept;
+    const ScriptValue& source = arguments.nonEmptyTextView(kept);
     std::size_t n = countOf(arguments);
     arguments.close();
     std::string_view added = std::string_view(source.asString()).substr(0, n);
-    const std::string& text = destination.current.asString();
+    const std::string& text = destination.value().asString();
     // The same bound as + has: a text doubled in a loop would soon take all memory.
     if (text.size() + added.size() > kMaxTextLength) {
         throw CInterpreterException(ErrorCode::OutOfMemory, "strncat");
     }
     ScriptValue* variable = destinationVariable(interpreter, destination.word);
-    if (!variable->sharesText(destination.current)) {
-        return store(interpreter, destination.word,
+    if (!variable->sharesText(destination.value())) {
+        return store(interpreter, list, destination.word,
                      ScriptValue::ofString(text + std::string(added)));
     }
     // The text read no longer counts as an owner, so that the variable may grow in place.
     destination.current = ScriptValue();
-    variable->appendText(added);
+    if (&source == variable) {
+        // The variable read in place as its own source: its text is appended from a copy.
+        variable->appendText(std::string(added));
+    } else {
+        variable->appendText(added);
+    }
+    if (!list.valueWanted()) return ScriptValue();
     return *variable;
 }
 

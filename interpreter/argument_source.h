@@ -31,9 +31,21 @@ class ArgumentSource {
     // The reading position, and a return to a position read before.
     virtual std::size_t position() const = 0;
     virtual void seek(std::size_t position) = 0;
+    // Whether the call's value is used: false for a call standing as a statement, whose
+    // built-in may then return an empty value instead of a copy of what it stored.
+    bool valueWanted() const { return valueWanted_; }
+    // The argument at the reading position read where it stands, when it is a variable, an
+    // element or a constant and nothing the call reads after it can change a variable (so
+    // the value stays where it is until the call ends); the position then moves past it.
+    // Null otherwise, the position unmoved. scratch holds a value read from elsewhere.
+    virtual const ScriptValue* evaluateInPlace(ScriptValue& scratch) {
+        (void)scratch;
+        return nullptr;
+    }
 
   protected:
     ~ArgumentSource() = default;
+    bool valueWanted_ = true;
 };
 
 // The program text at a cursor, which follows the reading.
@@ -72,16 +84,22 @@ struct BuiltinSite {
     // The library's handler of the call's name, once asked (null: the library's call).
     ScriptValue (*handler)(ScriptInterpreter&, ArgumentSource&) = nullptr;
     bool handlerKnown = false;
+    // Whether a call ran to its end, so that the places hold every argument of the list.
+    bool complete = false;
 };
 
 // A call's list read from its site; positions never visited before are learnt on the way.
 class FormArguments final : public ArgumentSource {
   public:
-    FormArguments(ScriptInterpreter& interpreter, BuiltinSite& site, std::size_t position)
-        : interpreter_(interpreter), site_(site), cursor_(position) {}
+    FormArguments(ScriptInterpreter& interpreter, BuiltinSite& site, std::size_t position,
+                  bool valueWanted = true)
+        : interpreter_(interpreter), site_(site), cursor_(position) {
+        valueWanted_ = valueWanted;
+    }
     Token peek() override;
     Token next() override;
     ScriptValue evaluate() override;
+    const ScriptValue* evaluateInPlace(ScriptValue& scratch) override;
     std::size_t position() const override { return cursor_; }
     void seek(std::size_t position) override { cursor_ = position; }
 

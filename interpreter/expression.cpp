@@ -44,6 +44,17 @@ ScriptValue ScriptInterpreter::evaluate(std::size_t& cursor, ArgumentPlace& plac
     return evaluate(cursor);
 }
 
+const ScriptValue* ScriptInterpreter::evaluateInPlace(std::size_t& cursor,
+                                                      const ArgumentPlace& place,
+                                                      ScriptValue& scratch) {
+    if (!place.expressionKnown || place.expression == nullptr) return nullptr;
+    const ExpressionForm& e = *place.expression;
+    stackGuard_.check(e.first);
+    const ScriptValue* v = plainOperand(*e.form, scratch);
+    if (v != nullptr) cursor = e.end;
+    return v;
+}
+
 ScriptValue ScriptInterpreter::evaluateForm(const ExpressionForm& e, std::size_t& cursor) {
     stackGuard_.check(e.first);
     ScriptValue v = evalForm(*e.form);

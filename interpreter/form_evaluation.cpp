@@ -669,15 +669,16 @@ ScriptValue ScriptInterpreter::builtinForm(const Form& f) {
 
 // The built-in reads its list through the call's site; end is where its reading ended. The
 // site keeps the library's handler of the name.
-ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end) {
+ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end, bool valueWanted) {
     BuiltinSite& site = *f.site;
     if (!site.handlerKnown) {
         site.handler = builtins_.handlerOf(f.text);
         site.handlerKnown = true;
     }
-    FormArguments source(*this, site, f.token.end());
+    FormArguments source(*this, site, f.token.end(), valueWanted);
     ScriptValue v = site.handler != nullptr ? site.handler(*this, source)
                                             : builtins_.call(*this, f.text, source);
+    site.complete = true;
     end = source.position();
     return v;
 }
@@ -821,7 +822,7 @@ bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
 bool ScriptInterpreter::builtinStep(const Step& s, std::size_t& cursor) {
     const std::size_t mark = valueStack_.size();
     std::size_t end = 0;
-    runBuiltin(*s.form, end);
+    runBuiltin(*s.form, end, false);
     dropValuesAbove(mark);
     if (end == s.form->end) return true;
     ++textReadings_;

@@ -149,6 +149,11 @@ class ScriptInterpreter {
     // The same for a built-in's argument at a place of its list, which keeps the
     // expression's compiled form for the calls that follow.
     ScriptValue evaluate(std::size_t& cursor, ArgumentPlace& place);
+    // The value of a compiled argument that is a variable, an element or a constant, read
+    // where it stands (or into scratch) and the cursor moved past it; null for any other
+    // argument, the cursor unmoved.
+    const ScriptValue* evaluateInPlace(std::size_t& cursor, const ArgumentPlace& place,
+                                       ScriptValue& scratch);
 
     // Whether runs use compiled forms of the code they run again (on by default); off, every
     // expression and block is read from the text each time. Both give the same results.
@@ -171,6 +176,13 @@ class ScriptInterpreter {
     void storeInto(ScriptValue& variable, const ScriptValue& value) {
         if (variable.type() == value.type()) {
             variable = value;
+        } else {
+            storeConverted(variable, value);
+        }
+    }
+    void storeInto(ScriptValue& variable, ScriptValue&& value) {
+        if (variable.type() == value.type()) {
+            variable = std::move(value);
         } else {
             storeConverted(variable, value);
         }
@@ -330,13 +342,6 @@ class ScriptInterpreter {
     ScriptValue* findVariable(std::uint32_t nameId);
     ScriptValue* findVariable(const Token& word);  // remembers the answer for the name
     ScriptValue* findVariableNamed(const std::string& name);
-    void storeInto(ScriptValue& variable, ScriptValue&& value) {
-        if (variable.type() == value.type()) {
-            variable = std::move(value);
-        } else {
-            storeConverted(variable, value);
-        }
-    }
     void storeConverted(ScriptValue& variable, const ScriptValue& value);
     void storeInto(ValuePlace place, const ScriptValue& value);
     ScriptValue* declareVariable(Scope scope, std::uint32_t nameId, const ScriptValue& value);
@@ -444,7 +449,8 @@ class ScriptInterpreter {
     ScriptValue tailOf(const Form& f, ScriptValue value);
     [[noreturn]] void faultForm(const Form& f);
     ScriptValue builtinForm(const Form& f);
-    ScriptValue runBuiltin(const Form& f, std::size_t& end);
+    // valueWanted false: the call stands as a statement and its value is thrown away.
+    ScriptValue runBuiltin(const Form& f, std::size_t& end, bool valueWanted = true);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool rereadStep(const Step& s, std::size_t& cursor);

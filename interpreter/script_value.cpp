@@ -198,7 +198,10 @@ void ScriptValue::release() noexcept {
     switch (slot_) {
         case Slot::String: {
             auto* shared = static_cast<SharedText*>(pointer_);
-            if (shared && shared->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            // A value that sees itself the only owner is: no other value is left to copy
+            // its text, on any thread, so the count needs no locked decrement then.
+            if (shared && (shared->owners.load(std::memory_order_acquire) == 1 ||
+                           shared->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)) {
                 tOwnedBytes -= textBytes(shared->text);
                 delete shared;
             }

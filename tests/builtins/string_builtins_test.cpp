@@ -111,6 +111,49 @@ TEST(StringBuiltinTest, ExtendsTheTextReadFirst) {
     }
 }
 
+// A call run again reads a variable argument where it stands and, standing as a statement,
+// gives no value: the texts and the values used must stay what a single run gives.
+TEST(StringBuiltinTest, CallsRunAgainGiveWhatOneRunGives) {
+    expectOutcomes(
+        "string",
+        {
+            {R"(string s = "ab"; int i; for (i = 0; i < 3; i++) { strncat(s, s, -1); }
+                 return s;)",
+             "string abababababababab"},
+            {R"(string s = "ab"; string t = s; int i;
+                 for (i = 0; i < 3; i++) { strncat(s, t, 1); } return t + "|" + s;)",
+             "string ab|abaaa"},
+            {R"(string s = "ab"; string r; int i;
+                 for (i = 0; i < 2; i++) { r = strncat(s, "c", -1); strncat(s, "d", -1); }
+                 return r + "|" + s;)",
+             "string abcdc|abcdcd"},
+            {R"(string a = "xyz"; string d; string r; int i;
+                 for (i = 0; i < 2; i++) { strncpy(d, a, 9); r = strncpy(d, a, i + 1);
+                 strncat(d, "!", -1); } return a + "|" + r + "|" + d;)",
+             "string xyz|xy|xy!"},
+            {R"(string a[2]; string d; int i; a[1] = "pq";
+                 for (i = 0; i < 2; i++) { strncat(d, a[1], -1); a[1] = d; }
+                 return a[1] + "|" + d;)",
+             "string pqpq|pqpq"},
+            {R"(char c; string r; int i; for (i = 0; i < 2; i++) { r = strcpy(c, "k2"); }
+                 return "" + c + "|" + r;)",
+             "string k|k2"},
+        });
+}
+
+// Whole programs with a global g = "ab", run twice: a count that changes the destination
+// keeps it read as a copy.
+TEST(StringBuiltinTest, ExtendsTheTextReadFirstEveryRun) {
+    EXPECT_EQ(outcome(R"(string g = "ab"; int n() { g = "zz"; return -1; }
+                         string main() { int i; for (i = 0; i < 2; i++) { strncat(g, "c", n()); }
+                         return g; })"),
+              "string abcc");
+    EXPECT_EQ(outcome(R"(string g = "ab"; string f() { g = "zz"; return "c"; }
+                         string main() { int i; for (i = 0; i < 2; i++) { strncat(g, f(), -1); }
+                         return g; })"),
+              "string abcc");
+}
+
 // A text grown in place by 4 MB at a time (p doubled 22 times) up to the longest text there
 // is, 64 MB; one byte more is refused.
 TEST(StringBuiltinTest, ExtendingStopsAtTheLongestText) {
