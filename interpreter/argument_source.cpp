@@ -52,17 +52,24 @@ ScriptValue FormArguments::evaluate() {
     return interpreter_.evaluate(cursor_, take());
 }
 
-// Only once a call has read its whole list are the arguments after this one known; each of
-// them must be pure (an argument read from the text may do anything).
-const ScriptValue* FormArguments::evaluateInPlace(ScriptValue& scratch) {
-    if (!site_.complete) return nullptr;
-    for (const ArgumentPlace& later : site_.places) {
-        if (later.position > cursor_ && later.expressionKnown &&
-            (later.expression == nullptr || !later.expression->form->pure)) {
-            return nullptr;
+void BuiltinSite::markComplete() {
+    for (ArgumentPlace& p : places) {
+        p.restPure = true;
+        for (const ArgumentPlace& later : places) {
+            if (later.position > p.position && later.expressionKnown &&
+                (later.expression == nullptr || !later.expression->form->pure)) {
+                p.restPure = false;
+            }
         }
     }
+    complete = true;
+}
+
+// Only once a call has read its whole list are the arguments after this one known.
+const ScriptValue* FormArguments::evaluateInPlace(ScriptValue& scratch) {
+    if (!site_.complete) return nullptr;
     ArgumentPlace& p = place();
+    if (!p.restPure) return nullptr;
     const ScriptValue* v = interpreter_.evaluateInPlace(cursor_, p, scratch);
     if (v != nullptr) expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
     return v;

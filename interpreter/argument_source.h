@@ -73,6 +73,8 @@ struct ArgumentPlace {
     // (null when its text is read).
     const ExpressionForm* expression = nullptr;
     bool expressionKnown = false;
+    // Once the site is complete: every argument after this place is pure.
+    bool restPure = false;
 };
 
 // What a built-in call standing at one place of the program found in its argument list, one
@@ -86,6 +88,9 @@ struct BuiltinSite {
     bool handlerKnown = false;
     // Whether a call ran to its end, so that the places hold every argument of the list.
     bool complete = false;
+    // Marks the site complete and learns each place's restPure (an argument read from the
+    // text may do anything).
+    void markComplete();
 };
 
 // A call's list read from its site; positions never visited before are learnt on the way.

@@ -678,7 +678,7 @@ ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end, bool 
     FormArguments source(*this, site, f.token.end(), valueWanted);
     ScriptValue v = site.handler != nullptr ? site.handler(*this, source)
                                             : builtins_.call(*this, f.text, source);
-    site.complete = true;
+    if (!site.complete) site.markComplete();
     end = source.position();
     return v;
 }
