@@ -70,8 +70,10 @@ const ScriptValue* FormArguments::evaluateInPlace(ScriptValue& scratch) {
     if (!site_.complete) return nullptr;
     ArgumentPlace& p = place();
     if (!p.restPure) return nullptr;
+    // The index is taken first: nothing read in place runs a call, but the list may grow.
+    const auto next = static_cast<std::size_t>(&p - site_.places.data()) + 1;
     const ScriptValue* v = interpreter_.evaluateInPlace(cursor_, p, scratch);
-    if (v != nullptr) expected_ = static_cast<std::size_t>(&p - site_.places.data()) + 1;
+    if (v != nullptr) expected_ = next;
     return v;
 }
 
