@@ -456,7 +456,8 @@ class ScriptInterpreter {
     [[gnu::noinline]] BlockResult branchEnded(const Step& s, const Block& branch, std::size_t at,
                                               std::size_t& cursor);
     std::optional<BlockResult> partingIf(const Step& s, std::size_t& cursor);
-    std::optional<BlockResult> partingStep(const Step& s, std::size_t& cursor);
+    [[gnu::noinline]] std::optional<BlockResult> partingStep(const Step& s,
+                                                             std::size_t& cursor);
     BlockResult runLoopStep(const Step& s);
     void returnElementStep(const Step& s);
     // The variable a slot names, remembered while no variable is added and the same call runs.
@@ -563,11 +564,12 @@ class ScriptInterpreter {
     bool compiledForms_ = true;
     bool formsEnabled_ = false;  // set once the pre-scan has classified every function name
     std::size_t textReadings_ = 0;
-    // Where an element assignment whose whole-array reading ends elsewhere than its value's
-    // ended, when that reading was taken (kNowhere otherwise); read by its statement's step.
-    std::size_t partedAt_ = kNowhere;
     FormCache forms_;
     ArrayStore arrays_;
+    // Where an element assignment whose whole-array reading ends elsewhere than its value's
+    // ended, when that reading was taken (kNowhere otherwise); read by its statement's step.
+    // Last, so that the fields before it keep their places.
+    std::size_t partedAt_ = kNowhere;
 };
 
 }  // namespace numiko
