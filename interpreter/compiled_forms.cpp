@@ -2,13 +2,14 @@
 // expression.cpp or statements.cpp step by step, moving the cursor exactly as it does, and
 // records what that routine would compute instead of computing it. Where the reading
 // routine raises an error, a fault form raises it when the run gets there; where its path
-// depends on something only the run knows, the form carries every path. Only two ways of
-// reading that end in two places are still declined, and that text read as before.
+// depends on something only the run knows, the form carries every path; where the two ways
+// of a statement's reading end in two places, its step goes on from where the run ends.
 #include "interpreter/compiled_forms.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "interpreter/expression_grammar.h"
 #include "interpreter/script_interpreter.h"
@@ -417,8 +418,26 @@ class FormCompiler {
         if (wholeEnd != valueEnd && bound == ScriptInterpreter::kNoBound) {
             f->c = tail(wholeEnd);
         }
-        joinEnds(valueFaults, valueEnd, wholeEnd, cursor);
+        if (joinEnds(valueFaults, valueEnd, wholeEnd, cursor)) partAt(*f, wholeEnd);
         return f;
+    }
+
+    // A whole-array assignment whose whole array's reading ends at `end`, elsewhere than its
+    // value's. As the whole of a statement, the statement ends there when that reading is
+    // taken; read directly inside "(" and ended by no ")", that reading meets the missing
+    // ")" there, after its tail. Deeper it is declined.
+    void partAt(Form& f, std::size_t end) {
+        if (nesting_ == assignmentParts_) {
+            f.end = end;
+            parted_ = true;
+            return;
+        }
+        const Token close = peek(end);
+        if (nesting_ != parenParts_ || f.c == nullptr || close.is(TokenKind::Parenthesis, ')')) {
+            decline();
+        }
+        f.c = fault(ErrorCode::MissingCloseParen, close.text(), f.c);
+        faulted_ = false;  // the value's reading goes on
     }
 
     // evaluate's loop over + - and * / % from the cursor, on a value known at run time.
@@ -437,14 +456,14 @@ class FormCompiler {
     }
 
     // Two ways of reading on from one place: where the text goes on after them (a fault on
-    // one way leaves the other's end); faulted_ when both fault. Ways ending in two places
-    // are declined.
-    void joinEnds(bool firstFaults, std::size_t firstEnd, std::size_t secondEnd,
+    // one way leaves the other's end); faulted_ when both fault. True when both end, in two
+    // places (the text going on after the first).
+    bool joinEnds(bool firstFaults, std::size_t firstEnd, std::size_t secondEnd,
                   std::size_t& cursor) {
         const bool secondFaults = faulted_;
         faulted_ = firstFaults && secondFaults;
-        if (!firstFaults && !secondFaults && firstEnd != secondEnd) decline();
         cursor = firstFaults ? secondEnd : firstEnd;
+        return !firstFaults && !secondFaults && firstEnd != secondEnd;
     }
 
     const Form* conditional(std::size_t& cursor, int bound) {
@@ -589,7 +608,9 @@ class FormCompiler {
         switch (t.kind()) {
             case TokenKind::Parenthesis:
                 if (t.is(TokenKind::Parenthesis, '(')) {
+                    const int outer = std::exchange(parenParts_, nesting_ + 1);
                     const Form* v = evaluate(cursor, ScriptInterpreter::kNoBound);
+                    parenParts_ = outer;
                     if (faulted_) return v;
                     Token close = next(cursor);
                     if (close.is(TokenKind::Parenthesis, ')')) return v;
@@ -770,17 +791,22 @@ class FormCompiler {
         const bool faults = arguments(*f, cursor, ends);
         ends.push_back(faults ? kNowhere : cursor);
         settle(ends, cursor);
+        f->end = cursor;  // where its own list ends, when it does not fault
         return f;
     }
 
     // Ways of reading on from one place, ending where `ends` say (kNowhere: in a fault): the
-    // text goes on where those that end do, all in one place or declined; faulted_ when
-    // every way faults.
+    // text goes on where those that end do (the last of them); faulted_ when every way
+    // faults. Ends in two places part: a call statement goes on from where the run ends;
+    // deeper inside a statement they are declined.
     void settle(const std::vector<std::size_t>& ends, std::size_t& cursor) {
         std::size_t at = kNowhere;
         for (std::size_t end : ends) {
             if (end == kNowhere) continue;
-            if (at != kNowhere && at != end) decline();
+            if (at != kNowhere && at != end) {
+                if (nesting_ != callParts_) decline();
+                parted_ = true;
+            }
             at = end;
         }
         faulted_ = at == kNowhere;
@@ -853,6 +879,7 @@ class FormCompiler {
         faulted_ = false;
         std::size_t at = from;
         const bool faults = arguments(*rest, at, ends);
+        rest->end = at;
         ends.push_back(faults ? kNowhere : at);
         faulted_ = before;
         return rest;
@@ -984,14 +1011,18 @@ class FormCompiler {
             case TokenKind::Word:
             case TokenKind::PrefixOperator:
                 cursor = first.start();
-                step.kind = StepKind::Expression;
+                assignmentParts_ = nesting_ + 1;
                 step.form = evaluate(cursor, ScriptInterpreter::kNoBound);
+                step.kind = parting(step, depth) ? StepKind::ExpressionParting
+                                                 : StepKind::Expression;
                 block.steps.push_back(step);
                 return;
             case TokenKind::FunctionName: {
+                callParts_ = nesting_;
                 step.form = call(first, cursor);
                 step.kind = step.form->kind == FormKind::Call ? StepKind::Call
                                                                : StepKind::Expression;
+                if (parting(step, depth)) step.kind = StepKind::CallParting;
                 block.steps.push_back(step);
                 return;
             }
@@ -1033,6 +1064,15 @@ class FormCompiler {
                 declareLocals(block, first, cursor);
                 return;
         }
+    }
+
+    // Whether the statement just read parts (its reading ends where the run says); the
+    // step then keeps its depth for the rest of its block.
+    bool parting(Step& step, int depth) {
+        assignmentParts_ = callParts_ = -1;
+        if (!std::exchange(parted_, false)) return false;
+        step.depth = depth;
+        return true;
     }
 
     // ---- declarations (declarations.cpp) ----
@@ -1330,6 +1370,13 @@ class FormCompiler {
     // follows it is never read.
     bool faulted_ = false;
     bool referenceFaults_ = false;  // whether the last reference read ended in a fault
+    // The nesting at which the statement being read may part (an element assignment's two
+    // readings, a call's argument lists ending in two places), -1 where none may; parted_
+    // once one did.
+    int assignmentParts_ = -1;
+    int callParts_ = -1;
+    int parenParts_ = -1;  // the nesting of the expression read directly inside "("
+    bool parted_ = false;
 };
 
 const ExpressionForm* ScriptInterpreter::expressionFormAt(std::size_t position, int bound) {

@@ -120,7 +120,9 @@ struct Form {
         BuiltinSite* site;  // builtins: what the call's list holds by position
     };
     // Builtins: just past the call's ")" (just past the name when the list has no "(" or
-    // no ")", which the call's reading raises).
+    // no ")", which the call's reading raises). A call statement's argument lists read two
+    // ways: where each list ends. A whole-array assignment read two ways: where its whole
+    // array's reading ends when that is not where its value's does (0 otherwise).
     std::size_t end = 0;
     std::vector<const Form*> references;  // calls: a[...] read as a reference, or null
     // Calls: for an element argument whose value is read apart from its reference, the
@@ -148,6 +150,10 @@ enum class StepKind : std::uint8_t {
     Builtin,  // a built-in call, its list read through its form
     If,
     IfParting,  // an if whose untaken then branch ends elsewhere than the taken one
+    // An expression or call statement whose reading, taken one way or the other at run time,
+    // ends in another place than its forms expect; the block goes on from there.
+    ExpressionParting,
+    CallParting,
     While,
     For,
     ReturnVoid,

@@ -2,6 +2,7 @@
 // when it reads that text, in the same order and with the same errors.
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "interpreter/compiled_forms.h"
 #include "interpreter/script_interpreter.h"
@@ -594,9 +595,17 @@ ScriptValue ScriptInterpreter::chained(const Form& f, ScriptValue left) {
 }
 
 // A whole-array assignment's value, with what evaluate reads after it when that reading
-// ended before the value's.
+// ended before the value's; a fault form around the tail raises the error the reading meets
+// where it ends (a missing ")").
 ScriptValue ScriptInterpreter::tailOf(const Form& f, ScriptValue value) {
-    return f.c == nullptr ? value : chained(*f.c, std::move(value));
+    if (f.c == nullptr) return value;
+    if (f.c->kind == FormKind::Fault) {
+        chained(*f.c->a, std::move(value));
+        throw CInterpreterException(f.c->fault, f.c->text);
+    }
+    ScriptValue v = chained(*f.c, std::move(value));
+    if (f.end != 0) partedAt_ = f.end;  // after the calls in the tail ran their own steps
+    return v;
 }
 
 // A fault form: what is read before the error, then the error.
@@ -620,8 +629,9 @@ ArgumentSpan ScriptInterpreter::pushArguments(const Form& f) {
 
 // A call's arguments in order (readArguments): an element argument naming a whole array
 // passes its layout (and the list goes on as read after its reference), any other is read
-// again as a value unless it reads the same.
-void ScriptInterpreter::pushArgumentList(const Form& f) {
+// again as a value unless it reads the same. Returns the list read last, whose end is the
+// call's.
+const Form& ScriptInterpreter::pushArgumentList(const Form& f) {
     Subscripts subscripts;
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
         const Form& argument = *f.arguments[i];
@@ -634,8 +644,7 @@ void ScriptInterpreter::pushArgumentList(const Form& f) {
                 if (refersToArray(ref)) {
                     pushArrayLayout(ref, arguments_);
                     if (i < f.alternatives.size() && f.alternatives[i] != nullptr) {
-                        pushArgumentList(*f.alternatives[i]);
-                        return;
+                        return pushArgumentList(*f.alternatives[i]);
                     }
                     continue;
                 }
@@ -648,6 +657,7 @@ void ScriptInterpreter::pushArgumentList(const Form& f) {
         arguments_.push_back(std::move(v));
         if (text) checkMemory(f.argumentFirst[i].text());
     }
+    return f;
 }
 
 ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
@@ -733,6 +743,9 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             return std::nullopt;
         case StepKind::IfParting:
             return partingIf(s, cursor);
+        case StepKind::ExpressionParting:
+        case StepKind::CallParting:
+            return partingStep(s, cursor);
         case StepKind::Builtin:
             if (!builtinStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
             return std::nullopt;
@@ -801,6 +814,28 @@ std::optional<BlockResult> ScriptInterpreter::partingIf(const Step& s, std::size
     }
     if (truth) return std::nullopt;
     return runRest(s.end, s.depth, kNowhere, cursor);
+}
+
+// An expression or call statement whose reading ends where the run says: the way taken (the
+// whole-array reading of an element assignment, the list a call read last) gives the end,
+// and where that is not the forms' end the block goes on from there.
+std::optional<BlockResult> ScriptInterpreter::partingStep(const Step& s, std::size_t& cursor) {
+    const std::size_t mark = valueStack_.size();
+    std::size_t at = kNowhere;
+    if (s.kind == StepKind::CallParting) {
+        ArgumentSpan span{arguments_.size(), 0};
+        const Form& list = pushArgumentList(*s.form);
+        span.end = arguments_.size();
+        callFunction(*s.form->function, s.form->token.nameId(), s.form->text, span);
+        if (list.end != s.form->end) at = list.end;
+    } else {
+        partedAt_ = kNowhere;
+        execForm(*s.form);
+        at = std::exchange(partedAt_, kNowhere);
+    }
+    dropValuesAbove(mark);
+    if (at == kNowhere) return std::nullopt;
+    return runRest(at, s.depth, kNowhere, cursor);
 }
 
 // A declaration read from the text; false (with the cursor where the reading ended) when it

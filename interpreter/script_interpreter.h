@@ -443,7 +443,7 @@ class ScriptInterpreter {
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
-    void pushArgumentList(const Form& f);
+    const Form& pushArgumentList(const Form& f);
     ScriptValue chainForm(const Form& f);
     ScriptValue chained(const Form& f, ScriptValue left);
     ScriptValue tailOf(const Form& f, ScriptValue value);
@@ -462,6 +462,8 @@ class ScriptInterpreter {
     [[gnu::noinline]] BlockResult branchEnded(const Step& s, const Block& branch, std::size_t at,
                                               std::size_t& cursor);
     std::optional<BlockResult> partingIf(const Step& s, std::size_t& cursor);
+    [[gnu::noinline]] std::optional<BlockResult> partingStep(const Step& s,
+                                                             std::size_t& cursor);
     BlockResult runLoopStep(const Step& s);
     void returnElementStep(const Step& s);
     // The variable a slot names, remembered while no variable is added and the same call runs.
@@ -570,6 +572,10 @@ class ScriptInterpreter {
     std::size_t textReadings_ = 0;
     FormCache forms_;
     ArrayStore arrays_;
+    // Where an element assignment whose whole-array reading ends elsewhere than its value's
+    // ended, when that reading was taken (kNowhere otherwise); read by its statement's step.
+    // Last, so that the fields before it keep their places.
+    std::size_t partedAt_ = kNowhere;
 };
 
 }  // namespace numiko

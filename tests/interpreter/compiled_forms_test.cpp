@@ -972,6 +972,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "m[i][0] = i; } m[1][1] = m[0][1] ? 1 ; return m[2][0]; }"}),
     caseName);
 
+// Statements read two ways that end in two places: the statement ends where the way the run
+// takes ends, and the block goes on from there; read inside "(", the whole array's way meets
+// the missing ")".
+INSTANTIATE_TEST_SUITE_P(
+    StatementsEndingWhereTheRunSays, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"RowCopyEndingBeforeItsValue",
+                 "int m[3][2]; int out; int main() { int i; m[0][1] = 4; for (i = 1; i < 3; i++) "
+                 "{ m[i] = m[0] || out++; out = out + 10; } return m[2][1] * 100 + out; }"},
+        FormCase{"RowFromACallEndingBeforeItsValue",
+                 "int m[3][2]; int r[2]; int k; int row() { r[1] = r[1] + 1; return r[]; } int "
+                 "main() { int i; for (i = 0; i < 3; i++) { m[i] = row() && k++; k += 10; } "
+                 "return m[2][1] * 100 + k; }"},
+        FormCase{"ElementAssignmentTakingItsValue",
+                 "int a[3]; int main() { int i; float t; for (i = 0; i < 3; i++) { a[i] = a[0] "
+                 "|| i; t = t * 10 + a[i]; } return t; }"},
+        FormCase{"RestOfTheBlockFaulting",
+                 "int m[3][2]; int main() { int i; for (i = 0; i < 3; i++) { printf(\"%d,\", i); "
+                 "m[i] = m[0] || zz; } return 1; }"},
+        FormCase{"RowCopyInParenthesesMeetsNoCloseParen",
+                 "int m[3][2]; int k; int main() { int i; float t; for (i = 0; i < 3; i++) { t = "
+                 "i; printf(\"%d,\", i); t = (m[i] = m[0] || k++); } return t * 10 + k; }"},
+        FormCase{"RowFromACallInParenthesesMeetsNoCloseParen",
+                 "int m[3][2]; int r[2]; int k; int row() { k++; return r[]; } int main() { int "
+                 "i; float t; for (i = 0; i < 3; i++) { t = (m[i] = row() < 2) + 1; } return t; "
+                 "}"},
+        FormCase{"ElementInParenthesesTakingItsValue",
+                 "int a[3]; int main() { int i; float t; for (i = 0; i < 3; i++) { t = t * 10 + "
+                 "(a[i] = a[0] || i); } return t; }"}),
+    caseName);
+
 // The same with array parameters and whole-array targets, which still read text.
 INSTANTIATE_TEST_SUITE_P(
     SecondReadingsOfRows, CompiledFormsCase,
@@ -1511,6 +1542,11 @@ TEST(CompiledFormsGeneratedTest, GeneratedProgramsAgree) {
             ++failures;
             ADD_FAILURE() << "seed " << seed << "\n" << difference(program);
         }
+        if (c.textReadings != 0) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << " read " << c.textReadings
+                          << " times from the text\n" << program;
+        }
         if (c.read.stopped()) ++stopped;
     }
     // Nearly every generated program ends by itself, so nearly every one was compared.
@@ -1524,9 +1560,15 @@ TEST(CompiledFormsGeneratedTest, ProgramsWithBodiesWithoutBracesAgree) {
     int failures = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds && failures < 5; ++seed) {
         std::string program = ProgramGenerator(seed, true).program();
-        if (std::string d = difference(program); !d.empty()) {
+        const Comparison c = compare(program);
+        if (std::string d = differenceIn(program, c); !d.empty()) {
             ++failures;
             ADD_FAILURE() << "seed " << seed << "\n" << d;
+        }
+        if (c.textReadings != 0) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << " read " << c.textReadings
+                          << " times from the text\n" << program;
         }
     }
 }
@@ -1583,6 +1625,7 @@ TEST(CompiledFormsCorpusTest, CorpusProgramsAgree) {
                 continue;
             }
             EXPECT_EQ(c.read, c.compiled) << file.filename() << " decimal literals: " << decimal;
+            EXPECT_EQ(c.textReadings, 0u) << file.filename() << " decimal literals: " << decimal;
         }
     }
     EXPECT_LT(stopped * 5, runs) << "too few corpus programs ended to be compared";
