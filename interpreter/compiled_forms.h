@@ -146,7 +146,6 @@ struct ExpressionForm {
 enum class StepKind : std::uint8_t {
     Expression,
     Call,
-    Reread,   // a declaration, read from the text each time
     Builtin,  // a built-in call, its list read through its form
     If,
     IfParting,  // an if whose untaken then branch ends elsewhere than the taken one
@@ -205,10 +204,9 @@ struct Step {
     const Block* body = nullptr;
     const Block* orElse = nullptr;
     std::size_t start = 0;  // where the statement begins (errors are reported there)
-    // Reread steps: where it ends when read as expected; parting ifs: where the statement
-    // ends when the condition is false.
+    // Parting ifs: where the statement ends when the condition is false.
     std::size_t end = 0;
-    int depth = 0;  // reread, built-in steps and ifs: the block's brace depth there
+    int depth = 0;  // built-in steps and ifs: the block's brace depth there
     const Declaration* declaration = nullptr;  // declare steps
 };
 

@@ -738,9 +738,6 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
             dropValuesAbove(mark);
             return std::nullopt;
         }
-        case StepKind::Reread:
-            if (!rereadStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
-            return std::nullopt;
         case StepKind::IfParting:
             return partingIf(s, cursor);
         case StepKind::ExpressionParting:
@@ -836,19 +833,6 @@ std::optional<BlockResult> ScriptInterpreter::partingStep(const Step& s, std::si
     dropValuesAbove(mark);
     if (at == kNowhere) return std::nullopt;
     return runRest(at, s.depth, kNowhere, cursor);
-}
-
-// A declaration read from the text; false (with the cursor where the reading ended) when it
-// ended elsewhere than expected, so the rest of the block runs from there.
-bool ScriptInterpreter::rereadStep(const Step& s, std::size_t& cursor) {
-    ++textReadings_;
-    std::size_t at = s.start;
-    Token first = nextToken(at);
-    int depth = s.depth;
-    executeStatement(first, at, depth);
-    if (at == s.end) return true;
-    cursor = at;
-    return false;
 }
 
 // A built-in call as a statement; what it leaves on the value stack goes with it. A list read

@@ -159,8 +159,8 @@ class ScriptInterpreter {
     // expression and block is read from the text each time. Both give the same results.
     void setCompiledForms(bool on) { compiledForms_ = on; }
     // How often the last run, with compiled forms on, still read code from the text: an
-    // expression, a block, a statement or a parameter list the forms did not cover, and
-    // every built-in call (which reads its own arguments). Kept until the next run starts.
+    // expression, a block, the rest of a block, a parameter list or a built-in call's
+    // argument list the forms did not cover. Kept until the next run starts.
     std::size_t textReadings() const { return textReadings_; }
 
     // Variables by name: the local of the current scope first, then the global.
@@ -453,7 +453,6 @@ class ScriptInterpreter {
     ScriptValue runBuiltin(const Form& f, std::size_t& end, bool valueWanted = true);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
-    bool rereadStep(const Step& s, std::size_t& cursor);
     bool builtinStep(const Step& s, std::size_t& cursor);
     static constexpr std::size_t kNowhere = std::string_view::npos;
     const Block* restFormAt(std::size_t position, int depth, std::size_t ifStart);
