@@ -199,7 +199,8 @@ class FormCompiler {
         return e;
     }
 
-    // expression = ";" | assignment | conditional { ("+" | "-" | "*" | "/" | "%") ... }
+    // expression = ";" | ( assignment | conditional )
+    //              { ( "+" | "-" | "*" | "/" | "%" ) expression-without-additive } ;
     // Deep text is compiled as deep as the stack allows: where it runs low, the form raises
     // the reader's code 17 (the reader runs low at about the same depth).
     const Form* evaluate(std::size_t& cursor, int bound) {
@@ -219,6 +220,7 @@ class FormCompiler {
         return f;
     }
 
+    // expression (evaluate's production), read without the stack check.
     const Form* evaluateFrom(std::size_t& cursor, int bound) {
         std::size_t start = cursor;
         Token first = next(cursor);
@@ -250,6 +252,7 @@ class FormCompiler {
         }
     }
 
+    // operand = variable | literal ;
     const Form* operand(const Token& t, std::size_t& cursor) {
         return t.is(TokenKind::Word) ? variableOperand(t, cursor) : literal(t);
     }
@@ -266,6 +269,8 @@ class FormCompiler {
         return f;
     }
 
+    // simple-binary = operand ( binary-op | "+" | "-" | "*" | "/" | "%" ) operand ;
+    // The shortcut for two plain operands, taken only where an operand ends after the second.
     const Form* simpleBinary(const Token& left, const Token& op, std::size_t& cursor, int bound) {
         int level = levelOf(op.kind());
         bool multiplicative = op.is(TokenKind::Multiplicative);
@@ -287,6 +292,8 @@ class FormCompiler {
         return binary(op, a, b, rule);
     }
 
+    // assignment = target ( "=" | compound-op ) expression ;   otherwise a conditional
+    // target     = name | name subscripts [ member ] ;
     const Form* assignment(std::size_t& cursor, int bound) {
         std::size_t save = cursor;
         Token target = next(cursor);
@@ -315,6 +322,7 @@ class FormCompiler {
         return f;
     }
 
+    // variable = name subscripts [ member ] ;
     // The element base[subscripts...], read as an operand.
     const Form* elementOf(const Token& base, Reference subscripts) {
         Form* f = make(FormKind::Element);
@@ -337,6 +345,7 @@ class FormCompiler {
         f.arguments = std::move(r.subscripts);
     }
 
+    // assignment = target ( "=" | compound-op ) expression ;
     const Form* assignTo(const Token& target, bool element, Reference subscripts,
                          const Token& op, std::size_t& cursor, int bound) {
         if (op.is(TokenKind::Assignment)) {
@@ -363,6 +372,8 @@ class FormCompiler {
         return f;
     }
 
+    // self-append = name "=" name "+" operand ;
+    // The same name twice, the operand ending the expression.
     // The x of "s = s + x" ending the expression, or null.
     const Form* appendToItself(const Token& target, std::size_t cursor, std::size_t& end) {
         std::size_t at = cursor;
@@ -376,6 +387,8 @@ class FormCompiler {
         return f;
     }
 
+    // element-assignment = name subscripts [ member ] "="
+    //                      ( expression | array-ref | function-call | builtin-call ) ;
     // "=" with an element on the left (assignTo, assignToArray): the form also carries what
     // the reader does when the element turns out to name a whole array: it reads another
     // array's reference or a call (in b) instead of the value, and evaluate's loop goes on
@@ -440,6 +453,7 @@ class FormCompiler {
         faulted_ = false;  // the value's reading goes on
     }
 
+    // tail = { ( "+" | "-" | "*" | "/" | "%" ) expression-without-additive } ;
     // evaluate's loop over + - and * / % from the cursor, on a value known at run time.
     const Form* tail(std::size_t& cursor) {
         Form* chain = make(FormKind::Chain);
@@ -466,6 +480,7 @@ class FormCompiler {
         return !firstFaults && !secondFaults && firstEnd != secondEnd;
     }
 
+    // conditional = chain [ "?" expression ":" expression ] ;
     const Form* conditional(std::size_t& cursor, int bound) {
         const Form* condition = binaryLevels(cursor, bound);
         if (faulted_ || !peek(cursor).is(TokenKind::Conditional, '?')) return condition;
@@ -486,6 +501,7 @@ class FormCompiler {
         return f;
     }
 
+    // chain = additive [ binary-op expression ] ;
     const Form* binaryLevels(std::size_t& cursor, int bound) {
         const Form* left = additive(cursor, bound);
         int pending = kShiftLevel + 1;
@@ -502,12 +518,14 @@ class FormCompiler {
         }
     }
 
+    // additive = multiplicative { ( "+" | "-" ) expression-without-additive } ;
     const Form* additive(std::size_t& cursor, int bound) {
         const Form* left = multiplicative(cursor, bound);
         if (!stopsAt(bound, kAdditiveBound)) left = additiveRest(left, cursor);
         return left;
     }
 
+    // additive-rest = { ( "+" | "-" ) expression-without-additive } ;
     const Form* additiveRest(const Form* left, std::size_t& cursor) {
         Form* chain = nullptr;
         for (std::size_t count = 0;; ++count) {
@@ -540,12 +558,14 @@ class FormCompiler {
         return chain;
     }
 
+    // multiplicative = prefix { ( "*" | "/" | "%" ) expression-without-additive } ;
     const Form* multiplicative(std::size_t& cursor, int bound) {
         const Form* left = prefix(cursor, bound);
         if (!stopsAt(bound, kMultiplicativeBound)) left = multiplicativeRest(left, cursor);
         return left;
     }
 
+    // multiplicative-rest = { ( "*" | "/" | "%" ) expression-without-additive } ;
     const Form* multiplicativeRest(const Form* left, std::size_t& cursor) {
         Form* chain = nullptr;
         for (std::size_t count = 0;; ++count) {
@@ -562,6 +582,10 @@ class FormCompiler {
         }
     }
 
+    // prefix = ( "+" | "-" ) primary
+    //        | ( "++" | "--" ) name subscripts [ member ]
+    //        | ( "!" | "~" | "++" | "--" ) expression-without-additive
+    //        | primary ;
     const Form* prefix(std::size_t& cursor, int bound) {
         (void)bound;
         Token op = next(cursor);
@@ -604,6 +628,8 @@ class FormCompiler {
         return f;
     }
 
+    // primary = "(" expression ")" | literal
+    //         | variable [ "++" | "--" ] | function-call | builtin-call ;
     const Form* primary(const Token& t, std::size_t& cursor) {
         switch (t.kind()) {
             case TokenKind::Parenthesis:
@@ -634,6 +660,8 @@ class FormCompiler {
         return fault(ErrorCode::Syntax, t.text());
     }
 
+    // variable-operand = variable [ "++" | "--" ] ;
+    // variable         = name | name subscripts [ member ] ;
     const Form* variableOperand(const Token& word, std::size_t& cursor) {
         Form* f = nullptr;
         if (peek(cursor).is(TokenKind::Bracket, '[')) {
@@ -665,6 +693,7 @@ class FormCompiler {
         return f;
     }
 
+    // literal = integer-literal | decimal-literal | string-literal | char-literal ;
     const Form* literal(const Token& t) {
         std::string key(1, static_cast<char>(t.kind()));
         key += t.text();
@@ -695,7 +724,8 @@ class FormCompiler {
         return it->second;
     }
 
-    // arrayRef = word "[" [ expression ] "]" { "[" [ expression ] "]" } [ member ]
+    // array-ref  = name subscripts [ member ] ;
+    // subscripts = "[" [ expression ] "]" { "[" [ expression ] "]" } ;
     // The subscripts of base[...]..., at most as many as parseArrayRef takes; a subscript
     // not closed by "]" ends in its fault.
     Reference arrayRef(std::size_t& cursor) {
@@ -731,6 +761,7 @@ class FormCompiler {
         return ref;
     }
 
+    // subscript = expression ;
     // A subscript, read as a reference and then again as a value: compiled once.
     const Form* subscriptAt(std::size_t& cursor) {
         if (faulted_) return evaluate(cursor, ScriptInterpreter::kNoBound);  // never run
@@ -746,6 +777,7 @@ class FormCompiler {
         return v;
     }
 
+    // array-ref = name subscripts [ member ] ;
     // The element reference at the cursor (parseArrayRef), read apart from the value the
     // same text reads; a fault in it is left for the value's reading to place.
     const Form* reference(const Token& base, std::size_t& cursor) {
@@ -757,6 +789,7 @@ class FormCompiler {
         return ref;
     }
 
+    // function-call = function-name "(" arguments ;
     // A call of a program function (callInExpression and readArguments). A name the lexer
     // took for a function's is one the pre-scan recorded, so functionOf finds it.
     // A call read twice (as a value and as a whole array's source) is compiled once.
@@ -776,6 +809,7 @@ class FormCompiler {
         return f;
     }
 
+    // function-call = function-name "(" arguments ;
     const Form* newCall(const Token& name, std::size_t& cursor) {
         auto it = run_.functions_.find(name.nameId());
         if (it == run_.functions_.end()) return fault(ErrorCode::FunctionNotFound, name.text());
@@ -813,7 +847,7 @@ class FormCompiler {
         if (at != kNowhere) cursor = at;
     }
 
-    // arguments = [ argument { "," argument } ] ")"
+    // arguments = { expression | array-ref | "," } ")" ;
     // The arguments after a call's "(" (readArguments); whether their reading always ends in
     // a fault. An element argument naming a whole array passes its layout and the list goes
     // on after its reference: where that reading parts from the value's, the rest of the
@@ -853,6 +887,7 @@ class FormCompiler {
         f.argumentFirst.push_back(first);
     }
 
+    // arguments = { expression | array-ref | "," } ")" ;   (from a place inside the list)
     // The call's arguments read on from `from`, after an element argument that named a whole
     // array; where that reading ends is added to ends.
     // Each rest is compiled once, however many ways of reading reach it.
@@ -885,7 +920,7 @@ class FormCompiler {
         return rest;
     }
 
-    // builtin-call -> builtin-name "(" [ argument { "," argument } ] ")"
+    // builtin-call = builtin-name "(" { any-token | "(" nested ")" } ")" ;
     // The built-in reads its own list (builtins/argument_protocol.h), through the form's
     // site, which learns what each position of the list holds on the call's first run. A
     // list read to its end ends at the ")" matching its "(": every construct read inside
@@ -903,6 +938,7 @@ class FormCompiler {
         return f;
     }
 
+    // nested = { any-token | "(" nested ")" } ;   then the ")" closing it
     // From just past a "(" to just past its ")"; false when the text ends first.
     bool skipParenthesised(std::size_t& cursor) {
         int depth = 1;
@@ -917,7 +953,7 @@ class FormCompiler {
 
     // ---- statements (statements.cpp) ----
 
-    // block = "{" { statement | "{" | "}" } "}"
+    // block = "{" { statement | "{" | "}" } "}" ;
     // Inner braces only group statements; a block running to the end of the text ends there.
     // Its own faults (no "{") are reported at faultAt, the statement holding it. With
     // faulted_ set on return, no run of the block gets past its last step.
@@ -936,6 +972,7 @@ class FormCompiler {
         return block;
     }
 
+    // statements = { statement | "{" | "}" } ;   up to the "}" that brings depth to 0
     // The statements of a block from the cursor at a brace depth, up to the "}" closing it.
     void statements(Block& block, std::size_t& cursor, int depth) {
         for (;;) {
@@ -980,6 +1017,7 @@ class FormCompiler {
         return block;
     }
 
+    // passed-over-block = "{" { any-token } "}" ;   (braces counted, nothing read)
     // Where skipBody leaves the block at `from`; npos, with the error it raises in code and
     // detail, when it finds no "{" there or no end of the block.
     std::size_t skippedEnd(std::size_t from, ErrorCode& code, std::string_view& detail) {
@@ -997,6 +1035,14 @@ class FormCompiler {
         return from;
     }
 
+    // statement = local-decl
+    //           | "if" expression block [ "else" block ]
+    //           | "while" "(" while-test ")" block
+    //           | "for" "(" expression ";" expression ";" expression ")" block
+    //           | "return" [ array-ref | expression ] ";"
+    //           | "break" | "continue"
+    //           | expression | function-call | builtin-call
+    //           | any-other-token ;   (passed over)
     // The steps of one statement all begin where it does: an error in one is reported there.
     void statement(Block& block, const Token& first, std::size_t& cursor, int depth) {
         const std::size_t before = block.steps.size();
@@ -1196,7 +1242,7 @@ class FormCompiler {
 
     static constexpr std::size_t kNowhere = std::string_view::npos;
 
-    // ifStatement = "if" expression block [ "else" block ]
+    // if-statement = "if" expression block [ "else" block ] ;
     // The branch taken is run and the other passed over by counting braces; the two ways
     // may end in different places, or in faults.
     void ifStatement(Block& block, std::size_t& cursor, std::size_t start, int depth) {
@@ -1232,6 +1278,7 @@ class FormCompiler {
         return t.is(TokenKind::Keyword) && t.keyword() == Keyword::Else;
     }
 
+    // after-then = [ "else" passed-over-block ] ;
     // The then branch ran to its end at `at`, and an else's block is passed over: where the
     // statement ends, or kNowhere when passing over faults (a step added to the branch).
     std::size_t afterTaken(Block& thenBlock, std::size_t at, std::size_t start) {
@@ -1248,6 +1295,7 @@ class FormCompiler {
         return end;
     }
 
+    // passed-over-then = passed-over-block [ "else" block ] ;
     // The condition was false: the then block is passed over and an else's block run.
     std::size_t afterPassedOver(Step& step, std::size_t thenAt, std::size_t start) {
         ErrorCode code = ErrorCode::None;
@@ -1271,8 +1319,8 @@ class FormCompiler {
         return at == std::string_view::npos ? kNowhere : at + 1;
     }
 
-    // whileStatement = "while" "(" expression ")" block
-    // forStatement = "for" "(" expression ";" expression ";" expression ")" block
+    // while-statement = "while" "(" while-test ")" block ;
+    // for-statement   = "for" "(" expression ";" expression ";" expression ")" block ;
     // The parts are found by the first ";" and ")" characters; after the loop its body is
     // passed over from its "{".
     void loop(Block& block, bool isFor, std::size_t& cursor, std::size_t start) {
@@ -1315,6 +1363,7 @@ class FormCompiler {
         cursor = end;
     }
 
+    // for-parts = expression ";" test ";" expression ;   (the first and the third)
     // A for loop's first and third parts; false, the step an expression, when the first
     // ends every run.
     bool loopParts(Step& step, std::size_t init, std::size_t stepAt) {
@@ -1329,6 +1378,7 @@ class FormCompiler {
         return true;
     }
 
+    // return-statement = "return" ";" | "return" ( array-ref | expression ) ;
     void returnStatement(Block& block, std::size_t& cursor) {
         Step step;
         Token t = next(cursor);

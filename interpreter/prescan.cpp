@@ -1,12 +1,13 @@
 // The one pass over the program before a run: globals are declared and initialised, and
 // each function is recorded with its return type and the position of its parameter list.
-// Function bodies are passed over by counting braces; they run from the text later.
+// Function bodies are passed over by counting braces; they are compiled on their first call.
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_text.h"
 
 namespace numiko {
 
+// program = { global-decl | function } ;
 void ScriptInterpreter::prescan() {
     std::size_t cursor = 0;
     ValueType type = ValueType::Void;
@@ -19,6 +20,8 @@ void ScriptInterpreter::prescan() {
     }
 }
 
+// program  = { global-decl | function } ;
+// function = [ type | "void" ] name "(" params ")" block ;
 // The declarations from cursor on; declarationStart follows the one being read.
 void ScriptInterpreter::prescanFrom(std::size_t& cursor, ValueType& type,
                                     std::size_t& declarationStart) {
@@ -53,7 +56,8 @@ void ScriptInterpreter::prescanFrom(std::size_t& cursor, ValueType& type,
     }
 }
 
-// name [subscripts] [= initialiser] { , name [subscripts] [= initialiser] } ;
+// global-decl = type declarator { [ "," ] declarator } ";" ;
+// declarator  = name [ subscripts ] [ "=" global-init ] ;
 void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType type, Token name) {
     for (;;) {
         std::optional<ArrayRef> ref;
@@ -89,6 +93,7 @@ void ScriptInterpreter::prescanDeclarationList(std::size_t& cursor, ValueType ty
     }
 }
 
+// global-init = literal-of-the-type | variable-of-the-type | element-of-the-type ;
 // A global is initialised from a literal of the declared kind (read as the same literal in
 // an expression would be) or from a variable of the declared type (its value).
 ScriptValue ScriptInterpreter::globalInitialValue(std::size_t& cursor, ValueType type,
@@ -127,6 +132,7 @@ void ScriptInterpreter::declareDefault(const std::optional<ArrayRef>& ref, const
     }
 }
 
+// function-body = { any-token } "{" { any-token } "}" ;   (braces counted, nothing read)
 void ScriptInterpreter::skipBlock(std::size_t& cursor) {
     Token t = nextToken(cursor);
     while (!t.is(TokenKind::Brace, '{')) {
