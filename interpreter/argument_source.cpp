@@ -2,6 +2,8 @@
 // that both share with the reading evaluator.
 #include "interpreter/argument_source.h"
 
+#include <algorithm>
+
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
@@ -52,6 +54,51 @@ ScriptValue FormArguments::evaluate() {
     return interpreter_.evaluate(cursor_, take());
 }
 
+namespace {
+
+// An argument read from one place: as a word, or as an expression compiled there, which
+// gives where it ends (0 for any other argument).
+std::size_t argumentEnd(const ArgumentPlace& p) {
+    const Token& t = p.token;
+    if (t.is(TokenKind::Comma) || t.is(TokenKind::Parenthesis, ')') ||
+        t.is(TokenKind::Semicolon) || t.is(TokenKind::End)) {
+        return 0;
+    }
+    if (!p.expressionKnown) return t.is(TokenKind::Word) ? p.after : 0;
+    return p.expression != nullptr ? p.expression->end : 0;
+}
+
+// The places in the order of their positions: "(" first, then each argument and the "," or
+// ")" after it, each piece starting where the one before it ends; empty otherwise.
+FixedList fixedListOf(const std::vector<ArgumentPlace>& places) {
+    std::vector<std::uint32_t> order(places.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&places](std::uint32_t a, std::uint32_t b) {
+        return places[a].position < places[b].position;
+    });
+    if (order.size() < 3 || !places[order[0]].token.is(TokenKind::Parenthesis, '(')) return {};
+    FixedList list;
+    list.open = places[order[0]].position;
+    std::size_t at = places[order[0]].after;
+    for (std::size_t i = 1; i + 1 < order.size(); i += 2) {
+        const ArgumentPlace& argument = places[order[i]];
+        const ArgumentPlace& separator = places[order[i + 1]];
+        const std::size_t end = argumentEnd(argument);
+        if (argument.position != at || end == 0 || separator.position != end) return {};
+        list.arguments.push_back({order[i], at, end});
+        if (separator.token.is(TokenKind::Parenthesis, ')')) {
+            if (i + 2 != order.size()) return {};
+            list.end = separator.after;
+            return list;
+        }
+        if (!separator.token.is(TokenKind::Comma)) return {};
+        at = separator.after;
+    }
+    return {};
+}
+
+}  // namespace
+
 void BuiltinSite::markComplete() {
     for (ArgumentPlace& p : places) {
         p.restPure = true;
@@ -63,6 +110,7 @@ void BuiltinSite::markComplete() {
         }
     }
     complete = true;
+    fixed = fixedListOf(places);
 }
 
 // Only once a call has read its whole list are the arguments after this one known.

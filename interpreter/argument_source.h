@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace numiko {
 
 class ScriptInterpreter;
+struct BuiltinSite;
 struct ExpressionForm;
 
 class ArgumentSource {
@@ -34,6 +36,8 @@ class ArgumentSource {
     // Whether the call's value is used: false for a call standing as a statement, whose
     // built-in may then return an empty value instead of a copy of what it stored.
     bool valueWanted() const { return valueWanted_; }
+    // The site whose fixed list the reading may take its arguments from (null: none).
+    BuiltinSite* fixedSite() const { return fixedSite_; }
     // The argument at the reading position read where it stands, when it is a variable, an
     // element or a constant and nothing the call reads after it can change a variable (so
     // the value stays where it is until the call ends); the position then moves past it.
@@ -46,6 +50,7 @@ class ArgumentSource {
   protected:
     ~ArgumentSource() = default;
     bool valueWanted_ = true;
+    BuiltinSite* fixedSite_ = nullptr;
 };
 
 // The program text at a cursor, which follows the reading.
@@ -77,6 +82,22 @@ struct ArgumentPlace {
     bool restPure = false;
 };
 
+// argument-list -> "(" argument { "," argument } ")"
+// A complete site's list when its places are exactly these pieces, each argument read from
+// one place (as a word or a compiled expression) and ending where the "," or ")" after it
+// stands: a built-in may then be handed its arguments by index, without a token of the
+// list read (see BuiltinArguments). Empty when the list is not of this shape.
+struct FixedList {
+    struct Argument {
+        std::uint32_t place = 0;  // the argument's place in the site's places
+        std::size_t start = 0;    // its position, just past the "(" or ","
+        std::size_t end = 0;      // the position of the "," or ")" after it
+    };
+    std::size_t open = 0;  // where the "(" is read
+    std::vector<Argument> arguments;
+    std::size_t end = 0;  // just past the ")"
+};
+
 // What a built-in call standing at one place of the program found in its argument list, one
 // place per position its reading visited, in the order first visited. A position holds one
 // token whatever the run, so what was learnt stays true; the places are bounded by the
@@ -88,8 +109,9 @@ struct BuiltinSite {
     bool handlerKnown = false;
     // Whether a call ran to its end, so that the places hold every argument of the list.
     bool complete = false;
-    // Marks the site complete and learns each place's restPure (an argument read from the
-    // text may do anything).
+    FixedList fixed;
+    // Marks the site complete, learns each place's restPure (an argument read from the
+    // text may do anything) and the fixed list, if the list has its shape.
     void markComplete();
 };
 
@@ -100,6 +122,7 @@ class FormArguments final : public ArgumentSource {
                   bool valueWanted = true)
         : interpreter_(interpreter), site_(site), cursor_(position) {
         valueWanted_ = valueWanted;
+        if (!site.fixed.arguments.empty()) fixedSite_ = &site;
     }
     Token peek() override;
     Token next() override;

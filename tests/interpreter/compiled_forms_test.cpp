@@ -712,6 +712,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "matrix_add(1, 2, a[1, a[]); } } return i; }"}),
     caseName);
 
+// A call that read its whole list once is handed its arguments by index; where a later run
+// reads the list otherwise (fewer or more arguments, a refusal, a value changed on the way)
+// it goes on from the list's text as the first run did.
+INSTANTIATE_TEST_SUITE_P(
+    FixedLists, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"FewerConversionsLater",
+                 "int main() { int i; string f; f = \"%d %d|\"; for (i = 0; i < 3; i++) { "
+                 "printf(f, i, i * 2); f = \"%d|\"; } return i; }"},
+        FormCase{"MoreConversionsLater",
+                 "int main() { int i; string f; f = \"%d|\"; for (i = 0; i < 3; i++) { "
+                 "printf(f, i); f = \"%d %d|\"; } return i; }"},
+        FormCase{"RefusedAfterRuns",
+                 "int main() { int i; string s; string h; s = \"abc\"; for (i = 0; i < 4; i++) "
+                 "{ strncpy(h, s, 2); strncat(h, s, i - 1); if (i == 2) { s = \"\"; } } "
+                 "return h; }"},
+        FormCase{"ArgumentChangesTheDestination",
+                 "string s; string g(int i) { s = \"n\" + i; return \"xy\"; } int main() { int i; "
+                 "for (i = 0; i < 3; i++) { strncat(s, g(i), 1 + i); strncat(s, s, -1); "
+                 "strcpy(s, s + i); } return s; }"},
+        FormCase{"ElementsAndExpressions",
+                 "string d[3]; int main() { int i; string t; for (i = 0; i < 6; i++) { "
+                 "strcpy(d[i % 3], \"v\" + i); strncat(d[i % 3], d[(i + 1) % 3], (i % 2) * 2 "
+                 "- 1); strncpy(t, d[i % 3], i); t = t + strncmp(t, d[0], i); } return t + "
+                 "d[0] + d[1] + d[2]; }"},
+        FormCase{"AppendedToItself",
+                 "int main() { int i; string s; string c; c = \"ab\"; s = \"-\"; for (i = 0; i < "
+                 "4; i++) { s = s + c; s = s + s; s = s + \"x\"; s = s + i; c = s; } return "
+                 "s; }"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Statements, CompiledFormsCase,
     ::testing::Values(
