@@ -126,7 +126,8 @@ int BuiltinArguments::integer() {
 }
 
 int BuiltinArguments::wholeNumber() {
-    ScriptValue v = evaluateArgument();
+    ScriptValue scratch;
+    const ScriptValue& v = argumentView(scratch);
     if (v.is(ValueType::String)) refuse();
     return integerArgument(v);
 }

@@ -737,6 +737,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "strcpy(d[i % 3], \"v\" + i); strncat(d[i % 3], d[(i + 1) % 3], (i % 2) * 2 "
                  "- 1); strncpy(t, d[i % 3], i); t = t + strncmp(t, d[0], i); } return t + "
                  "d[0] + d[1] + d[2]; }"},
+        FormCase{"CountsOfEveryType",
+                 "int c[3]; int main() { int i; double d; char ch; bigint b; string s; string h; "
+                 "s = \"abcdefgh\"; d = 2.7; ch = 3; b = 4; for (i = 0; i < 4; i++) { c[i % 3] = "
+                 "i - 1; strncpy(h, s, d); strncat(h, s, ch); strncat(h, s, c[i % 3]); "
+                 "strncat(h, s, b); strncpy(s, h, 6 + i); } return h + s; }"},
         FormCase{"AppendedToItself",
                  "int main() { int i; string s; string c; c = \"ab\"; s = \"-\"; for (i = 0; i < "
                  "4; i++) { s = s + c; s = s + s; s = s + \"x\"; s = s + i; c = s; } return "
