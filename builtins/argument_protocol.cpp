@@ -21,9 +21,10 @@ BuiltinArguments::BuiltinArguments(ScriptInterpreter& interpreter, ArgumentSourc
     : interpreter_(interpreter), source_(source), name_(name), detail_(detail) {
     // A site that read its list to its end before knows where each piece of it stands.
     BuiltinSite* site = source_.fixedSite();
-    if (site != nullptr && source_.position() == site->fixed.open) {
+    if (site != nullptr && source_.position() == site->places.front().position) {
         fixed_ = site;
-        at_ = site->fixed.arguments.front().start;
+        count_ = site->places.size() / 2;
+        at_ = piece(1).position;
         return;
     }
     Token t = source_.next();
@@ -42,9 +43,9 @@ void BuiltinArguments::refuse() const {
 void BuiltinArguments::separate() {
     if (!separated_) {
         if (fixed_ != nullptr) {
-            const std::vector<FixedList::Argument>& arguments = fixed_->fixed.arguments;
-            if (index_ + 1 < arguments.size() && at_ == arguments[index_].end) {
-                at_ = arguments[++index_].start;
+            if (index_ + 1 < count_ && at_ == piece(2 * index_ + 2).position) {
+                ++index_;
+                at_ = piece(2 * index_ + 1).position;
                 return;
             }
             leaveFixed();
@@ -95,8 +96,8 @@ const ScriptValue* BuiltinArguments::inPlace(ScriptValue& scratch) {
 
 ArgumentPlace* BuiltinArguments::fixedArgument() {
     if (fixed_ == nullptr) return nullptr;
-    const FixedList::Argument& a = fixed_->fixed.arguments[index_];
-    if (at_ == a.start) return &fixed_->places[a.place];
+    ArgumentPlace& p = piece(2 * index_ + 1);
+    if (at_ == p.position) return &p;
     leaveFixed();
     return nullptr;
 }
@@ -217,9 +218,9 @@ ArrayRef BuiltinArguments::arrayReference() {
 
 void BuiltinArguments::close() {
     if (fixed_ != nullptr) {
-        const FixedList& list = fixed_->fixed;
-        const bool closing = index_ + 1 == list.arguments.size() && at_ == list.arguments[index_].end;
-        if (closing) at_ = list.end;
+        const ArgumentPlace& last = piece(2 * count_);
+        const bool closing = index_ + 1 == count_ && at_ == last.position;
+        if (closing) at_ = last.after;
         leaveFixed();
         if (closing) return;
     }

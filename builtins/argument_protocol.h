@@ -101,6 +101,9 @@ class BuiltinArguments {
     // The place of the argument at the reading position in the fixed list, or null (the
     // reading then goes on in the source).
     ArgumentPlace* fixedArgument();
+    // The fixed list's pieces: "(" at 0, argument k at 2k + 1 and the "," or ")" after it
+    // at 2k + 2. Places learnt later are put after them.
+    ArgumentPlace& piece(std::size_t i) { return fixed_->places[i]; }
     // Hands the reading position back to the source, which reads the rest.
     void leaveFixed() {
         if (fixed_ != nullptr) {
@@ -114,9 +117,10 @@ class BuiltinArguments {
     std::string_view name_;
     ArgumentDetail detail_;
     bool separated_ = true;  // the "(" stands before the first argument
-    // While the list is read as its site's fixed list: the site, the reading position and
-    // the argument it stands in.
+    // While the list is read as its site's fixed list: the site, its number of arguments, the
+    // reading position and the argument it stands in.
     BuiltinSite* fixed_ = nullptr;
+    std::size_t count_ = 0;
     std::size_t at_ = 0;
     std::size_t index_ = 0;
 };

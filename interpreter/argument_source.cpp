@@ -68,33 +68,30 @@ std::size_t argumentEnd(const ArgumentPlace& p) {
     return p.expression != nullptr ? p.expression->end : 0;
 }
 
-// The places in the order of their positions: "(" first, then each argument and the "," or
-// ")" after it, each piece starting where the one before it ends; empty otherwise.
-FixedList fixedListOf(const std::vector<ArgumentPlace>& places) {
-    std::vector<std::uint32_t> order(places.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&places](std::uint32_t a, std::uint32_t b) {
-        return places[a].position < places[b].position;
+// Puts the places in the order of their positions when they are "(" first, then each
+// argument and the "," or ")" after it, each piece starting where the one before it ends;
+// false (the places as they were) otherwise.
+bool arrangeFixed(std::vector<ArgumentPlace>& places) {
+    std::vector<ArgumentPlace> order = places;
+    std::sort(order.begin(), order.end(), [](const ArgumentPlace& a, const ArgumentPlace& b) {
+        return a.position < b.position;
     });
-    if (order.size() < 3 || !places[order[0]].token.is(TokenKind::Parenthesis, '(')) return {};
-    FixedList list;
-    list.open = places[order[0]].position;
-    std::size_t at = places[order[0]].after;
-    for (std::size_t i = 1; i + 1 < order.size(); i += 2) {
-        const ArgumentPlace& argument = places[order[i]];
-        const ArgumentPlace& separator = places[order[i + 1]];
-        const std::size_t end = argumentEnd(argument);
-        if (argument.position != at || end == 0 || separator.position != end) return {};
-        list.arguments.push_back({order[i], at, end});
-        if (separator.token.is(TokenKind::Parenthesis, ')')) {
-            if (i + 2 != order.size()) return {};
-            list.end = separator.after;
-            return list;
-        }
-        if (!separator.token.is(TokenKind::Comma)) return {};
-        at = separator.after;
+    if (order.size() < 3 || order.size() % 2 == 0 ||
+        !order.front().token.is(TokenKind::Parenthesis, '(') ||
+        !order.back().token.is(TokenKind::Parenthesis, ')')) {
+        return false;
     }
-    return {};
+    for (std::size_t i = 1; i < order.size(); i += 2) {
+        const ArgumentPlace& argument = order[i];
+        const ArgumentPlace& separator = order[i + 1];
+        const std::size_t end = argumentEnd(argument);
+        if (argument.position != order[i - 1].after || end == 0 || separator.position != end) {
+            return false;
+        }
+        if (i + 2 < order.size() && !separator.token.is(TokenKind::Comma)) return false;
+    }
+    places = std::move(order);
+    return true;
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ void BuiltinSite::markComplete() {
         }
     }
     complete = true;
-    fixed = fixedListOf(places);
+    fixed = arrangeFixed(places);
 }
 
 // Only once a call has read its whole list are the arguments after this one known.
@@ -139,6 +136,7 @@ ArgumentPlace& FormArguments::learn() {
     std::size_t at = cursor_;
     p.token = interpreter_.nextToken(at);
     p.after = at;
+    site_.fixed = false;
     site_.places.push_back(p);
     return site_.places.back();
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -82,22 +81,6 @@ struct ArgumentPlace {
     bool restPure = false;
 };
 
-// argument-list -> "(" argument { "," argument } ")"
-// A complete site's list when its places are exactly these pieces, each argument read from
-// one place (as a word or a compiled expression) and ending where the "," or ")" after it
-// stands: a built-in may then be handed its arguments by index, without a token of the
-// list read (see BuiltinArguments). Empty when the list is not of this shape.
-struct FixedList {
-    struct Argument {
-        std::uint32_t place = 0;  // the argument's place in the site's places
-        std::size_t start = 0;    // its position, just past the "(" or ","
-        std::size_t end = 0;      // the position of the "," or ")" after it
-    };
-    std::size_t open = 0;  // where the "(" is read
-    std::vector<Argument> arguments;
-    std::size_t end = 0;  // just past the ")"
-};
-
 // What a built-in call standing at one place of the program found in its argument list, one
 // place per position its reading visited, in the order first visited. A position holds one
 // token whatever the run, so what was learnt stays true; the places are bounded by the
@@ -109,9 +92,14 @@ struct BuiltinSite {
     bool handlerKnown = false;
     // Whether a call ran to its end, so that the places hold every argument of the list.
     bool complete = false;
-    FixedList fixed;
+    // argument-list -> "(" argument { "," argument } ")"
+    // Whether the complete site's places are exactly these pieces, put in this order: each
+    // argument read from one place (as a word or a compiled expression), each piece starting
+    // where the one before it ends. A built-in may then be handed its arguments by index,
+    // without a token of the list read (see BuiltinArguments); a place learnt later ends it.
+    bool fixed = false;
     // Marks the site complete, learns each place's restPure (an argument read from the
-    // text may do anything) and the fixed list, if the list has its shape.
+    // text may do anything) and whether the list is fixed.
     void markComplete();
 };
 
@@ -122,7 +110,7 @@ class FormArguments final : public ArgumentSource {
                   bool valueWanted = true)
         : interpreter_(interpreter), site_(site), cursor_(position) {
         valueWanted_ = valueWanted;
-        if (!site.fixed.arguments.empty()) fixedSite_ = &site;
+        if (site.fixed) fixedSite_ = &site;
     }
     Token peek() override;
     Token next() override;
