@@ -210,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Constants",
                  "int main() { int i; string s; for (i = 0; i < 3; i++) { s = s + 1 + 2.5 + 'c' + "
                  "\"x\"; } return s; }"},
+        // A negated int, char, double or whole constant is compiled as its value.
+        FormCase{"NegatedConstants",
+                 "int main() { int i; double d; float f; char c; bigint b; string s; for (i = 0; "
+                 "i < 3; i++) { d = d + -1.5 * i - -2 + -1; f = f + -0 + -0.25 - -2147483648 * i + "
+                 "-99999999999999999999; c = -'a' + i; b = b + -3 - -i; s = s + -1 + "
+                 "-'b' + - 2; i = i + -1 + 1; } return s + d + f + c + b + -1e3 + -.5; }"},
         FormCase{"GlobalsAndLocals",
                  "int g = 3; float h = 1.5; int main() { int i; int g = 10; float t; "
                  "for (i = 0; i < 3; i++) { t = t + g * h; } return t; }"},
