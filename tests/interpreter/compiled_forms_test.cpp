@@ -748,6 +748,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "s = \"abcdefgh\"; d = 2.7; ch = 3; b = 4; for (i = 0; i < 4; i++) { c[i % 3] = "
                  "i - 1; strncpy(h, s, d); strncat(h, s, ch); strncat(h, s, c[i % 3]); "
                  "strncat(h, s, b); strncpy(s, h, 6 + i); } return h + s; }"},
+        FormCase{"CopiedInPlace",
+                 "int main() { int i; int n; string s; string h; string t; s = "
+                 "\"abcdefghijklmnopqrstuvwxyz\"; for (i = 0; i < 5; i++) { strncpy(h, s, 2 + i); "
+                 "strncpy(h, s, 20); strncpy(h, s, 20); strncpy(h, h, 3); t = h; strncpy(h, s, "
+                 "1); strncpy(n, s, 2); strncpy(h, s, i - 1); t = t + strncpy(h, s, 4) + h; } "
+                 "return t + h + n; }"},
         FormCase{"AppendedToItself",
                  "int main() { int i; string s; string c; c = \"ab\"; s = \"-\"; for (i = 0; i < "
                  "4; i++) { s = s + c; s = s + s; s = s + \"x\"; s = s + i; c = s; } return "
