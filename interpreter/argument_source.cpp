@@ -60,8 +60,8 @@ namespace {
 // gives where it ends (0 for any other argument).
 std::size_t argumentEnd(const ArgumentPlace& p) {
     const Token& t = p.token;
-    if (t.is(TokenKind::Comma) || t.is(TokenKind::Parenthesis, ')') ||
-        t.is(TokenKind::Semicolon) || t.is(TokenKind::End)) {
+    if (t.is(TokenKind::Comma) || t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Semicolon) ||
+        t.is(TokenKind::End)) {
         return 0;
     }
     if (!p.expressionKnown) return t.is(TokenKind::Word) ? p.after : 0;
