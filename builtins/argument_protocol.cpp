@@ -19,6 +19,14 @@ void raiseBadArgument(std::string_view name) {
 BuiltinArguments::BuiltinArguments(ScriptInterpreter& interpreter, ArgumentSource& source,
                                    std::string_view name, ArgumentDetail detail)
     : interpreter_(interpreter), source_(source), name_(name), detail_(detail) {
+    // A site that read its list to its end before knows where each piece of it stands.
+    BuiltinSite* site = source_.fixedSite();
+    if (site != nullptr && source_.position() == site->places.front().position) {
+        fixed_ = site;
+        count_ = site->places.size() / 2;
+        at_ = piece(1).position;
+        return;
+    }
     Token t = source_.next();
     if (!t.is(TokenKind::Parenthesis, '(')) {
         throw CInterpreterException(ErrorCode::MissingOpenParen, t.text());
@@ -34,6 +42,14 @@ void BuiltinArguments::refuse() const {
 
 void BuiltinArguments::separate() {
     if (!separated_) {
+        if (fixed_ != nullptr) {
+            if (index_ + 1 < count_ && at_ == piece(2 * index_ + 2).position) {
+                ++index_;
+                at_ = piece(2 * index_ + 1).position;
+                return;
+            }
+            leaveFixed();
+        }
         Token t = source_.next();
         if (!t.is(TokenKind::Comma)) throw CInterpreterException(ErrorCode::MissingComma, t.text());
     }
@@ -53,6 +69,8 @@ ScriptValue BuiltinArguments::evaluateArgument() {
 }
 
 ScriptValue BuiltinArguments::presentArgument() {
+    // An argument of the fixed list is there: its place holds no separator.
+    if (ArgumentPlace* p = fixedArgument()) return interpreter_.evaluate(at_, *p);
     Token next = source_.peek();
     if (next.is(TokenKind::Comma) || next.is(TokenKind::Parenthesis, ')') ||
         next.is(TokenKind::Semicolon) || next.is(TokenKind::End)) {
@@ -64,9 +82,36 @@ ScriptValue BuiltinArguments::presentArgument() {
 // An argument that is read in place was compiled, so it was no left-out argument.
 const ScriptValue& BuiltinArguments::argumentView(ScriptValue& scratch) {
     separate();
-    if (const ScriptValue* v = source_.evaluateInPlace(scratch)) return *v;
+    if (const ScriptValue* v = inPlace(scratch)) return *v;
     scratch = presentArgument();
     return scratch;
+}
+
+// The source's evaluateInPlace, at a place of the fixed list as FormArguments reads it.
+const ScriptValue* BuiltinArguments::inPlace(ScriptValue& scratch) {
+    ArgumentPlace* p = fixedArgument();
+    if (p == nullptr) return source_.evaluateInPlace(scratch);
+    return p->restPure ? interpreter_.evaluateInPlace(at_, *p, scratch) : nullptr;
+}
+
+ArgumentPlace* BuiltinArguments::fixedArgument() {
+    if (fixed_ == nullptr) return nullptr;
+    ArgumentPlace& p = piece(2 * index_ + 1);
+    if (at_ == p.position) return &p;
+    leaveFixed();
+    return nullptr;
+}
+
+std::size_t BuiltinArguments::position() const {
+    return fixed_ != nullptr ? at_ : source_.position();
+}
+
+void BuiltinArguments::seek(std::size_t position) {
+    if (fixed_ != nullptr) {
+        at_ = position;
+    } else {
+        source_.seek(position);
+    }
 }
 
 ScriptValue BuiltinArguments::number() {
@@ -82,7 +127,8 @@ int BuiltinArguments::integer() {
 }
 
 int BuiltinArguments::wholeNumber() {
-    ScriptValue v = evaluateArgument();
+    ScriptValue scratch;
+    const ScriptValue& v = argumentView(scratch);
     if (v.is(ValueType::String)) refuse();
     return integerArgument(v);
 }
@@ -120,7 +166,13 @@ const ScriptValue& BuiltinArguments::nonEmptyTextView(ScriptValue& scratch) {
 }
 
 Token BuiltinArguments::word() {
-    Token t = source_.next();
+    Token t;
+    if (ArgumentPlace* p = fixedArgument()) {
+        t = p->token;
+        at_ = p->after;
+    } else {
+        t = source_.next();
+    }
     if (!t.is(TokenKind::Word)) refuse();
     return t;
 }
@@ -136,18 +188,19 @@ Token BuiltinArguments::destinationWord() {
 
 TextDestination BuiltinArguments::textDestination() {
     separate();
-    const std::size_t start = source_.position();
+    const std::size_t start = position();
     Token name = word();
-    source_.seek(start);
+    seek(start);
     TextDestination destination{name, ScriptValue()};
     ScriptValue scratch;
-    destination.inPlace = source_.evaluateInPlace(scratch);
+    destination.inPlace = inPlace(scratch);
     // A value read into scratch rather than in place is kept as the value read.
     if (destination.inPlace == &scratch) {
         destination.inPlace = nullptr;
         destination.current = std::move(scratch);
     } else if (destination.inPlace == nullptr) {
-        destination.current = source_.evaluate();
+        ArgumentPlace* p = fixedArgument();
+        destination.current = p != nullptr ? interpreter_.evaluate(at_, *p) : source_.evaluate();
     }
     if (!destination.value().is(ValueType::String)) refuse();
     return destination;
@@ -155,6 +208,7 @@ TextDestination BuiltinArguments::textDestination() {
 
 ArrayRef BuiltinArguments::arrayReference() {
     separate();
+    leaveFixed();
     const std::size_t start = source_.position();
     word();
     if (!source_.next().is(TokenKind::Bracket, '[')) refuse();
@@ -163,6 +217,13 @@ ArrayRef BuiltinArguments::arrayReference() {
 }
 
 void BuiltinArguments::close() {
+    if (fixed_ != nullptr) {
+        const ArgumentPlace& last = piece(2 * count_);
+        const bool closing = index_ + 1 == count_ && at_ == last.position;
+        if (closing) at_ = last.after;
+        leaveFixed();
+        if (closing) return;
+    }
     Token t = source_.next();
     if (!t.is(TokenKind::Parenthesis, ')')) {
         throw CInterpreterException(ErrorCode::MissingCloseParen, t.text());

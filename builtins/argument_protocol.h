@@ -41,6 +41,10 @@ class BuiltinArguments {
     // Reads the "(" (code 6 when it is missing).
     BuiltinArguments(ScriptInterpreter& interpreter, ArgumentSource& source, std::string_view name,
                      ArgumentDetail detail = ArgumentDetail::Call);
+    BuiltinArguments(const BuiltinArguments&) = delete;
+    BuiltinArguments& operator=(const BuiltinArguments&) = delete;
+    // A reading that ends early (a refusal) leaves the source where the reading stands.
+    ~BuiltinArguments() { leaveFixed(); }
 
     // One evaluated argument of type int, double, bigint or float; char and string raise
     // code 15, and so does an argument left out.
@@ -88,14 +92,37 @@ class BuiltinArguments {
     // The argument after its separator (code 15 when it is left out).
     ScriptValue presentArgument();
     const ScriptValue& argumentView(ScriptValue& scratch);
+    const ScriptValue* inPlace(ScriptValue& scratch);
     ScriptValue textArgument(bool nonEmpty);
     Token word();
+    // The reading position and a return to it, in the fixed list or in the source.
+    std::size_t position() const;
+    void seek(std::size_t position);
+    // The place of the argument at the reading position in the fixed list, or null (the
+    // reading then goes on in the source).
+    ArgumentPlace* fixedArgument();
+    // The fixed list's pieces: "(" at 0, argument k at 2k + 1 and the "," or ")" after it
+    // at 2k + 2. Places learnt later are put after them.
+    ArgumentPlace& piece(std::size_t i) { return fixed_->places[i]; }
+    // Hands the reading position back to the source, which reads the rest.
+    void leaveFixed() {
+        if (fixed_ != nullptr) {
+            source_.seek(at_);
+            fixed_ = nullptr;
+        }
+    }
 
     ScriptInterpreter& interpreter_;
     ArgumentSource& source_;
     std::string_view name_;
     ArgumentDetail detail_;
     bool separated_ = true;  // the "(" stands before the first argument
+    // While the list is read as its site's fixed list: the site, its number of arguments, the
+    // reading position and the argument it stands in.
+    BuiltinSite* fixed_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t at_ = 0;
+    std::size_t index_ = 0;
 };
 
 }  // namespace numiko

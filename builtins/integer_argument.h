@@ -12,6 +12,8 @@ namespace numiko {
 
 inline int integerArgument(const ScriptValue& v) {
     switch (v.type()) {
+        case ValueType::Int:
+            return v.asInt();
         case ValueType::Char:
             return static_cast<signed char>(v.asChar());
         case ValueType::String:

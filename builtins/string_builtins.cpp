@@ -96,8 +96,13 @@ ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
     std::size_t n = countOf(arguments);
     arguments.close();
     if (n < source.asString().size()) {
-        return store(interpreter, list, destination,
-                     ScriptValue::ofString(source.asString().substr(0, n)));
+        const std::string_view kept = std::string_view(source.asString()).substr(0, n);
+        // A text the variable alone holds takes the new one in place (see replaceText).
+        ScriptValue* variable = destinationVariable(interpreter, destination);
+        if (!variable->sharesText(source) && variable->replaceText(kept)) {
+            return list.valueWanted() ? *variable : ScriptValue();
+        }
+        return store(interpreter, list, destination, ScriptValue::ofString(std::string(kept)));
     }
     return store(interpreter, list, destination, source);
 }

@@ -2,6 +2,8 @@
 // that both share with the reading evaluator.
 #include "interpreter/argument_source.h"
 
+#include <algorithm>
+
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
 #include "interpreter/value_conversion.h"
@@ -52,6 +54,48 @@ ScriptValue FormArguments::evaluate() {
     return interpreter_.evaluate(cursor_, take());
 }
 
+namespace {
+
+// An argument read from one place: as a word, or as an expression compiled there, which
+// gives where it ends (0 for any other argument).
+std::size_t argumentEnd(const ArgumentPlace& p) {
+    const Token& t = p.token;
+    if (t.is(TokenKind::Comma) || t.is(TokenKind::Parenthesis, ')') || t.is(TokenKind::Semicolon) ||
+        t.is(TokenKind::End)) {
+        return 0;
+    }
+    if (!p.expressionKnown) return t.is(TokenKind::Word) ? p.after : 0;
+    return p.expression != nullptr ? p.expression->end : 0;
+}
+
+// Puts the places in the order of their positions when they are "(" first, then each
+// argument and the "," or ")" after it, each piece starting where the one before it ends;
+// false (the places as they were) otherwise.
+bool arrangeFixed(std::vector<ArgumentPlace>& places) {
+    std::vector<ArgumentPlace> order = places;
+    std::sort(order.begin(), order.end(), [](const ArgumentPlace& a, const ArgumentPlace& b) {
+        return a.position < b.position;
+    });
+    if (order.size() < 3 || order.size() % 2 == 0 ||
+        !order.front().token.is(TokenKind::Parenthesis, '(') ||
+        !order.back().token.is(TokenKind::Parenthesis, ')')) {
+        return false;
+    }
+    for (std::size_t i = 1; i < order.size(); i += 2) {
+        const ArgumentPlace& argument = order[i];
+        const ArgumentPlace& separator = order[i + 1];
+        const std::size_t end = argumentEnd(argument);
+        if (argument.position != order[i - 1].after || end == 0 || separator.position != end) {
+            return false;
+        }
+        if (i + 2 < order.size() && !separator.token.is(TokenKind::Comma)) return false;
+    }
+    places = std::move(order);
+    return true;
+}
+
+}  // namespace
+
 void BuiltinSite::markComplete() {
     for (ArgumentPlace& p : places) {
         p.restPure = true;
@@ -63,6 +107,7 @@ void BuiltinSite::markComplete() {
         }
     }
     complete = true;
+    fixed = arrangeFixed(places);
 }
 
 // Only once a call has read its whole list are the arguments after this one known.
@@ -91,6 +136,7 @@ ArgumentPlace& FormArguments::learn() {
     std::size_t at = cursor_;
     p.token = interpreter_.nextToken(at);
     p.after = at;
+    site_.fixed = false;
     site_.places.push_back(p);
     return site_.places.back();
 }

@@ -18,6 +18,7 @@
 namespace numiko {
 
 class ScriptInterpreter;
+struct BuiltinSite;
 struct ExpressionForm;
 
 class ArgumentSource {
@@ -34,6 +35,8 @@ class ArgumentSource {
     // Whether the call's value is used: false for a call standing as a statement, whose
     // built-in may then return an empty value instead of a copy of what it stored.
     bool valueWanted() const { return valueWanted_; }
+    // The site whose fixed list the reading may take its arguments from (null: none).
+    BuiltinSite* fixedSite() const { return fixedSite_; }
     // The argument at the reading position read where it stands, when it is a variable, an
     // element or a constant and nothing the call reads after it can change a variable (so
     // the value stays where it is until the call ends); the position then moves past it.
@@ -46,6 +49,7 @@ class ArgumentSource {
   protected:
     ~ArgumentSource() = default;
     bool valueWanted_ = true;
+    BuiltinSite* fixedSite_ = nullptr;
 };
 
 // The program text at a cursor, which follows the reading.
@@ -88,8 +92,14 @@ struct BuiltinSite {
     bool handlerKnown = false;
     // Whether a call ran to its end, so that the places hold every argument of the list.
     bool complete = false;
-    // Marks the site complete and learns each place's restPure (an argument read from the
-    // text may do anything).
+    // argument-list -> "(" argument { "," argument } ")"
+    // Whether the complete site's places are exactly these pieces, put in this order: each
+    // argument read from one place (as a word or a compiled expression), each piece starting
+    // where the one before it ends. A built-in may then be handed its arguments by index,
+    // without a token of the list read (see BuiltinArguments); a place learnt later ends it.
+    bool fixed = false;
+    // Marks the site complete, learns each place's restPure (an argument read from the
+    // text may do anything) and whether the list is fixed.
     void markComplete();
 };
 
@@ -100,6 +110,7 @@ class FormArguments final : public ArgumentSource {
                   bool valueWanted = true)
         : interpreter_(interpreter), site_(site), cursor_(position) {
         valueWanted_ = valueWanted;
+        if (site.fixed) fixedSite_ = &site;
     }
     Token peek() override;
     Token next() override;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "interpreter/expression_grammar.h"
+#include "interpreter/folded_forms.h"
 #include "interpreter/script_interpreter.h"
 
 namespace numiko {
@@ -595,6 +596,7 @@ class FormCompiler {
             Form* f = make(FormKind::Negate);
             f->a = operand;
             f->pure = operand->pure;
+            foldNegation(*f);
             return f;
         }
         if (!op.is(TokenKind::PrefixOperator)) return primary(op, cursor);

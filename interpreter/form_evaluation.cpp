@@ -467,8 +467,11 @@ ScriptValue ScriptInterpreter::assignForm(const Form& f, bool wanted) {
     if (f.append != nullptr) {
         ScriptValue* variable = slotVariable(f.slot);
         if (variable != nullptr && variable->is(ValueType::String)) {
-            ScriptValue more = evalForm(*f.append);
-            appendInPlace(*variable, more);
+            // x read where it stands: a copy of its text would only share it for the append.
+            ScriptValue scratch;
+            const ScriptValue* more = plainOperand(*f.append, scratch);
+            if (more == nullptr || more == variable) more = &(scratch = evalForm(*f.append));
+            appendInPlace(*variable, *more);
             return wanted ? *variable : ScriptValue();
         }
     }

@@ -1,5 +1,6 @@
 #include "interpreter/script_value.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -158,6 +159,20 @@ void ScriptValue::appendText(std::string_view more) {
     std::int64_t before = textBytes(shared->text);
     shared->text.append(more);
     tOwnedBytes += textBytes(shared->text) - before;
+}
+
+bool ScriptValue::replaceText(std::string_view more) {
+    if (slot_ != Slot::String || pointer_ == nullptr || more.empty()) return false;
+    auto* shared = static_cast<SharedText*>(pointer_);
+    // A text made from more holds its characters in the string itself up to its local room,
+    // else exactly their number.
+    static const std::size_t local = std::string().capacity();
+    if (shared->text.capacity() != std::max(local, more.size()) ||
+        shared->owners.load(std::memory_order_acquire) != 1) {
+        return false;
+    }
+    shared->text.assign(more);
+    return true;
 }
 
 ScriptValue ScriptValue::ofWholeFloat(std::int64_t v) {

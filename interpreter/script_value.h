@@ -113,6 +113,11 @@ class ScriptValue {
     BigNumber asFloat() const;
     // Appends to a string value's text, copying it first while another value shares it.
     void appendText(std::string_view more);
+    // Puts a non-empty text in place of a string value's own text when no other value shares
+    // it and the new text takes the room a new value's would, so that the bytes counted stay
+    // what a new value gives; false, the value unchanged, otherwise. more must not lie in
+    // the value's own text.
+    bool replaceText(std::string_view more);
     // Whether both are strings holding one and the same text (or both no text), so that
     // their texts are equal without comparing them.
     bool sharesText(const ScriptValue& other) const {

@@ -1,7 +1,7 @@
-# Recursive quicksort (middle pivot, Hoare partition) of 100,000 ints from a linear
+# Recursive quicksort (middle pivot, Hoare partition) of 400,000 ints from a linear
 # congruential sequence of full period; the checksum is the sum of a[i] * (i % 1000) modulo
 # 1000003, which only the sorted order gives.
-a = [0] * 100000
+a = [0] * 400000
 
 
 def sort(lo, hi):
@@ -26,7 +26,7 @@ def sort(lo, hi):
 
 
 def main():
-    n = 100000
+    n = 400000
     x = 1
     for i in range(n):
         x = (x * 1101 + 12345) % 1048576

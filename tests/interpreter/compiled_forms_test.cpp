@@ -210,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Constants",
                  "int main() { int i; string s; for (i = 0; i < 3; i++) { s = s + 1 + 2.5 + 'c' + "
                  "\"x\"; } return s; }"},
+        // A negated int, char, double or whole constant is compiled as its value.
+        FormCase{"NegatedConstants",
+                 "int main() { int i; double d; float f; char c; bigint b; string s; for (i = 0; "
+                 "i < 3; i++) { d = d + -1.5 * i - -2 + -1; f = f + -0 + -0.25 - -2147483648 * i + "
+                 "-99999999999999999999; c = -'a' + i; b = b + -3 - -i; s = s + -1 + "
+                 "-'b' + - 2; i = i + -1 + 1; } return s + d + f + c + b + -1e3 + -.5; }"},
         FormCase{"GlobalsAndLocals",
                  "int g = 3; float h = 1.5; int main() { int i; int g = 10; float t; "
                  "for (i = 0; i < 3; i++) { t = t + g * h; } return t; }"},
@@ -710,6 +716,48 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"UnclosedSubscriptInAReference",
                  "float a[4]; int main() { int i; for (i = 0; i < 3; i++) { if (i == 1) { "
                  "matrix_add(1, 2, a[1, a[]); } } return i; }"}),
+    caseName);
+
+// A call that read its whole list once is handed its arguments by index; where a later run
+// reads the list otherwise (fewer or more arguments, a refusal, a value changed on the way)
+// it goes on from the list's text as the first run did.
+INSTANTIATE_TEST_SUITE_P(
+    FixedLists, FormsOnlyCase,
+    ::testing::Values(
+        FormCase{"FewerConversionsLater",
+                 "int main() { int i; string f; f = \"%d %d|\"; for (i = 0; i < 3; i++) { "
+                 "printf(f, i, i * 2); f = \"%d|\"; } return i; }"},
+        FormCase{"MoreConversionsLater",
+                 "int main() { int i; string f; f = \"%d|\"; for (i = 0; i < 3; i++) { "
+                 "printf(f, i); f = \"%d %d|\"; } return i; }"},
+        FormCase{"RefusedAfterRuns",
+                 "int main() { int i; string s; string h; s = \"abc\"; for (i = 0; i < 4; i++) "
+                 "{ strncpy(h, s, 2); strncat(h, s, i - 1); if (i == 2) { s = \"\"; } } "
+                 "return h; }"},
+        FormCase{"ArgumentChangesTheDestination",
+                 "string s; string g(int i) { s = \"n\" + i; return \"xy\"; } int main() { int i; "
+                 "for (i = 0; i < 3; i++) { strncat(s, g(i), 1 + i); strncat(s, s, -1); "
+                 "strcpy(s, s + i); } return s; }"},
+        FormCase{"ElementsAndExpressions",
+                 "string d[3]; int main() { int i; string t; for (i = 0; i < 6; i++) { "
+                 "strcpy(d[i % 3], \"v\" + i); strncat(d[i % 3], d[(i + 1) % 3], (i % 2) * 2 "
+                 "- 1); strncpy(t, d[i % 3], i); t = t + strncmp(t, d[0], i); } return t + "
+                 "d[0] + d[1] + d[2]; }"},
+        FormCase{"CountsOfEveryType",
+                 "int c[3]; int main() { int i; double d; char ch; bigint b; string s; string h; "
+                 "s = \"abcdefgh\"; d = 2.7; ch = 3; b = 4; for (i = 0; i < 4; i++) { c[i % 3] = "
+                 "i - 1; strncpy(h, s, d); strncat(h, s, ch); strncat(h, s, c[i % 3]); "
+                 "strncat(h, s, b); strncpy(s, h, 6 + i); } return h + s; }"},
+        FormCase{"CopiedInPlace",
+                 "int main() { int i; int n; string s; string h; string t; s = "
+                 "\"abcdefghijklmnopqrstuvwxyz\"; for (i = 0; i < 5; i++) { strncpy(h, s, 2 + i); "
+                 "strncpy(h, s, 20); strncpy(h, s, 20); strncpy(h, h, 3); t = h; strncpy(h, s, "
+                 "1); strncpy(n, s, 2); strncpy(h, s, i - 1); t = t + strncpy(h, s, 4) + h; } "
+                 "return t + h + n; }"},
+        FormCase{"AppendedToItself",
+                 "int main() { int i; string s; string c; c = \"ab\"; s = \"-\"; for (i = 0; i < "
+                 "4; i++) { s = s + c; s = s + s; s = s + \"x\"; s = s + i; c = s; } return "
+                 "s; }"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

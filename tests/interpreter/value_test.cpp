@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interpreter/interpreter_exception.h"
+#include "interpreter/script_value.h"
 #include "interpreter/small_decimal.h"
 #include "interpreter/typed_operators.h"
 #include "interpreter/value_conversion.h"
@@ -291,6 +292,48 @@ TEST(ValueConversionTest, ConversionsByValue) {
     EXPECT_EQ(convertValue(ScriptValue::ofFloat(BigNumber::parse("255")), ValueType::String, 16)
                   .asString(),
               "ff.");
+}
+
+// The bytes a new string value of a text is counted for.
+std::int64_t bytesOfNewValue(const std::string& text) {
+    const std::int64_t start = ScriptValue::ownedBytesOnThisThread();
+    ScriptValue v = ScriptValue::ofString(text);
+    return ScriptValue::ownedBytesOnThisThread() - start;
+}
+
+// A text put in place of a value's own only where releasing the value and making a new one
+// would count the same bytes; the count does not move either way.
+TEST(ScriptValueTextTest, ReplaceTextOnlyWhereANewValueCountsTheSame) {
+    const std::string longText(20, 'a');
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        bool shared;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"ShortForShort", "abc", "xy", false, true},
+        {"LongForAsLong", longText, std::string(20, 'b'), false, true},
+        {"ShortForLong", longText, "xy", false, false},
+        {"LongForShort", "abc", longText, false, false},
+        {"Empty", "abc", "", false, false},
+        {"SharedText", "abc", "xy", true, false},
+    };
+    for (const Case& c : cases) {
+        ScriptValue v = ScriptValue::ofString(c.before);
+        ScriptValue other = c.shared ? v : ScriptValue();
+        const std::int64_t start = ScriptValue::ownedBytesOnThisThread();
+        EXPECT_EQ(v.replaceText(c.after), c.replaced) << c.name;
+        EXPECT_EQ(ScriptValue::ownedBytesOnThisThread(), start) << c.name;
+        EXPECT_EQ(v.asString(), c.replaced ? c.after : c.before) << c.name;
+        if (c.replaced) {
+            EXPECT_EQ(bytesOfNewValue(c.after), bytesOfNewValue(c.before)) << c.name;
+        }
+        if (c.shared) {
+            EXPECT_EQ(other.asString(), c.before) << c.name;
+        }
+    }
 }
 
 TEST(ValueTextTest, AtoiSemantics) {
