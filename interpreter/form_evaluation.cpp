@@ -316,6 +316,8 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             return binaryForm(f);
         case FormKind::Assign:
             return assignForm(f, true);
+        case FormKind::Call:
+            return callForm(f, true);
         default:
             return otherForm(f);
     }
@@ -661,6 +663,7 @@ const Form& ScriptInterpreter::pushArgumentList(const Form& f) {
 }
 
 ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
+    if (takesPlainCall(f)) return plainCall(f, takeResult);
     const FunctionEntry& function = *f.function;
     const ArgumentSpan span = pushArguments(f);
     callFunction(function, f.token.nameId(), f.text, span);

@@ -11,6 +11,11 @@ namespace {
 // values nobody pops ends with "out of memory" instead of exhausting the machine.
 constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
 
+// The error kept out of line, so that a push, made at every returned value, stays small.
+[[gnu::noinline]] [[noreturn]] void failValueStack() {
+    throw CInterpreterException(ErrorCode::OutOfMemory, "return");
+}
+
 }  // namespace
 
 ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input)
@@ -146,9 +151,7 @@ void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,
 }
 
 void ScriptInterpreter::pushValue(ScriptValue value) {
-    if (valueStack_.size() >= kMaxStackValues) {
-        throw CInterpreterException(ErrorCode::OutOfMemory, "return");
-    }
+    if (valueStack_.size() >= kMaxStackValues) failValueStack();
     valueStack_.push_back(std::move(value));
 }
 
