@@ -21,7 +21,8 @@ constexpr std::size_t kFrameArguments = 6;
 }  // namespace
 
 // The call has a frame of its own: a function of scalar parameters met before, whose body is
-// compiled, called with few arguments none of which may name a whole array.
+// compiled, called with few arguments none of which may name a whole array. Once it has, it
+// keeps it for the run: what is learnt of a function at its first call never changes.
 bool ScriptInterpreter::takesPlainCall(const Form& f) const {
     const FunctionEntry& function = *f.function;
     if (function.shape != ParameterShape::Plain || !function.bodyKnown ||
@@ -32,6 +33,7 @@ bool ScriptInterpreter::takesPlainCall(const Form& f) const {
     for (std::uint8_t element : f.elementArgument) {
         if (element != 0) return false;
     }
+    f.frameCall = true;
     return true;
 }
 
@@ -78,11 +80,18 @@ class CallFrame {
 
 }  // namespace
 
+// evalForm of an argument, a variable's or a constant's value copied where it stands.
+ScriptValue ScriptInterpreter::argumentValue(const Form& argument) {
+    if (argument.kind == FormKind::Variable) return *requiredVariable(argument.slot);
+    if (argument.kind == FormKind::Constant) return argument.constant;
+    return evalForm(argument);
+}
+
 ScriptValue ScriptInterpreter::plainCall(const Form& f, bool takeResult) {
     const FunctionEntry& function = *f.function;
     CallFrame arguments;
     for (std::size_t i = 0; i < f.arguments.size(); ++i) {
-        arguments.add(evalForm(*f.arguments[i]));
+        arguments.add(argumentValue(*f.arguments[i]));
         if (arguments[i].is(ValueType::String)) checkMemory(f.argumentFirst[i].text());
     }
     stackGuard_.checkCall(f.text);

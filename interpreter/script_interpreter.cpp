@@ -107,6 +107,12 @@ ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
 }
 
 void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue& value) {
+    // An int takes a whole float's low 32 bits, as the conversion gives them (s = f(s) + 1).
+    const std::int64_t* whole = value.wholeFloat();
+    if (whole != nullptr && variable.isInt()) {
+        variable = ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
+        return;
+    }
     variable = convertValue(value, variable.type(), radix_);
 }
 

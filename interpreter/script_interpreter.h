@@ -393,10 +393,8 @@ class ScriptInterpreter {
         const ScriptValue* v = nullptr;
         if (f.kind == FormKind::Constant) {
             v = &f.constant;
-        } else if (f.kind == FormKind::Variable && f.slot.variable != nullptr &&
-                   f.slot.generation == variables_.generation() &&
-                   f.slot.scope == scopePath_.current()) {
-            v = f.slot.variable;
+        } else if (f.kind == FormKind::Variable) {
+            v = requiredVariable(f.slot);
         } else if (f.kind == FormKind::Element && f.pure && f.subscripts.size() == 1) {
             const ValuePlace place = requiredElement(f);
             if (place.integer != nullptr) {
@@ -445,6 +443,7 @@ class ScriptInterpreter {
     // Calls of functions of scalar parameters with few arguments (plain_calls.cpp).
     bool takesPlainCall(const Form& f) const;
     ScriptValue plainArgument(ScriptValue& argument, ValueType type) const;
+    ScriptValue argumentValue(const Form& argument);
     ScriptValue plainCall(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
     const Form& pushArgumentList(const Form& f);
