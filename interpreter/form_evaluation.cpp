@@ -318,7 +318,7 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
         case FormKind::Assign:
             return assignForm(f, true);
         case FormKind::Call:
-            return callForm(f, true);
+            return f.frameCall ? plainCall(f, true) : callForm(f, true);
         default:
             return otherForm(f);
     }

@@ -80,10 +80,17 @@ class CallFrame {
 
 }  // namespace
 
-// evalForm of an argument, a variable's or a constant's value copied where it stands.
+// evalForm of an argument: a variable's or a constant's value copied where it stands, and an
+// int operation of two plain ints (f(n - 1)) made as intBinary makes it, a float unless the
+// operator keeps its left operand's type.
 ScriptValue ScriptInterpreter::argumentValue(const Form& argument) {
     if (argument.kind == FormKind::Variable) return *requiredVariable(argument.slot);
     if (argument.kind == FormKind::Constant) return argument.constant;
+    int value = 0;
+    if (argument.kind == FormKind::Binary && intValued(argument, value)) {
+        return argument.rule == ResultRule::LeftType ? ScriptValue::ofInt(value)
+                                                     : ScriptValue::ofWholeFloat(value);
+    }
     return evalForm(argument);
 }
 

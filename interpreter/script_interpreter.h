@@ -444,7 +444,7 @@ class ScriptInterpreter {
     bool takesPlainCall(const Form& f) const;
     ScriptValue plainArgument(ScriptValue& argument, ValueType type) const;
     ScriptValue argumentValue(const Form& argument);
-    ScriptValue plainCall(const Form& f, bool takeResult);
+    [[gnu::noinline]] ScriptValue plainCall(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
     const Form& pushArgumentList(const Form& f);
     ScriptValue chainForm(const Form& f);

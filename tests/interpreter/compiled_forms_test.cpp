@@ -630,6 +630,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"RunawayRecursionWithTwoArguments",
                  "int f(int n, string s) { return f(n + 1, s); } int main() { int i; for (i = 0; i "
                  "< 2; i++) { f(i, \"x\"); } return 1; }"},
+        FormCase{"IntOperationsAsArguments",
+                 "string f(float x, double d, string s, char c, int k) { return x + \"|\" + d + "
+                 "\"|\" + s + \"|\" + c + \"|\" + k; } int main() { int i; int big = "
+                 "2147483647; float h = 0.5; string t; for (i = 0; i < 3; i++) { t = t + f(i - 1, "
+                 "i * 3, i < 2, 64 + i, big + i) + f(1 << i, i / 2, i % 2, i >> 1, i == 1) + f(h "
+                 "- 1, big * i, h + i, i - h, big - h) + \",\"; } t = t + f(i % (i - 3)); return "
+                 "t; }"},
         FormCase{"StringArguments",
                  "string f(string s, int n) { return s + n; } int main() { int i; string t; for "
                  "(i = 0; i < 4; i++) { t = f(t, i) + f(\"\", i); } return t; }"}),
