@@ -80,16 +80,28 @@ class CallFrame {
 
 }  // namespace
 
+// The value of an operand that is a variable or a constant, read where it stands (a variable
+// looked up as binaryOperands looks it up); null for other forms.
+const ScriptValue* ScriptInterpreter::standingValue(const Form& operand) {
+    if (operand.kind == FormKind::Variable) return requiredVariable(operand.slot);
+    if (operand.kind == FormKind::Constant) return &operand.constant;
+    return nullptr;
+}
+
 // evalForm of an argument: a variable's or a constant's value copied where it stands, and an
-// int operation of two plain ints (f(n - 1)) made as intBinary makes it, a float unless the
-// operator keeps its left operand's type.
+// int operation of two int variables or constants (f(n - 1)) made as binaryForm makes it,
+// reading its operands in the same order: a float unless the operator keeps its left
+// operand's type. Operands read so are read again by evalForm when they are no ints.
 ScriptValue ScriptInterpreter::argumentValue(const Form& argument) {
-    if (argument.kind == FormKind::Variable) return *requiredVariable(argument.slot);
-    if (argument.kind == FormKind::Constant) return argument.constant;
-    int value = 0;
-    if (argument.kind == FormKind::Binary && intValued(argument, value)) {
-        return argument.rule == ResultRule::LeftType ? ScriptValue::ofInt(value)
-                                                     : ScriptValue::ofWholeFloat(value);
+    if (const ScriptValue* v = standingValue(argument)) return *v;
+    if (argument.kind == FormKind::Binary && argument.op < BinaryOp::LogicalAnd) {
+        const ScriptValue* left = standingValue(*argument.a);
+        const ScriptValue* right = left != nullptr ? standingValue(*argument.b) : nullptr;
+        if (right != nullptr && left->isInt() && right->isInt()) {
+            const int value = intOutcome(argument.op, argument.text, left->asInt(), right->asInt());
+            return argument.rule == ResultRule::LeftType ? ScriptValue::ofInt(value)
+                                                         : ScriptValue::ofWholeFloat(value);
+        }
     }
     return evalForm(argument);
 }

@@ -393,8 +393,10 @@ class ScriptInterpreter {
         const ScriptValue* v = nullptr;
         if (f.kind == FormKind::Constant) {
             v = &f.constant;
-        } else if (f.kind == FormKind::Variable) {
-            v = requiredVariable(f.slot);
+        } else if (f.kind == FormKind::Variable && f.slot.variable != nullptr &&
+                   f.slot.generation == variables_.generation() &&
+                   f.slot.scope == scopePath_.current()) {
+            v = f.slot.variable;
         } else if (f.kind == FormKind::Element && f.pure && f.subscripts.size() == 1) {
             const ValuePlace place = requiredElement(f);
             if (place.integer != nullptr) {
@@ -443,6 +445,7 @@ class ScriptInterpreter {
     // Calls of functions of scalar parameters with few arguments (plain_calls.cpp).
     bool takesPlainCall(const Form& f) const;
     ScriptValue plainArgument(ScriptValue& argument, ValueType type) const;
+    const ScriptValue* standingValue(const Form& operand);
     ScriptValue argumentValue(const Form& argument);
     [[gnu::noinline]] ScriptValue plainCall(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
