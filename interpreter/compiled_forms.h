@@ -87,6 +87,7 @@ struct VariableSlot {
     // Where the local last found stood among its scope's variables (VariableStore::kNoPlace
     // for none): the same function at another depth declares it at the same place.
     mutable std::uint32_t place = ~std::uint32_t{0};
+    mutable std::uint32_t nameId = 0;  // the word's name, once looked up (0: not yet)
 };
 
 struct Form {
@@ -125,6 +126,7 @@ struct Form {
     // array's reading ends when that is not where its value's does (0 otherwise).
     std::size_t end = 0;
     std::vector<const Form*> references;  // calls: a[...] read as a reference, or null
+    mutable bool frameCall = false;  // calls: known to bind from the call's own frame
     // Calls: for an element argument whose value is read apart from its reference, the
     // arguments read after the reference when it names a whole array (null for others).
     std::vector<const Form*> alternatives;

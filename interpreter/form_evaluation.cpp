@@ -57,7 +57,8 @@ bool isIntOrDouble(const ScriptValue& v) {
 // A local is looked for first at the place it had in the scope where it was found before.
 ScriptValue* ScriptInterpreter::lookUpSlot(const VariableSlot& slot) {
     const std::uint32_t scope = scopePath_.current();
-    const std::uint32_t name = slot.word.nameId();
+    if (slot.nameId == 0) slot.nameId = slot.word.nameId();
+    const std::uint32_t name = slot.nameId;
     ScriptValue* variable = variables_.declaredAt(scope, slot.place, name);
     if (variable == nullptr) {
         variable = variables_.find(scope, name, slot.place);
@@ -316,6 +317,8 @@ ScriptValue ScriptInterpreter::evalForm(const Form& f) {
             return binaryForm(f);
         case FormKind::Assign:
             return assignForm(f, true);
+        case FormKind::Call:
+            return f.frameCall ? plainCall(f, true) : callForm(f, true);
         default:
             return otherForm(f);
     }
@@ -664,6 +667,7 @@ const Form& ScriptInterpreter::pushArgumentList(const Form& f) {
 }
 
 ScriptValue ScriptInterpreter::callForm(const Form& f, bool takeResult) {
+    if (f.frameCall || takesPlainCall(f)) return plainCall(f, takeResult);
     const FunctionEntry& function = *f.function;
     const ArgumentSpan span = pushArguments(f);
     callFunction(function, f.token.nameId(), f.text, span);

@@ -11,6 +11,11 @@ namespace {
 // values nobody pops ends with "out of memory" instead of exhausting the machine.
 constexpr std::size_t kMaxStackValues = std::size_t{1} << 20;
 
+// The error kept out of line, so that a push, made at every returned value, stays small.
+[[gnu::noinline]] [[noreturn]] void failValueStack() {
+    throw CInterpreterException(ErrorCode::OutOfMemory, "return");
+}
+
 }  // namespace
 
 ScriptInterpreter::ScriptInterpreter(const BuiltinLibrary& builtins, ConsoleInput input)
@@ -102,6 +107,12 @@ ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
 }
 
 void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue& value) {
+    // An int takes a whole float's low 32 bits, as the conversion gives them (s = f(s) + 1).
+    const std::int64_t* whole = value.wholeFloat();
+    if (whole != nullptr && variable.isInt()) {
+        variable = ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
+        return;
+    }
     variable = convertValue(value, variable.type(), radix_);
 }
 
@@ -146,9 +157,7 @@ void ScriptInterpreter::declareVariable(Scope scope, std::string_view name,
 }
 
 void ScriptInterpreter::pushValue(ScriptValue value) {
-    if (valueStack_.size() >= kMaxStackValues) {
-        throw CInterpreterException(ErrorCode::OutOfMemory, "return");
-    }
+    if (valueStack_.size() >= kMaxStackValues) failValueStack();
     valueStack_.push_back(std::move(value));
 }
 

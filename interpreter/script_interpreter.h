@@ -442,6 +442,12 @@ class ScriptInterpreter {
     ScriptValue storeAssigned(ScriptValue& variable, ScriptValue&& right, bool wanted);
     ScriptValue compoundForm(const Form& f);
     ScriptValue callForm(const Form& f, bool takeResult);
+    // Calls of functions of scalar parameters with few arguments (plain_calls.cpp).
+    bool takesPlainCall(const Form& f) const;
+    ScriptValue plainArgument(ScriptValue& argument, ValueType type) const;
+    const ScriptValue* standingValue(const Form& operand);
+    ScriptValue argumentValue(const Form& argument);
+    [[gnu::noinline]] ScriptValue plainCall(const Form& f, bool takeResult);
     ArgumentSpan pushArguments(const Form& f);
     const Form& pushArgumentList(const Form& f);
     ScriptValue chainForm(const Form& f);

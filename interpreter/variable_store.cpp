@@ -4,13 +4,7 @@
 
 namespace numiko {
 
-void ScopePath::enter(std::uint32_t functionNameId) {
-    Child& last = lastChild_[current_];
-    if (last.path != kGlobal && last.functionNameId == functionNameId) {
-        current_ = last.path;
-        ++depth_;
-        return;
-    }
+void ScopePath::enterNew(std::uint32_t functionNameId) {
     std::uint64_t k = (std::uint64_t{current_} << 32) | functionNameId;
     auto [it, added] = children_.try_emplace(k, static_cast<std::uint32_t>(parents_.size()));
     if (added) {
@@ -21,12 +15,6 @@ void ScopePath::enter(std::uint32_t functionNameId) {
     lastChild_[current_] = Child{functionNameId, it->second};
     current_ = it->second;
     ++depth_;
-}
-
-void ScopePath::leave() {
-    if (depth_ == 0) return;
-    current_ = parents_[current_];
-    --depth_;
 }
 
 void ScopePath::reset() {

@@ -20,8 +20,22 @@ class ScopePath {
 
     std::uint32_t current() const { return current_; }
     std::size_t depth() const { return depth_; }
-    void enter(std::uint32_t functionNameId);  // appends "/name"
-    void leave();                              // removes the last "/name"
+    // Appends "/name": a call made from this path before finds its path without the table.
+    void enter(std::uint32_t functionNameId) {
+        const Child& last = lastChild_[current_];
+        if (last.path != kGlobal && last.functionNameId == functionNameId) {
+            current_ = last.path;
+            ++depth_;
+            return;
+        }
+        enterNew(functionNameId);
+    }
+    // Removes the last "/name".
+    void leave() {
+        if (depth_ == 0) return;
+        current_ = parents_[current_];
+        --depth_;
+    }
     void reset();
     // The path's function names from the outermost call on.
     std::vector<std::uint32_t> names() const;
@@ -34,6 +48,7 @@ class ScopePath {
     }
 
   private:
+    void enterNew(std::uint32_t functionNameId);
     // The path a call of a function from a path leads to.
     struct Child {
         std::uint32_t functionNameId = 0;

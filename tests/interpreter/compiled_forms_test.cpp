@@ -591,6 +591,63 @@ INSTANTIATE_TEST_SUITE_P(
                  "return t; } int later(int k) { return k * k; }"}),
     caseName);
 
+// Calls of functions of scalar parameters bind their arguments from the call's own frame
+// once the function was met; the first call of each loop binds through the argument stack.
+INSTANTIATE_TEST_SUITE_P(
+    PlainCalls, CompiledFormsCase,
+    ::testing::Values(
+        FormCase{"MissingAndExtraArguments",
+                 "string f(int a, float b, string c) { return a + \":\" + b + \":\" + c; } int "
+                 "main() { int i; string t; for (i = 0; i < 3; i++) { t = t + f(i) + f(i, 2.5, "
+                 "\"x\", i * 2, \"y\") + \",\"; } return t; }"},
+        FormCase{"ArgumentsConvertedToTheirParameters",
+                 "string f(int a, char c, double d, bigint b, float x) { return a + \"|\" + c + "
+                 "\"|\" + d + \"|\" + b + \"|\" + x; } int main() { int i; string t; for (i = "
+                 "0; i < 3; i++) { t = t + f(7.9 + i, 66 + i, i / 3, 12345678901 * i, 2147483647 "
+                 "+ i) + f(\"12\", \"A\", \"2.5\", 3.5, 'c') + f(4294967296 + i, 321, -i, "
+                 "-7, 1500.25) + \",\"; } return t; }"},
+        FormCase{"SameFunctionInsideItsArguments",
+                 "int f(int a, int b) { int c = a * 10 + b; return c; } int main() { int i; float "
+                 "t; for (i = 0; i < 3; i++) { t = t + f(i, f(2, f(3, i))) + f(f(i, 1), 5); } "
+                 "return t; }"},
+        FormCase{"MoreArgumentsThanAFrameHolds",
+                 "int f(int a, int b, int c, int d, int e, int g, int h) { return a + b * 2 + c * "
+                 "3 + d * 4 + e * 5 + g * 6 + h * 7; } int main() { int i; float t; for (i = 0; "
+                 "i < 3; i++) { t = t + f(i, 1, 2, 3, 4, 5, 6) + f(i, 1, 2, 3, 4, 5) + f(1, 2, 3, "
+                 "4, 5, 6, 7, i, i); } return t; }"},
+        FormCase{"ErrorInALaterArgument",
+                 "int f(int a, int b) { return a + b; } int main() { int i; for (i = 0; i < 3; "
+                 "i++) { printf(\"%d,\", f(i, 1)); f(printf(\"a\"), 10 / (2 - i)); } return "
+                 "i; }"},
+        FormCase{"ErrorInTheBody",
+                 "int f(int a, int b) { printf(\"%d,\", a); return b / a; } int main() { int i; "
+                 "float t; for (i = 3; i >= 0; i--) { t = t + f(i, 6); } return t; }"},
+        FormCase{"ParametersShadowGlobals",
+                 "int a = 5; float b = 0.5; int g() { return a * 100 + b; } int f(int a, int b) "
+                 "{ return a + b + g(); } int main() { int i; float t; for (i = 0; i < 3; i++) { "
+                 "t = t + f(i, i * 2) + a + b; } return t; }"},
+        FormCase{"RepeatedParameterName",
+                 "int f(int a, int a) { return a; } int main() { int i; float t; for (i = 0; i < "
+                 "3; i++) { t = t * 10 + f(i, i + 5) + f(i); } return t; }"},
+        FormCase{"LocalsInBlocksAcrossDepths",
+                 "int f(int n) { if (n > 0) { int k = n * 2; return k + f(n - 1); } return "
+                 "0; } int main() { int i; float t; for (i = 0; i < 4; i++) { t = t * 7 + f(i); "
+                 "} return t; }"},
+        FormCase{"RunawayRecursionWithTwoArguments",
+                 "int f(int n, string s) { return f(n + 1, s); } int main() { int i; for (i = 0; i "
+                 "< 2; i++) { f(i, \"x\"); } return 1; }"},
+        FormCase{"IntOperationsAsArguments",
+                 "string f(float x, double d, string s, char c, int k) { return x + \"|\" + d + "
+                 "\"|\" + s + \"|\" + c + \"|\" + k; } int main() { int i; int big = "
+                 "2147483647; float h = 0.5; string t; for (i = 0; i < 3; i++) { t = t + f(i - 1, "
+                 "i * 3, i < 2, 64 + i, big + i) + f(1 << i, i / 2, i % 2, i >> 1, i == 1) + f(h "
+                 "- 1, big * i, h + i, i - h, big - h) + \",\"; } t = t + f(i % (i - 3)); return "
+                 "t; }"},
+        FormCase{"StringArguments",
+                 "string f(string s, int n) { return s + n; } int main() { int i; string t; for "
+                 "(i = 0; i < 4; i++) { t = f(t, i) + f(\"\", i); } return t; }"}),
+    caseName);
+
 // Arrays and initial values stand outside main: a declaration is still read from the text.
 INSTANTIATE_TEST_SUITE_P(
     Builtins, FormsOnlyCase,
