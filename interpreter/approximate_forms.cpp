@@ -458,6 +458,7 @@ bool ScriptInterpreter::approximateTruth(const Form& f, bool& outcome) {
 bool ScriptInterpreter::storeApproximate(ScriptValue& variable, const Form& form) {
     const ValueType target = variable.type();
     if (!worthReading(target, form)) return false;
+    if (target != ValueType::Double && storeWhole(variable, target, form)) return true;
     Approximation value;
     value.wholesOnly = target != ValueType::Double;
     if (!approximate(form, value)) return false;
