@@ -405,6 +405,8 @@ class ScriptInterpreter {
                 return true;
             }
             v = place.value;
+        } else if (f.kind == FormKind::Binary) {
+            return false;  // (n % 2) == 0: no plain operand
         } else {
             ScriptValue scratch;
             v = plainOperand(f, scratch);

@@ -7,6 +7,7 @@
 // declines and the enclosure reading runs from the start, which reads the same pure operands
 // again and raises any error at the same place.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "interpreter/script_interpreter.h"
@@ -73,10 +74,17 @@ bool small(std::int64_t v) {
     }
 }
 
-// x % y, truncated, for y not zero; a power of two by a mask (n % 2), the division
-// instruction being slow.
+// x / y and x % y, truncated, for y not zero; a power of two by a shift and a mask (n / 2,
+// n % 2), the division instruction being slow.
+bool byPowerOfTwo(std::int64_t x, std::int64_t y) {
+    return x >= 0 && y > 0 && (y & (y - 1)) == 0;
+}
+[[gnu::always_inline]] inline std::int64_t quotient(std::int64_t x, std::int64_t y) {
+    if (byPowerOfTwo(x, y)) return x >> std::countr_zero(static_cast<std::uint64_t>(y));
+    return x / y;
+}
 [[gnu::always_inline]] inline std::int64_t remainder(std::int64_t x, std::int64_t y) {
-    if (x >= 0 && y > 0 && (y & (y - 1)) == 0) return x & (y - 1);
+    if (byPowerOfTwo(x, y)) return x & (y - 1);
     return x % y;
 }
 
@@ -95,7 +103,7 @@ bool small(std::int64_t v) {
             return !__builtin_mul_overflow(x, y, &out);
         case BinaryOp::Divide:
             if (y == 0 || remainder(x, y) != 0) return false;
-            out = x / y;
+            out = quotient(x, y);
             return true;
         default:
             if (y == 0) return false;
@@ -111,7 +119,7 @@ bool small(std::int64_t v) {
     if (x < 0 || y < 0 || (op == BinaryOp::Subtract && x < y)) return false;
     if (op != BinaryOp::Divide) return floatOperation(op, x, y, out);
     if (y == 0) return false;
-    out = x / y;
+    out = quotient(x, y);
     return true;
 }
 
