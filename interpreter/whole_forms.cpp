@@ -159,6 +159,22 @@ int orderOf(std::int64_t x, std::int64_t y) {
     return orderOf(x, y);
 }
 
+// Rounds a whole-number reading of a form is passed over after it declined.
+constexpr std::uint8_t kSkipsAfterDecline = 255;
+
+// Whether to try the whole-number reading of the form now; once it declines, the next rounds
+// go straight to the enclosure reading, and a later one tries again.
+bool worthTrying(const Form& f) {
+    if (f.wholeSkips == 0) return true;
+    --f.wholeSkips;
+    return false;
+}
+
+bool declined(const Form& f) {
+    f.wholeSkips = kSkipsAfterDecline;
+    return false;
+}
+
 bool isComparison(BinaryOp op) {
     return op >= BinaryOp::Equal && op <= BinaryOp::GreaterEqual;
 }
@@ -203,10 +219,12 @@ bool ScriptInterpreter::wholeOperand(const Form& f, WholeOperand& out) {
 
 // What approximateTruth gives for a comparison of whole operands, tried before it.
 bool ScriptInterpreter::wholeTruth(const Form& f, bool& outcome) {
-    if (f.kind != FormKind::Binary || !isComparison(f.op) || !f.pure) return false;
+    if (f.kind != FormKind::Binary || !isComparison(f.op) || !f.pure || !worthTrying(f)) {
+        return false;
+    }
     WholeOperand left;
     WholeOperand right;
-    if (!wholeLeaf(*f.a, left) || !wholeLeaf(*f.b, right)) return false;
+    if (!wholeLeaf(*f.a, left) || !wholeLeaf(*f.b, right)) return declined(f);
     const int order = wholeOrder(left, right);
     switch (f.op) {
         case BinaryOp::Equal:
@@ -234,8 +252,9 @@ bool ScriptInterpreter::wholeTruth(const Form& f, bool& outcome) {
 // storeApproximate of a whole value into a float or a bigint variable (a bigint takes its
 // magnitude; an int below zero is a 1024-bit number, left to the general path).
 bool ScriptInterpreter::storeWhole(ScriptValue& variable, ValueType target, const Form& form) {
+    if (!worthTrying(form)) return false;
     WholeOperand value;
-    if (!wholeOperand(form, value)) return false;
+    if (!wholeLeaf(form, value)) return declined(form);
     if (target == ValueType::Float) {
         variable = ScriptValue::ofWholeFloat(value.value);
         return true;

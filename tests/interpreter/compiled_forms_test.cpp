@@ -527,6 +527,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "string main() { bigint b = 12; bigint c; int i; string t; for (i = 0; i < 6; "
                  "i++) { b = b - 5; c = b % 4 + b / 3; t = t + b + \",\" + c + (b != 2) + (c == "
                  "-1) + \";\"; if (i == 3) { b = i - 7; } } return t; }"},
+        FormCase{"FloatsTurningWholeAndBackAcrossManyRounds",
+                 "string main() { float f = 1; float h = 0.5; int i; string t; for (i = 0; i < "
+                 "600; i++) { f = f + h; if ((f % 3) == 1) { t = t + i + \",\"; } if (i % 200 == "
+                 "7) { h = 1.5 - h; } } return t + f; }"},
         FormCase{"WholeFormsRaisingErrors",
                  "float main() { float f = 12; bigint b = 9; int i; for (i = 2; i > -2; i--) { "
                  "b = b * 3 + b / (i + 1); f = f * 3 + f % i; } return f + b; }"},
