@@ -427,8 +427,8 @@ class ScriptInterpreter {
     bool approximateTruth(const Form& f, bool& outcome);
     // The same for forms of small whole numbers, in 64 bits (whole_forms.cpp).
     bool wholeOperand(const Form& f, WholeOperand& out);
-    // A variable or constant read in place, others through wholeOperand; inline in
-    // whole_forms.cpp, the only file that calls it.
+    // A variable or constant, or an operation of two, read in place, others through
+    // wholeOperand; inline in whole_forms.cpp, the only file that calls it.
     inline bool wholeLeaf(const Form& f, WholeOperand& out);
     bool wholeTruth(const Form& f, bool& outcome);
     bool storeWhole(ScriptValue& variable, ValueType target, const Form& form);

@@ -181,10 +181,25 @@ bool isComparison(BinaryOp op) {
 
 }  // namespace
 
-// Variables and constants, the commonest operands, are read here; others by wholeOperand.
+// Variables and constants, the commonest operands, and operations of two of them (n % 2,
+// n * 3) are read here; others by wholeOperand.
 [[gnu::always_inline]] inline bool ScriptInterpreter::wholeLeaf(const Form& f, WholeOperand& out) {
-    if (f.kind == FormKind::Variable) return wholeValueOf(*requiredVariable(f.slot), out);
-    if (f.kind == FormKind::Constant) return wholeValueOf(f.constant, out);
+    auto plain = [this](const Form& operand, WholeOperand& value) __attribute__((always_inline)) {
+        if (operand.kind == FormKind::Variable) {
+            return wholeValueOf(*requiredVariable(operand.slot), value);
+        }
+        return wholeValueOf(operand.constant, value);
+    };
+    auto isPlain = [](const Form& operand) {
+        return operand.kind == FormKind::Variable || operand.kind == FormKind::Constant;
+    };
+    if (isPlain(f)) return plain(f, out);
+    if (f.kind == FormKind::Binary && isPlain(*f.a) && isPlain(*f.b) &&
+        f.op <= BinaryOp::Remainder && f.rule != ResultRule::LeftType) {
+        WholeOperand left;
+        WholeOperand right;
+        return plain(*f.a, left) && plain(*f.b, right) && combined(f.op, left, right, out);
+    }
     return wholeOperand(f, out);
 }
 
