@@ -44,6 +44,7 @@ bool fitsInt64(Wide v) {
            v <= std::numeric_limits<std::int64_t>::max();
 }
 Division divided(Wide x, Wide y) {
+    if (x >= 0 && y > x) return {0, x};  // 1 / (k * k): no division at all
     if (x >= 0 && y > 0 && y < (Wide{1} << 64) && (y & (y - 1)) == 0) {
         const int shift = std::countr_zero(static_cast<std::uint64_t>(y));
         return {x >> shift, x & (y - 1)};
@@ -458,6 +459,7 @@ bool ScriptInterpreter::approximateTruth(const Form& f, bool& outcome) {
 bool ScriptInterpreter::storeApproximate(ScriptValue& variable, const Form& form) {
     const ValueType target = variable.type();
     if (!worthReading(target, form)) return false;
+    if (target != ValueType::Double && storeWhole(variable, target, form)) return true;
     Approximation value;
     value.wholesOnly = target != ValueType::Double;
     if (!approximate(form, value)) return false;

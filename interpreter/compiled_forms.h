@@ -97,6 +97,9 @@ struct Form {
     BinaryOp op = BinaryOp::Add;
     ResultRule rule = ResultRule::Float;
     ArrayAssignment arrayAssignment = ArrayAssignment::Fill;
+    // How many more times a whole-number reading of this form is passed over, after it last
+    // declined (whole_forms.cpp): a double or a long number will most likely decline again.
+    mutable std::uint8_t wholeSkips = 0;
     int delta = 0;          // increments: +1 or -1
     Token token;            // operators: the operator; calls: the name; first token of the text
     std::string_view text;  // the token's text, read once

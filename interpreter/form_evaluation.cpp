@@ -234,6 +234,8 @@ int ScriptInterpreter::formIntInGeneral(const Form& f) {
 bool ScriptInterpreter::formTruth(const Form& f) {
     int value = 0;
     if (f.kind == FormKind::Binary && intValued(f, value)) return value != 0;
+    bool known = false;
+    if (wholeTruth(f, known)) return known;
     return formTruthInGeneral(f);
 }
 

@@ -32,6 +32,7 @@
 namespace numiko {
 
 struct Approximation;
+struct WholeOperand;
 
 struct Parameter {
     ValueType type;
@@ -404,6 +405,8 @@ class ScriptInterpreter {
                 return true;
             }
             v = place.value;
+        } else if (f.kind == FormKind::Binary) {
+            return false;  // (n % 2) == 0: no plain operand
         } else {
             ScriptValue scratch;
             v = plainOperand(f, scratch);
@@ -422,6 +425,13 @@ class ScriptInterpreter {
     bool storeApproximate(ScriptValue& variable, const Form& form);
     bool approximate(const Form& f, Approximation& out);
     bool approximateTruth(const Form& f, bool& outcome);
+    // The same for forms of small whole numbers, in 64 bits (whole_forms.cpp).
+    bool wholeOperand(const Form& f, WholeOperand& out);
+    // A variable or constant, or an operation of two, read in place, others through
+    // wholeOperand; inline in whole_forms.cpp, the only file that calls it.
+    inline bool wholeLeaf(const Form& f, WholeOperand& out);
+    bool wholeTruth(const Form& f, bool& outcome);
+    bool storeWhole(ScriptValue& variable, ValueType target, const Form& form);
     // The number an int, or an int operation of two plain ints (i + 1, n - 1), stands for,
     // whether its value is kept as an int or as a whole float; false for other forms.
     [[gnu::always_inline]] bool intValued(const Form& f, int& out) {

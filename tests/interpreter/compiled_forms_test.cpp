@@ -521,6 +521,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "float main() { float f = 3; float g; int i; for (i = 0; i < 100; i++) { f = f * "
                  "f % 1000000000000000000000000000000000000007 + i; g = f / 7 - f % 7 / 7; if "
                  "((g * 7) != (f - f % 7)) { return -1; } } return f + g; }"},
+        FormCase{"WholeFloatsAndBigIntsAtTheEdgesOfSixtyTwoBits",
+                 "string main() { float f = 1; float g; bigint b = 5; int k = -2147483647; int "
+                 "i; string t; for (i = 0; i < 70; i++) { f = f * 2 + 1; g = -f % 8 - f / 4; if "
+                 "((g % 2) == 0) { g = g / 2; } else { g = g * 3 - 1; } t = t + (f % 16) + (-f % "
+                 "-4) + (g < f) + (f != g) + (g % -8) + \",\"; b = b * 2 + i % 3; if ((b - 7) > "
+                 "(k - 1)) { t = t + \"+\"; } if (b > k) { t = t + \"<\"; } g = k - 1; t = t + "
+                 "g; g = k * 3 / -1; t = t + g; g = i * 100000 * 100000; t = t + g + \";\"; } "
+                 "return t + f + \",\" + g + \",\" + b; }"},
+        FormCase{"BigIntsWrappingBelowZeroInWholeForms",
+                 "string main() { bigint b = 12; bigint c; int i; string t; for (i = 0; i < 6; "
+                 "i++) { b = b - 5; c = b % 4 + b / 3; t = t + b + \",\" + c + (b != 2) + (c == "
+                 "-1) + \";\"; if (i == 3) { b = i - 7; } } return t; }"},
+        FormCase{"FloatsTurningWholeAndBackAcrossManyRounds",
+                 "string main() { float f = 1; float h = 0.5; int i; string t; for (i = 0; i < "
+                 "600; i++) { f = f + h; if ((f % 3) == 1) { t = t + i + \",\"; } if (i % 200 == "
+                 "7) { h = 1.5 - h; } } return t + f; }"},
+        FormCase{"WholeFormsRaisingErrors",
+                 "float main() { float f = 12; bigint b = 9; int i; for (i = 2; i > -2; i--) { "
+                 "b = b * 3 + b / (i + 1); f = f * 3 + f % i; } return f + b; }"},
+        FormCase{"WholeFormsReadingAnUndeclaredName",
+                 "float main() { float f = 12; int i; for (i = 0; i < 3; i++) { f = f * 3 + 1; if "
+                 "((f % 2) == i) { f = f / 2 + q; } } return f; }"},
         FormCase{"DoublesFromUndeclaredAndWrongElements",
                  "double main() { double d; double a[3]; int i; for (i = 0; i < 5; i++) { d = d "
                  "+ a[i] / 3; if (i == 3) { d = q / 2; } } return d; }"}),
