@@ -22,15 +22,14 @@ const Token* FixedArguments::word(std::size_t k) const {
     return t.is(TokenKind::Word) ? &t : nullptr;
 }
 
-// As BuiltinArguments reads an argument of the fixed list in place; a value it would hold in
-// its scratch (an element's) is not taken here.
+// As BuiltinArguments reads an argument of the fixed list in place; a value read into the
+// scratch (an element's) is not taken here.
 const ScriptValue* FixedArguments::read(std::size_t k) {
     const ArgumentPlace& p = argument(k);
     if (!p.restPure) return nullptr;
-    ScriptValue scratch;
     std::size_t at = p.position;
-    const ScriptValue* v = interpreter_.evaluateInPlace(at, p, scratch);
-    return v == &scratch ? nullptr : v;
+    const ScriptValue* v = interpreter_.evaluateInPlace(at, p, scratch_);
+    return v == &scratch_ ? nullptr : v;
 }
 
 void FixedArguments::close() {

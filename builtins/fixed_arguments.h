@@ -40,6 +40,7 @@ class FixedArguments {
     ScriptInterpreter& interpreter_;
     ArgumentSource& source_;
     BuiltinSite* site_ = nullptr;
+    ScriptValue scratch_;  // where an argument read from elsewhere is put, which read refuses
 };
 
 }  // namespace numiko
