@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
 
 namespace numiko {
 namespace {
@@ -111,6 +112,12 @@ void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue&
     const std::int64_t* whole = value.wholeFloat();
     if (whole != nullptr && variable.isInt()) {
         variable = ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
+        return;
+    }
+    // A string variable that alone holds its text takes an int's digits in place
+    // (digits = k), as the conversion would give them (see replaceText).
+    if (value.isInt() && variable.is(ValueType::String) &&
+        variable.replaceText(intText(value.asInt()))) {
         return;
     }
     variable = convertValue(value, variable.type(), radix_);
