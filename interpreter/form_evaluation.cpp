@@ -700,8 +700,8 @@ ScriptValue ScriptInterpreter::runBuiltin(const Form& f, std::size_t& end, bool 
     return v;
 }
 
-// Expression statements, ifs, returned values and built-in calls, met most often, are run
-// here; the other steps in otherStep, so that this routine, entered for every loop round, stays small.
+// Expression statements, ifs and returned values, met most often, are run here; the other
+// steps in otherStep, so that this routine, entered for every loop round, stays small.
 BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor) {
     stackGuard_.check(std::string_view("{"));
     for (const Step& s : block.steps) {
@@ -722,8 +722,6 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
             } else if (s.kind == StepKind::ReturnValue) {
                 pushValue(evalForm(*s.form));
                 return BlockResult::Return;
-            } else if (s.kind == StepKind::Builtin) {
-                if (!builtinStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
             } else {
                 std::optional<BlockResult> end = otherStep(s, cursor);
                 if (end) return *end;
@@ -737,8 +735,8 @@ BlockResult ScriptInterpreter::runBlock(const Block& block, std::size_t& cursor)
     return BlockResult::Normal;
 }
 
-// A step other than an expression, an if, a returned value or a built-in call; what the
-// block returns when the step ends it.
+// A step other than an expression, an if or a returned value; what the block returns when
+// the step ends it.
 std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size_t& cursor) {
     switch (s.kind) {
         case StepKind::Call: {
@@ -752,6 +750,9 @@ std::optional<BlockResult> ScriptInterpreter::otherStep(const Step& s, std::size
         case StepKind::ExpressionParting:
         case StepKind::CallParting:
             return partingStep(s, cursor);
+        case StepKind::Builtin:
+            if (!builtinStep(s, cursor)) return runRest(cursor, s.depth, kNowhere, cursor);
+            return std::nullopt;
         case StepKind::While:
         case StepKind::For:
             if (runLoopStep(s) == BlockResult::Return) return BlockResult::Return;
