@@ -107,6 +107,17 @@ ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
     return variableForUpdate(name);
 }
 
+namespace {
+
+// A string variable that alone holds its text takes an int's digits in place (digits = k),
+// as the conversion would give them (see replaceText). Kept apart, so that storeConverted
+// stays small for the stores that never come here.
+[[gnu::noinline]] bool takeDigits(ScriptValue& variable, int value) {
+    return variable.replaceText(intText(value));
+}
+
+}  // namespace
+
 void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue& value) {
     // An int takes a whole float's low 32 bits, as the conversion gives them (s = f(s) + 1).
     const std::int64_t* whole = value.wholeFloat();
@@ -114,10 +125,7 @@ void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue&
         variable = ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
         return;
     }
-    // A string variable that alone holds its text takes an int's digits in place
-    // (digits = k), as the conversion would give them (see replaceText).
-    if (value.isInt() && variable.is(ValueType::String) &&
-        variable.replaceText(intText(value.asInt()))) {
+    if (value.isInt() && variable.is(ValueType::String) && takeDigits(variable, value.asInt())) {
         return;
     }
     variable = convertValue(value, variable.type(), radix_);
