@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "builtins/argument_protocol.h"
+#include "builtins/fixed_arguments.h"
+#include "builtins/integer_argument.h"
 #include "builtins/string_builtins.h"
 #include "interpreter/interpreter_exception.h"
 #include "interpreter/script_interpreter.h"
@@ -20,9 +22,17 @@ namespace {
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
 // A byte count; a negative count stands for the whole text.
-std::size_t countOf(BuiltinArguments& arguments) {
-    int n = arguments.wholeNumber();
+std::size_t countOf(int n) {
     return n < 0 ? kWhole : static_cast<std::size_t>(n);
+}
+
+// A count argument other than a string, as wholeNumber reads it.
+std::size_t countOf(const ScriptValue& count) {
+    return countOf(integerArgument(count));
+}
+
+std::size_t countOf(BuiltinArguments& arguments) {
+    return countOf(arguments.wholeNumber());
 }
 
 // Byte-wise comparison of at most `most` leading bytes, unsigned as the C library compares.
@@ -60,41 +70,14 @@ ScriptValue store(ScriptInterpreter& interpreter, const ArgumentSource& list,
     return value;
 }
 
-}  // namespace
-
-ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
-    BuiltinArguments arguments(interpreter, list, "strcmp");
-    ScriptValue a = arguments.nonEmptyTextValue();
-    ScriptValue b = arguments.nonEmptyTextValue();
-    arguments.close();
-    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), kWhole));
+// The source argument's check: a string, and not the empty one.
+bool nonEmptyText(const ScriptValue& v) {
+    return v.is(ValueType::String) && !v.asString().empty();
 }
 
-ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
-    BuiltinArguments arguments(interpreter, list, "strncmp");
-    ScriptValue a = arguments.textValue();
-    ScriptValue b = arguments.textValue();
-    std::size_t n = countOf(arguments);
-    arguments.close();
-    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), n));
-}
-
-// The destination takes the source value itself, sharing its text until either changes.
-ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
-    BuiltinArguments arguments(interpreter, list, "strcpy");
-    Token destination = arguments.destinationWord();
-    ScriptValue source = arguments.nonEmptyTextValue();
-    arguments.close();
-    return store(interpreter, list, destination, std::move(source));
-}
-
-ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
-    BuiltinArguments arguments(interpreter, list, "strncpy");
-    Token destination = arguments.destinationWord();
-    ScriptValue kept;
-    const ScriptValue& source = arguments.nonEmptyTextView(kept);
-    std::size_t n = countOf(arguments);
-    arguments.close();
+// strncpy's work once its arguments are read: the first n bytes of source are stored.
+ScriptValue copyLeading(ScriptInterpreter& interpreter, const ArgumentSource& list,
+                        const Token& destination, const ScriptValue& source, std::size_t n) {
     if (n < source.asString().size()) {
         const std::string_view kept = std::string_view(source.asString()).substr(0, n);
         // A text the variable alone holds takes the new one in place (see replaceText).
@@ -107,17 +90,10 @@ ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
     return store(interpreter, list, destination, source);
 }
 
-// The destination is read for its current text as well, which the call extends. While the
-// variable still holds the text that was read, it grows in place (copied first only when
-// another value shares it); an argument that gave the variable another text in between
-// leaves the text read first to be extended, as the call has always done.
-ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
-    BuiltinArguments arguments(interpreter, list, "strncat");
-    TextDestination destination = arguments.textDestination();
-    ScriptValue kept;
-    const ScriptValue& source = arguments.nonEmptyTextView(kept);
-    std::size_t n = countOf(arguments);
-    arguments.close();
+// strncat's work once its arguments are read: the first n bytes of source are appended to
+// the destination's text.
+ScriptValue extendText(ScriptInterpreter& interpreter, const ArgumentSource& list,
+                       TextDestination& destination, const ScriptValue& source, std::size_t n) {
     std::string_view added = std::string_view(source.asString()).substr(0, n);
     const std::string& text = destination.value().asString();
     // The same bound as + has: a text doubled in a loop would soon take all memory.
@@ -139,6 +115,87 @@ ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
     }
     if (!list.valueWanted()) return ScriptValue();
     return *variable;
+}
+
+}  // namespace
+
+ScriptValue strcmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strcmp");
+    ScriptValue a = arguments.nonEmptyTextValue();
+    ScriptValue b = arguments.nonEmptyTextValue();
+    arguments.close();
+    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), kWhole));
+}
+
+ScriptValue strncmpBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    BuiltinArguments arguments(interpreter, list, "strncmp");
+    ScriptValue a = arguments.textValue();
+    ScriptValue b = arguments.textValue();
+    std::size_t n = countOf(arguments);
+    arguments.close();
+    return ScriptValue::ofInt(compareBytes(a.asString(), b.asString(), n));
+}
+
+// The destination takes the source value itself, sharing its text until either changes.
+ScriptValue strcpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    if (FixedArguments fixed(interpreter, list, 2); fixed) {
+        const Token* destination = fixed.word(0);
+        const ScriptValue* source = destination != nullptr ? fixed.read(1) : nullptr;
+        if (source != nullptr && nonEmptyText(*source)) {
+            fixed.close();
+            return store(interpreter, list, *destination, *source);
+        }
+    }
+    BuiltinArguments arguments(interpreter, list, "strcpy");
+    Token destination = arguments.destinationWord();
+    ScriptValue source = arguments.nonEmptyTextValue();
+    arguments.close();
+    return store(interpreter, list, destination, std::move(source));
+}
+
+ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    if (FixedArguments fixed(interpreter, list, 3); fixed) {
+        const Token* destination = fixed.word(0);
+        const ScriptValue* source = destination != nullptr ? fixed.read(1) : nullptr;
+        const ScriptValue* n = source != nullptr && nonEmptyText(*source) ? fixed.read(2) : nullptr;
+        if (n != nullptr && !n->is(ValueType::String)) {
+            fixed.close();
+            return copyLeading(interpreter, list, *destination, *source, countOf(*n));
+        }
+    }
+    BuiltinArguments arguments(interpreter, list, "strncpy");
+    Token destination = arguments.destinationWord();
+    ScriptValue kept;
+    const ScriptValue& source = arguments.nonEmptyTextView(kept);
+    std::size_t n = countOf(arguments);
+    arguments.close();
+    return copyLeading(interpreter, list, destination, source, n);
+}
+
+// The destination is read for its current text as well, which the call extends. While the
+// variable still holds the text that was read, it grows in place (copied first only when
+// another value shares it); an argument that gave the variable another text in between
+// leaves the text read first to be extended, as the call has always done.
+ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list) {
+    if (FixedArguments fixed(interpreter, list, 3); fixed) {
+        const Token* word = fixed.word(0);
+        const ScriptValue* current = word != nullptr ? fixed.read(0) : nullptr;
+        const ScriptValue* source =
+            current != nullptr && current->is(ValueType::String) ? fixed.read(1) : nullptr;
+        const ScriptValue* n = source != nullptr && nonEmptyText(*source) ? fixed.read(2) : nullptr;
+        if (n != nullptr && !n->is(ValueType::String)) {
+            fixed.close();
+            TextDestination destination{*word, ScriptValue(), current};
+            return extendText(interpreter, list, destination, *source, countOf(*n));
+        }
+    }
+    BuiltinArguments arguments(interpreter, list, "strncat");
+    TextDestination destination = arguments.textDestination();
+    ScriptValue kept;
+    const ScriptValue& source = arguments.nonEmptyTextView(kept);
+    std::size_t n = countOf(arguments);
+    arguments.close();
+    return extendText(interpreter, list, destination, source, n);
 }
 
 }  // namespace numiko

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interpreter/value_conversion.h"
+#include "interpreter/value_text.h"
 
 namespace numiko {
 namespace {
@@ -106,11 +107,25 @@ ScriptValue* ScriptInterpreter::findVariableNamed(const std::string& name) {
     return variableForUpdate(name);
 }
 
+namespace {
+
+// A string variable that alone holds its text takes an int's digits in place (digits = k),
+// as the conversion would give them (see replaceText). Kept apart, so that storeConverted
+// stays small for the stores that never come here.
+[[gnu::noinline]] bool takeDigits(ScriptValue& variable, int value) {
+    return variable.replaceText(intText(value));
+}
+
+}  // namespace
+
 void ScriptInterpreter::storeConverted(ScriptValue& variable, const ScriptValue& value) {
     // An int takes a whole float's low 32 bits, as the conversion gives them (s = f(s) + 1).
     const std::int64_t* whole = value.wholeFloat();
     if (whole != nullptr && variable.isInt()) {
         variable = ScriptValue::ofInt(static_cast<int>(static_cast<std::uint32_t>(*whole)));
+        return;
+    }
+    if (value.isInt() && variable.is(ValueType::String) && takeDigits(variable, value.asInt())) {
         return;
     }
     variable = convertValue(value, variable.type(), radix_);

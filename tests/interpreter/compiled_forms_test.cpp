@@ -827,6 +827,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "s = \"abcdefgh\"; d = 2.7; ch = 3; b = 4; for (i = 0; i < 4; i++) { c[i % 3] = "
                  "i - 1; strncpy(h, s, d); strncat(h, s, ch); strncat(h, s, c[i % 3]); "
                  "strncat(h, s, b); strncpy(s, h, 6 + i); } return h + s; }"},
+        // A list whose arguments were read at once gives way to the reading piece by piece
+        // when one of them is no longer of the kind read at once.
+        FormCase{"ArgumentRedeclaredAfterRuns",
+                 "string s = \"ab\"; int main() { int i; string h; for (i = 0; i < 4; i++) { "
+                 "strncat(h, s, 1); strcpy(h, s); strncpy(h, s, 1); if (i == 1) { int s; s = "
+                 "7; } } return h; }"},
+        FormCase{"CountRedeclaredAfterRuns",
+                 "int n = 1; int main() { int i; string h; for (i = 0; i < 4; i++) { "
+                 "strncat(h, \"xyz\", n); strncpy(h, \"abc\", n); if (i == 1) { string n; n = "
+                 "\"2\"; } } return h; }"},
+        FormCase{"DestinationRedeclaredAfterRuns",
+                 "string h; int main() { int i; for (i = 0; i < 4; i++) { strncat(h, \"xy\", "
+                 "-1); strcpy(h, \"ab\"); if (i == 1) { int h; } } return h; }"},
+        FormCase{"CountsBeyondInt",
+                 "int main() { int i; int n; string h; for (i = 0; i < 3; i++) { strncpy(h, "
+                 "\"abcdef\", 1000000000000); strncat(h, \"xyz\", 4294967298); strncat(h, "
+                 "\"q\", 2.5); strcpy(n, \"12\"); } return h + n; }"},
+        FormCase{"RecursionReadingAtOnce",
+                 "string g; int f(int n) { strncat(g, \"x\", 1); strcpy(g, g); return f(n + 1); "
+                 "} int main() { return f(0); }"},
         FormCase{"CopiedInPlace",
                  "int main() { int i; int n; string s; string h; string t; s = "
                  "\"abcdefghijklmnopqrstuvwxyz\"; for (i = 0; i < 5; i++) { strncpy(h, s, 2 + i); "

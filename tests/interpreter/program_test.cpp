@@ -169,6 +169,19 @@ TEST(ProgramTest, StringBuiltUpInLoop) {
               "string 0123");
 }
 
+// A string variable takes an int's digits in its own text when no other value holds that
+// text: a copy made before keeps what it held, and a text too long for the room keeps none.
+TEST(ProgramTest, IntStoredIntoStringLeavesCopiesAlone) {
+    EXPECT_EQ(outcome("int main() { string s = \"abc\"; string t = s; int k = -42; s = k; "
+                      "return t + \"|\" + s; }"),
+              "string abc|-42");
+    EXPECT_EQ(
+        outcome("int main() { string s = \"a text longer than its room\"; string t; "
+                "int i; int k; for (i = 0; i < 3; i++) { k = i * 7; s = k; t = t + s + \",\"; } "
+                "strncat(s, \"x\", -1); return t + s; }"),
+        "string 0,7,14,14x");
+}
+
 TEST(ProgramTest, CommentsAndIncludeLinesAreIgnored) {
     EXPECT_EQ(outcome("#include <stdio.h>\r\n// a comment\r\n/* block */ int main() {\r\n"
                       "  return 3; // done\r\n}\r\n"),
