@@ -468,12 +468,12 @@ class ScriptInterpreter {
     // valueWanted false: the call stands as a statement and its value is thrown away.
     ScriptValue runBuiltin(const Form& f, std::size_t& end, bool valueWanted = true);
     BlockResult runBlock(const Block& block, std::size_t& cursor);
+    [[gnu::noinline]] BlockResult returnBranch(const Block& branch);
     [[gnu::noinline]] std::optional<BlockResult> otherStep(const Step& s, std::size_t& cursor);
     bool builtinStep(const Step& s, std::size_t& cursor);
     static constexpr std::size_t kNowhere = std::string_view::npos;
     const Block* restFormAt(std::size_t position, int depth, std::size_t ifStart);
-    BlockResult runRest(std::size_t position, int depth, std::size_t ifStart,
-                        std::size_t& cursor);
+    BlockResult runRest(std::size_t position, int depth, std::size_t ifStart, std::size_t& cursor);
     [[gnu::noinline]] BlockResult branchEnded(const Step& s, const Block& branch, std::size_t at,
                                               std::size_t& cursor);
     std::optional<BlockResult> partingIf(const Step& s, std::size_t& cursor);

@@ -14,7 +14,7 @@ MAX_FILE = 500
 # Files over MAX_FILE until they are split, each with the most lines it may have meanwhile.
 OVER_SIZE = {
     "interpreter/compiled_forms.cpp": 1465,
-    "interpreter/form_evaluation.cpp": 890,
+    "interpreter/form_evaluation.cpp": 840,
     "interpreter/typed_operators.cpp": 630,
     "interpreter/script_interpreter.h": 596,
 }

@@ -618,6 +618,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PlainCalls, CompiledFormsCase,
     ::testing::Values(
+        // Branches that only return a value: the value, an error raised in it (reported at
+        // the return), and recursion running out of stack through them.
+        FormCase{"BranchesThatOnlyReturn",
+                 "int f(int n) { if (n < 2) { return n; } else { return f(n - 1) + f(n - 2); } } "
+                 "int g(int n) { if (n == 3) { return 10 / (n - 3); } return n; } int main() { "
+                 "int i; int t; for (i = 0; i < 5; i++) { t = t * 10 + f(i) + g(i); } return t; }"},
+        FormCase{"RecursionThroughReturningBranches",
+                 "int f(int n) { if (n >= 0) { return f(n + 1) + 1; } return 0; } int main() { "
+                 "return f(0); }"},
         FormCase{"MissingAndExtraArguments",
                  "string f(int a, float b, string c) { return a + \":\" + b + \":\" + c; } int "
                  "main() { int i; string t; for (i = 0; i < 3; i++) { t = t + f(i) + f(i, 2.5, "
