@@ -75,6 +75,17 @@ bool nonEmptyText(const ScriptValue& v) {
     return v.is(ValueType::String) && !v.asString().empty();
 }
 
+// The count of a fixed list of three (text, source, count) read in place after a source read
+// in place that passes the source's check, the list then closed; null, nothing moved, where
+// the general reading must read the list.
+const ScriptValue* countAfter(FixedArguments& fixed, const ScriptValue* source) {
+    if (source == nullptr || !nonEmptyText(*source)) return nullptr;
+    const ScriptValue* n = fixed.read(2);
+    if (n == nullptr || n->is(ValueType::String)) return nullptr;
+    fixed.close();
+    return n;
+}
+
 // strncpy's work once its arguments are read: the first n bytes of source are stored.
 ScriptValue copyLeading(ScriptInterpreter& interpreter, const ArgumentSource& list,
                         const Token& destination, const ScriptValue& source, std::size_t n) {
@@ -157,9 +168,7 @@ ScriptValue strncpyBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
     if (FixedArguments fixed(interpreter, list, 3); fixed) {
         const Token* destination = fixed.word(0);
         const ScriptValue* source = destination != nullptr ? fixed.read(1) : nullptr;
-        const ScriptValue* n = source != nullptr && nonEmptyText(*source) ? fixed.read(2) : nullptr;
-        if (n != nullptr && !n->is(ValueType::String)) {
-            fixed.close();
+        if (const ScriptValue* n = countAfter(fixed, source)) {
             return copyLeading(interpreter, list, *destination, *source, countOf(*n));
         }
     }
@@ -182,9 +191,7 @@ ScriptValue strncatBuiltin(ScriptInterpreter& interpreter, ArgumentSource& list)
         const ScriptValue* current = word != nullptr ? fixed.read(0) : nullptr;
         const ScriptValue* source =
             current != nullptr && current->is(ValueType::String) ? fixed.read(1) : nullptr;
-        const ScriptValue* n = source != nullptr && nonEmptyText(*source) ? fixed.read(2) : nullptr;
-        if (n != nullptr && !n->is(ValueType::String)) {
-            fixed.close();
+        if (const ScriptValue* n = countAfter(fixed, source)) {
             TextDestination destination{*word, ScriptValue(), current};
             return extendText(interpreter, list, destination, *source, countOf(*n));
         }
